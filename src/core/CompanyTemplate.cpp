@@ -1,0 +1,35 @@
+#include "core/CompanyTemplate.h"
+
+#include "core/ContractRecord.h"
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/TextFile.h"
+
+namespace lemo {
+
+void BetriebVorlageSp(const QStringList& betrieb, const QString& path) {
+    QStringList lines = betrieb.mid(0, ContractRecord::kBetriebSlots);
+    while (lines.size() < ContractRecord::kBetriebSlots)
+        lines.append(QString());
+    if (!writeLinesAtomically(path, lines))
+        showFailure(failure::BetriebVorlageSp);
+}
+
+void BetriebVorlageLa(const QString& path, QStringList& betrieb) {
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines) {
+        showFailure(failure::BetriebVorlageLa);
+        return;
+    }
+    while (betrieb.size() < ContractRecord::kBetriebSlots)
+        betrieb.append(QString());
+    for (int i = 0; i < ContractRecord::kBetriebSlots; ++i) {
+        if (i >= lines->size()) {
+            showFailure(failure::BetriebVorlageLa);
+            return;
+        }
+        betrieb[i] = lines->at(i);
+    }
+}
+
+} // namespace lemo

@@ -1,0 +1,68 @@
+#include "core/ContractFile.h"
+
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/TextFile.h"
+
+namespace lemo {
+
+namespace {
+constexpr int kVersionLine = 76; // 1-based; "Schulab…" there marks the older layout
+constexpr int kAntragStart = ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots +
+                             ContractRecord::kVertragSlots; // 54 lines precede the application block
+
+// Copies lines [from, from + cells.size()) into cells; false when the file ends first.
+bool readInto(const QStringList& lines, int from, QStringList& cells) {
+    for (int i = 0; i < cells.size(); ++i) {
+        if (from + i >= lines.size())
+            return false;
+        cells[i] = lines.at(from + i);
+    }
+    return true;
+}
+} // namespace
+
+void VertragSpeichern(const ContractRecord& record, const QString& path) {
+    if (!writeLinesAtomically(path, record.toLines()))
+        showFailure(failure::VertragSpeichern);
+}
+
+bool CheckVersion(const QString& path) {
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines || lines->size() < kVersionLine) {
+        showFailure(failure::CheckVersion);
+        return false;
+    }
+    return !lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive);
+}
+
+QStringList antragDefaults() {
+    QStringList cells(ContractRecord::kAntragSlots);
+    for (int slot : {10, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 33, 34, 35, 36})
+        cells[slot] = QStringLiteral("0");
+    return cells;
+}
+
+void VertragLaden(const QString& path, ContractRecord& record) {
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines) {
+        showFailure(failure::VertragLaden);
+        return;
+    }
+    if (!readInto(*lines, 0, record.BetriebDaten) ||
+        !readInto(*lines, ContractRecord::kBetriebSlots, record.AzubiDaten) ||
+        !readInto(*lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten)) {
+        showFailure(failure::VertragLaden);
+        return;
+    }
+    if (!CheckVersion(path)) {
+        showMessage(MsgIcon::Information, QStringLiteral("Alte Vertragsdatei!"),
+                    QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
+        record.AntragDaten = antragDefaults();
+        return;
+    }
+    if (!readInto(*lines, kAntragStart, record.AntragDaten))
+        showFailure(failure::VertragLaden);
+}
+
+} // namespace lemo

@@ -1,0 +1,18 @@
+#pragma once
+// The contract file (*.lemo): the 93 slots of the record, one per line. Files of an older
+// layout are recognised by line 76 and bring no application data.
+#include "core/ContractRecord.h"
+
+namespace lemo {
+
+// Writes the four tables; the earlier file stays untouched when writing fails (Fehler 08).
+void VertragSpeichern(const ContractRecord& record, const QString& path);
+// Reads path into record (Fehler 09 on a missing or short file; the slots read so far stay).
+void VertragLaden(const QString& path, ContractRecord& record);
+// True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
+bool CheckVersion(const QString& path);
+
+// The application slots as an older file leaves them: "0" for check boxes and slot 33.
+QStringList antragDefaults();
+
+} // namespace lemo

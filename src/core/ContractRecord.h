@@ -1,0 +1,35 @@
+#pragma once
+// The contract record: four tables of text that the contract file and the company template
+// store line by line. Every slot is text; option groups hold state names, check boxes "0"/"1",
+// compound fields their parts joined with "|".
+#include <QString>
+#include <QStringList>
+
+namespace lemo {
+
+struct ContractRecord {
+    static constexpr int kBetriebSlots = 10;
+    static constexpr int kAzubiSlots = 11;
+    static constexpr int kVertragSlots = 33;
+    static constexpr int kAntragSlots = 39;
+    static constexpr int kLines = kBetriebSlots + kAzubiSlots + kVertragSlots + kAntragSlots; // 93
+
+    QStringList BetriebDaten = QStringList(kBetriebSlots);
+    QStringList AzubiDaten = QStringList(kAzubiSlots);
+    QStringList VertragDaten = QStringList(kVertragSlots);
+    QStringList AntragDaten = QStringList(kAntragSlots);
+
+    // The four tables one after the other, as the contract file holds them.
+    QStringList toLines() const;
+    bool operator==(const ContractRecord&) const = default;
+};
+
+enum class RecordTable { Betrieb, Azubi, Vertrag, Antrag };
+
+QStringList& table(ContractRecord& record, RecordTable which);
+const QStringList& table(const ContractRecord& record, RecordTable which);
+
+// The program's contract record.
+ContractRecord& contractRecord();
+
+} // namespace lemo

@@ -1,0 +1,43 @@
+#include "refdata/Messages.h"
+
+#include <cstdio>
+
+namespace lemo {
+
+namespace {
+StderrMessageSink stderrSink;
+MessageSink* current = &stderrSink;
+} // namespace
+
+MessageSink& messages() {
+    return *current;
+}
+
+MessageSink* setMessageSink(MessageSink* sink) {
+    MessageSink* previous = current;
+    current = sink ? sink : &stderrSink;
+    return previous == &stderrSink ? nullptr : previous;
+}
+
+void showFailure(const QString& text) {
+    messages().show(MsgIcon::Critical, QStringLiteral("Fehler"), text, MsgButtons::Ok);
+}
+
+MsgAnswer showMessage(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) {
+    return messages().show(icon, title, text, buttons);
+}
+
+MsgAnswer StderrMessageSink::show(MsgIcon, const QString& title, const QString& text, MsgButtons buttons) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Cancel; // nobody to agree: take the safe answer
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    }
+    return MsgAnswer::Ok;
+}
+
+} // namespace lemo

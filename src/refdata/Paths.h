@@ -1,0 +1,31 @@
+#pragma once
+// Where the program's files live: the program folder (installation, read-only data) and
+// DatenPfad, the per-user folder for contracts, company templates and the print-out.
+#include <QString>
+
+namespace lemo {
+
+constexpr int kFolderAppData = 26; // the user's roaming application-data folder
+
+// The folder of the executable, or LEMO_PROGRAM_DIR when set.
+QString programFolder();
+// Overrides the program folder (tests); an empty path returns to the default.
+void setProgramFolder(const QString& path);
+// path below the program folder, e.g. programFile("hinweise/arzt.rtf").
+QString programFile(const QString& relative);
+
+// The application-data folder: $XDG_DATA_HOME (default ~/.local/share) on Linux, %APPDATA% on
+// Windows. Only kFolderAppData is known; any other number gives the empty text.
+QString GetSpecialFolder(int folder);
+bool DirExists(const QString& path);
+
+// DatenPfad: GetSpecialFolder(26) + "/LEMO".
+QString datenPfad();
+void setDatenPfad(const QString& path);
+// DatenPfad/Out_lemo07.fdf
+QString outputFdfPath();
+
+// Creates DatenPfad with betrieb/ and vertrag/ below it where missing and sets DatenPfad.
+void prepareDataFolders();
+
+} // namespace lemo

@@ -1,0 +1,81 @@
+#include "refdata/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace lemo {
+
+namespace {
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+constexpr const char* kAnsi = "windows-1252";
+} // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Bom))
+        return QString::fromUtf8(bytes.mid(kUtf8Bom.size()));
+    QStringDecoder ansi(kAnsi);
+    return ansi(bytes);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool fitsWindows1252(const QString& text) {
+    QStringEncoder ansi(kAnsi);
+    const QByteArray encoded = ansi(text); // the encoding runs on conversion
+    return !ansi.hasError();
+}
+
+QByteArray encodeLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    QStringEncoder ansi(kAnsi);
+    QByteArray bytes = ansi.encode(text);
+    if (!ansi.hasError())
+        return bytes;
+    return kUtf8Bom + text.toUtf8();
+}
+
+std::optional<QStringList> readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return splitLines(decodeText(bytes));
+}
+
+bool writeLinesAtomically(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encodeLines(lines);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace lemo

@@ -1,0 +1,108 @@
+#include "refdata/TextUtils.h"
+
+#include <QRegularExpression>
+
+namespace lemo {
+
+QString Replace(const QString& text, const QString& find, const QString& replacement) {
+    if (find.isEmpty())
+        return text;
+    QString result = text;
+    return result.replace(find, replacement, Qt::CaseSensitive);
+}
+
+QString SoZeEntf(const QString& text) {
+    QString result = text;
+    result.remove(u' ');
+    result.remove(u'&');
+    result.replace(u',', u'_');
+    result.remove(u'.');
+    result.remove(u'/');
+    result.remove(u'|');
+    return result;
+}
+
+QStringList Split(const QString& text, const QString& delimiter, int limit, CompareMode mode) {
+    if (limit == 0 || text.isEmpty())
+        return {};
+    if (delimiter.isEmpty())
+        return {text};
+    const Qt::CaseSensitivity cs = mode == CompareMode::Text ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QStringList parts;
+    qsizetype from = 0;
+    while (limit < 0 || parts.size() < limit - 1) {
+        const qsizetype at = text.indexOf(delimiter, from, cs);
+        if (at < 0)
+            break;
+        parts.append(text.mid(from, at - from));
+        from = at + delimiter.size();
+    }
+    parts.append(text.mid(from));
+    return parts;
+}
+
+int InstrRev(const QString& text, const QString& find, int start, CompareMode mode) {
+    const int length = int(text.size());
+    if (find.size() > text.size() || start == 0 || start < -1 || start > length)
+        return 0;
+    const Qt::CaseSensitivity cs = mode == CompareMode::Text ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int pos = (start == -1 ? length : start); pos >= 1; --pos) {
+        if (QStringView(text).mid(pos - 1, find.size()).compare(find, cs) == 0 &&
+            pos - 1 + find.size() <= length)
+            return pos;
+    }
+    return 0;
+}
+
+bool isPLZ(const QString& text) {
+    if (text.size() != 5 || !isNumericGerman(text) || text.contains(u',') || text.contains(u'.'))
+        return false;
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value > 0;
+}
+
+bool isText(const QString& text) {
+    static const QString forbidden = QStringLiteral("!#$§%&'*+0123456789:;<>|?=@°^_´`~€");
+    for (const QChar c : text) {
+        if ((c.unicode() >= 1 && c.unicode() <= 31) || forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString GetFileName(const QString& path) {
+    const qsizetype at = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return at < 0 ? path : path.mid(at + 1);
+}
+
+double leadingNumber(const QString& text) {
+    QString number;
+    bool sign = false, point = false;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if ((c == u'-' || c == u'+') && number.isEmpty() && !sign) {
+            sign = true;
+            number += c;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+        } else if (c == u'.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool isNumericGerman(const QString& text) {
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^\s*[+-]?\s*(?=[0-9.]*[0-9])[0-9.]*(,[0-9]*)?\s*$|^\s*[+-]?\s*,[0-9]+\s*$)"));
+    return numeric.match(text).hasMatch();
+}
+
+} // namespace lemo
