@@ -1,6 +1,13 @@
 #include "ui/shell/CommandLine.h"
 
 #include "refdata/PostcodeDirectory.h"
+#include "ui/shell/Application.h"
+#include "ui/shell/GuiMessageSink.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/Shell.h"
+
+#include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -41,7 +48,18 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ]]\n");
         return 2;
     }
-    return 0;
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("LEMO"));
+    applyLook(app);
+    GuiMessageSink sink;
+    ScopedMessageSink useSink(&sink);
+    Application program;
+    const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
+    if (!program.start(screen))
+        return 0;
+    QObject::connect(&program.shell(), &Shell::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.showMainMenu();
+    return app.exec();
 }
 
 } // namespace lemo

@@ -1,0 +1,266 @@
+#include "core/RecordTransfer.h"
+
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/TextUtils.h"
+
+namespace lemo {
+
+namespace {
+
+using E = SlotEncoding;
+using T = RecordTable;
+
+SlotSpec text(T table, int slot, int page, const char* control) {
+    return {table, slot, E::Text, page, {QString::fromLatin1(control)}, {}, OptionLoad::SelectOrKeep, {}};
+}
+
+SlotSpec joined(T table, int slot, int page, QStringList controls) {
+    return {table, slot, E::Joined, page, std::move(controls), {}, OptionLoad::SelectOrKeep, {}};
+}
+
+SlotSpec check(T table, int slot, int page, const char* control) {
+    return {table, slot, E::CheckBox, page, {QString::fromLatin1(control)}, {}, OptionLoad::SelectOrKeep, {}};
+}
+
+SlotSpec option(T table, int slot, int page, QStringList controls, QStringList states,
+                OptionLoad load = OptionLoad::SelectOrKeep, QString defaultControl = {}) {
+    return {table,
+            slot,
+            E::Option,
+            page,
+            std::move(controls),
+            std::move(states),
+            load,
+            std::move(defaultControl)};
+}
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* name : list)
+        out.append(QString::fromLatin1(name));
+    return out;
+}
+
+QList<SlotSpec> buildTable() {
+    QList<SlotSpec> s;
+    // Company page.
+    s << text(T::Betrieb, 0, 1, "txtFirmaName")
+      << joined(T::Betrieb, 1, 1, names({"txtFirmaStr", "txtfirmaNr"}))
+      << text(T::Betrieb, 2, 1, "txtFirmaPLZ") << text(T::Betrieb, 3, 1, "txtFirmaOrt")
+      << text(T::Betrieb, 4, 1, "txtFirmaTelFAX") << text(T::Betrieb, 5, 1, "txtFirmaEMail")
+      << text(T::Betrieb, 6, 1, "txtFirmaAusb") << text(T::Betrieb, 7, 1, "txtAusbstStr")
+      << text(T::Betrieb, 8, 1, "txtAusbstPLZ") << text(T::Betrieb, 9, 1, "txtAusbstOrt");
+    // Apprentice page.
+    s << joined(T::Azubi, 0, 2, names({"txtAzubiName", "txtAzubiVorname"}))
+      << joined(T::Azubi, 1, 2, names({"txtAzubiStr", "txtAzubiNr"})) << text(T::Azubi, 2, 2, "txtAzubiPLZ")
+      << text(T::Azubi, 3, 2, "txtAzubiOrt") << text(T::Azubi, 4, 2, "txtAzubiTel")
+      << text(T::Azubi, 5, 2, "txtAzubiGebD") << text(T::Azubi, 6, 2, "txtAzubiGebO")
+      << option(T::Azubi, 7, 2, names({"optW", "optM"}), names({"genus_w", "genus_m"}),
+                OptionLoad::SelectOrDefault, QStringLiteral("optM"))
+      << text(T::Azubi, 8, 2, "txtAzubiGVName")
+      << joined(T::Azubi, 9, 2, names({"txtAzubiGVStr", "txtAzubiGVNr"}))
+      << joined(T::Azubi, 10, 2, names({"txtAzubiGVPLZ", "txtAzubiGVOrt", "txtAzubiGVTel"}));
+    // Contract page 1.
+    s << text(T::Vertrag, 0, 3, "txtV1Ausb") << text(T::Vertrag, 1, 3, "txtV1Fach")
+      << option(T::Vertrag, 2, 3, names({"optV1Ad1", "optV1Ad2", "optV1Ad3"}),
+                names({"dauer42", "dauer36", "dauer24"}))
+      << text(T::Vertrag, 3, 3, "txtV1Ausbdauer") << text(T::Vertrag, 4, 3, "txtV1Grund1")
+      << text(T::Vertrag, 5, 3, "txtV1Grund2") << text(T::Vertrag, 6, 3, "txtV1Grund3")
+      << text(T::Vertrag, 7, 3, "txtV1von") << text(T::Vertrag, 8, 3, "txtV1bis");
+    // Contract page 2.
+    s << option(T::Vertrag, 9, 4, names({"optprobe1", "optprobe2", "optprobe3", "optprobe4"}),
+                names({"1monat", "2monat", "3monat", "4monat"}))
+      << text(T::Vertrag, 10, 4, "txtAJ1V") << text(T::Vertrag, 11, 4, "txtAJ2V")
+      << text(T::Vertrag, 12, 4, "txtAJ3V") << text(T::Vertrag, 13, 4, "txtAJ4V")
+      << text(T::Vertrag, 14, 4, "txttaegl") << text(T::Vertrag, 15, 4, "txtwoechentl");
+    for (int row = 1; row <= 5; ++row)
+        s << text(T::Vertrag, 15 + row, 4, qPrintable(QStringLiteral("txtuw%1").arg(row)));
+    for (int row = 1; row <= 5; ++row)
+        s << text(T::Vertrag, 20 + row, 4, qPrintable(QStringLiteral("txtua%1").arg(row)));
+    for (int row = 1; row <= 5; ++row)
+        s << text(T::Vertrag, 25 + row, 4, qPrintable(QStringLiteral("txtuj%1").arg(row)));
+    s << text(T::Vertrag, 31, 4, "txtSV1") << text(T::Vertrag, 32, 4, "txtSV2");
+    // Application page 1 (slots 0..14, then 37 and 38, as the transfer runs).
+    s << text(T::Antrag, 0, 5, "txtHWK") << text(T::Antrag, 1, 5, "txtKH")
+      << text(T::Antrag, 2, 5, "txtAusbNam") << text(T::Antrag, 3, 5, "txtAusbGebName")
+      << text(T::Antrag, 4, 5, "txtAusbGeb")
+      << option(T::Antrag, 5, 5, names({"optM", "optW"}), names({"Ausbild_Gen_m", "Ausbild_Gen_w"}),
+                OptionLoad::EachEquals)
+      << text(T::Antrag, 6, 5, "txtJahr") << text(T::Antrag, 7, 5, "txtAnzahlB")
+      << text(T::Antrag, 8, 5, "txtAnzahlFach") << text(T::Antrag, 9, 5, "txtAnzahlAzubi")
+      << check(T::Antrag, 10, 5, "chkBOeffentl")
+      << option(T::Antrag, 11, 5, names({"optArztJa", "optArztNein"}), names({"arztJa", "arztNein"}))
+      << check(T::Antrag, 12, 5, "chkStaatDeutsch") << text(T::Antrag, 13, 5, "txtStaat")
+      << check(T::Antrag, 14, 5, "chkStaatUnbek") << text(T::Antrag, 37, 5, "txtBSchuleName")
+      << text(T::Antrag, 38, 5, "txtBSchuleOrt");
+    // Application page 2.
+    s << option(T::Antrag, 15, 6, names({"optSch1", "optSch2", "optSch3", "optSch4", "optSch5"}),
+                names({"Schulab1", "Schulab2", "Schulab3", "Schulab4", "Schulab5"}),
+                OptionLoad::ClearThenSelect)
+      << text(T::Antrag, 16, 6, "txtAKlasse");
+    for (int i = 1; i <= 7; ++i)
+        s << check(T::Antrag, 16 + i, 6, qPrintable(QStringLiteral("chkBV%1").arg(i)));
+    s << check(T::Antrag, 24, 6, "chkVorBA1") << check(T::Antrag, 25, 6, "chkVorBA2")
+      << text(T::Antrag, 26, 6, "txtAbgschlBAb") << check(T::Antrag, 27, 6, "chkVorBA3")
+      << text(T::Antrag, 28, 6, "txtAbgebrBAb") << check(T::Antrag, 29, 6, "chkVorBA4")
+      << text(T::Antrag, 30, 6, "txtAbgschlBAs") << text(T::Antrag, 31, 6, "txtAJ")
+      << option(T::Antrag, 32, 6, names({"optOeffFoeN", "optOeffFoeJ"}), names({"oeffKeine", "oeffJa"}))
+      << SlotSpec{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}}
+      << check(T::Antrag, 34, 6, "chkOeffFoe1") << check(T::Antrag, 35, 6, "chkOeffFoe2")
+      << check(T::Antrag, 36, 6, "chkOeffFoe3");
+    return s;
+}
+
+// Check-box slots hold a whole number; blanks around it are tolerated.
+std::optional<int> checkBoxValue(const QString& slot) {
+    bool ok = false;
+    const int value = slot.trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > 2)
+        return std::nullopt;
+    return value;
+}
+
+void loadOption(const SlotSpec& spec, const QString& value, PageFields& page) {
+    const qsizetype match = spec.states.indexOf(value);
+    switch (spec.load) {
+    case OptionLoad::SelectOrKeep:
+        if (match < 0)
+            return;
+        break;
+    case OptionLoad::SelectOrDefault:
+        if (match < 0) {
+            for (const QString& control : spec.controls)
+                page.setState(control, control == spec.defaultControl ? 1 : 0);
+            return;
+        }
+        break;
+    case OptionLoad::EachEquals:
+        for (qsizetype i = 0; i < spec.controls.size(); ++i)
+            page.setState(spec.controls.at(i), i == match ? 1 : 0);
+        return;
+    case OptionLoad::ClearThenSelect:
+        for (const QString& control : spec.controls)
+            page.setState(control, 0);
+        if (match >= 0)
+            page.setState(spec.controls.at(match), 1);
+        return;
+    }
+    for (qsizetype i = 0; i < spec.controls.size(); ++i)
+        page.setState(spec.controls.at(i), i == match ? 1 : 0);
+}
+
+// False when the slot cannot be shown; the controls filled before that keep their text.
+bool loadSlot(const SlotSpec& spec, const QString& value, PageFields& page) {
+    switch (spec.encoding) {
+    case E::Text:
+        page.setText(spec.controls.first(), value);
+        return true;
+    case E::Joined: {
+        if (!value.contains(u'|')) {
+            page.setText(spec.controls.first(), value);
+            return true;
+        }
+        const QStringList parts = Split(value, QStringLiteral("|"));
+        for (qsizetype i = 0; i < spec.controls.size(); ++i) {
+            if (i >= parts.size())
+                return false;
+            page.setText(spec.controls.at(i), parts.at(i));
+        }
+        return true;
+    }
+    case E::Option:
+        loadOption(spec, value, page);
+        return true;
+    case E::CheckBox: {
+        const std::optional<int> state = checkBoxValue(value);
+        if (!state)
+            return false;
+        page.setState(spec.controls.first(), *state);
+        return true;
+    }
+    case E::Reserved:
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+const QList<SlotSpec>& recordSlots() {
+    static const QList<SlotSpec> table = buildTable();
+    return table;
+}
+
+void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
+    for (const SlotSpec& spec : recordSlots()) {
+        PageFields& page = pages.page(spec.page);
+        QString& slot = table(record, spec.table)[spec.slot];
+        switch (spec.encoding) {
+        case E::Text:
+            slot = page.text(spec.controls.first());
+            break;
+        case E::Joined: {
+            QStringList parts;
+            for (const QString& control : spec.controls)
+                parts.append(page.text(control));
+            slot = parts.join(u'|');
+            break;
+        }
+        case E::Option:
+            // An empty group is stored empty, so no earlier contract's choice slips into this one.
+            slot.clear();
+            for (qsizetype i = 0; i < spec.controls.size(); ++i) {
+                if (page.isOn(spec.controls.at(i)))
+                    slot = spec.states.at(i);
+            }
+            break;
+        case E::CheckBox:
+            slot = QString::number(page.state(spec.controls.first()));
+            break;
+        case E::Reserved:
+            break;
+        }
+    }
+}
+
+void auslesen(const ContractRecord& record, WizardFields& pages) {
+    // Joined slots first, then every other slot in table order.
+    QList<const SlotSpec*> order;
+    for (const SlotSpec& spec : recordSlots()) {
+        if (spec.encoding == E::Joined)
+            order.append(&spec);
+    }
+    for (const SlotSpec& spec : recordSlots()) {
+        if (spec.encoding != E::Joined)
+            order.append(&spec);
+    }
+    for (const SlotSpec* spec : order) {
+        if (!loadSlot(*spec, table(record, spec->table).at(spec->slot), pages.page(spec->page))) {
+            showFailure(failure::auslesen);
+            return;
+        }
+    }
+}
+
+void leeren(WizardFields& pages) {
+    for (const SlotSpec& spec : recordSlots()) {
+        PageFields& page = pages.page(spec.page);
+        switch (spec.encoding) {
+        case E::Text:
+        case E::Joined:
+            for (const QString& control : spec.controls)
+                page.setText(control, QString());
+            break;
+        case E::Option:
+        case E::CheckBox:
+            for (const QString& control : spec.controls)
+                page.setState(control, 0);
+            break;
+        case E::Reserved:
+            break;
+        }
+    }
+}
+
+} // namespace lemo

@@ -1,0 +1,48 @@
+#pragma once
+// Copies between the input pages and the contract record: inVarSpeichern (pages to record,
+// before saving), auslesen (record to pages, after loading) and leeren (empty the pages).
+#include "core/ContractRecord.h"
+#include "core/PageFields.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace lemo {
+
+enum class SlotEncoding {
+    Text,     // the text box's text
+    Joined,   // two or three text boxes joined with "|"
+    Option,   // state name of the selected option button; empty when none is selected
+    CheckBox, // "0" / "1"
+    Reserved, // carried through the file, shown nowhere
+};
+
+// How an option slot comes back onto its page.
+enum class OptionLoad {
+    SelectOrKeep,    // a known state selects its option and clears the others; else nothing changes
+    SelectOrDefault, // a known state selects its option; anything else selects the default (first listed)
+    EachEquals,      // every option is set to (slot == its state): unknown content clears all
+    ClearThenSelect, // all cleared first, then a known state selects its option
+};
+
+struct SlotSpec {
+    RecordTable table;
+    int slot;
+    SlotEncoding encoding;
+    int page;             // 1..6
+    QStringList controls; // one, or the parts of a joined slot, or the option buttons
+    QStringList states;   // option state names, parallel to controls
+    OptionLoad load = OptionLoad::SelectOrKeep;
+    QString defaultControl; // for SelectOrDefault
+};
+
+// Every slot in the order inVarSpeichern writes them.
+const QList<SlotSpec>& recordSlots();
+
+void inVarSpeichern(WizardFields& pages, ContractRecord& record);
+// Stops at the first slot that cannot be shown (a check box slot that is no whole number, a
+// representative slot with one "|" only) with (Systemfehler 104).
+void auslesen(const ContractRecord& record, WizardFields& pages);
+void leeren(WizardFields& pages);
+
+} // namespace lemo

@@ -1,0 +1,168 @@
+#include "ui/pages/WizardPage.h"
+
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/PageRules.h"
+#include "ui/pages/WidgetFields.h"
+#include "ui/shell/Shell.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace lemo {
+
+WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
+    : shell_(shell), spec_(spec), fields_(std::make_unique<WidgetPageFields>(this)) {
+    setObjectName(spec.objectName);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 10, 10, 10);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(spec.title, this);
+    title->setObjectName(QStringLiteral("lblTitel"));
+    title->setProperty("role", QStringLiteral("title"));
+    header->addWidget(title, 1);
+    if (!spec.marker.isEmpty()) {
+        auto* marker = new QLabel(spec.marker, this);
+        marker->setObjectName(QStringLiteral("lblSeite"));
+        marker->setProperty("role", QStringLiteral("marker"));
+        marker->setAccessibleName(QStringLiteral("Seite ") + spec.marker);
+        header->addWidget(marker);
+    }
+    closeMark_ = new ClickLabel(this);
+    closeMark_->setObjectName(spec.closeMarkName);
+    closeMark_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
+    closeMark_->setAccessibleName(QStringLiteral("Programm beenden"));
+    closeMark_->setToolTip(QStringLiteral("Programm beenden"));
+    header->addWidget(closeMark_, 0, Qt::AlignTop);
+    outer->addLayout(header);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    body_ = new QWidget(scroll_);
+    body_->setObjectName(QStringLiteral("body"));
+    scroll_->setWidget(body_);
+    outer->addWidget(scroll_, 1);
+
+    if (spec.mandatoryNote) {
+        // Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
+        auto* note = new QHBoxLayout;
+        note->setSpacing(4);
+        auto* a = new QLabel(QStringLiteral("Pflichtfelder sind"), this);
+        auto* b = new QLabel(QStringLiteral("rot"), this);
+        b->setProperty("role", QStringLiteral("mandatoryWord"));
+        auto* c = new QLabel(QStringLiteral("markiert."), this);
+        note->addWidget(a);
+        note->addWidget(b);
+        note->addWidget(c);
+        note->addStretch(1);
+        outer->addLayout(note);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    back_ = makePictureButton(this, QStringLiteral("cmdZurueck"), QStringLiteral("zurueck"),
+                              QStringLiteral("Zurück"));
+    help_ =
+        makePictureButton(this, QStringLiteral("cmdHilfe"), QStringLiteral("hilfe"), QStringLiteral("Hilfe"));
+    end_ = makePictureButton(this, QStringLiteral("cmdBeenden"), QStringLiteral("beenden"),
+                             QStringLiteral("Beenden"));
+    buttons->addWidget(back_);
+    buttons->addWidget(help_);
+    buttons->addWidget(end_);
+    buttons->addStretch(1);
+    if (!spec.forwardName.isEmpty()) {
+        forward_ = makePictureButton(this, spec.forwardName, spec.forwardPicture, spec.forwardText);
+        buttons->addWidget(forward_);
+        connect(forward_, &HoverButton::Click, this, &WizardPage::forward);
+    }
+    outer->addLayout(buttons);
+
+    connect(back_, &HoverButton::Click, this, &WizardPage::back);
+    connect(help_, &HoverButton::Click, this, [this] { shell_.showHelp(); });
+    auto end = [this] {
+        if (spec_.number)
+            shell_.endFromPage(spec_.number);
+        else
+            shell_.UnloadForms();
+    };
+    connect(end_, &HoverButton::Click, this, end);
+    connect(closeMark_, &ClickLabel::clicked, this, end);
+
+    if (spec.number)
+        shell.fields().registerPage(spec.number, fields_.get());
+}
+
+WizardPage::~WizardPage() = default;
+
+void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
+    rules_ = std::move(rules);
+}
+
+RulesContext WizardPage::rulesContext() {
+    return RulesContext{shell_.fields(), settings()};
+}
+
+namespace {
+class FocusLossFilter : public QObject {
+public:
+    FocusLossFilter(QWidget* widget, std::function<void()> reaction)
+        : QObject(widget), reaction_(std::move(reaction)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Switching to another window keeps the field's focus within its page: not a loss.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                reaction_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> reaction_;
+};
+} // namespace
+
+void WizardPage::onFocusLost(QWidget* widget, std::function<void()> reaction) {
+    new FocusLossFilter(widget, std::move(reaction));
+}
+
+void WizardPage::activated() {
+    if (rules_)
+        rules_->activated();
+    pageActivated();
+}
+
+void WizardPage::forward() {
+    frmMeld1& errors = shell_.errors();
+    if (rules_) {
+        const QStringList lines = rules_->forwardChecks();
+        for (const QString& line : lines)
+            errors.appendLine(line);
+    }
+    if (errors.anyErrors()) {
+        errors.showWindow();
+        return;
+    }
+    if (rules_)
+        rules_->forwardAccepted();
+    proceed();
+}
+
+void WizardPage::back() {
+    if (spec_.number > 1)
+        shell_.showPage(inputPage(spec_.number - 1));
+}
+
+void WizardPage::proceed() {
+    if (spec_.number >= 1 && spec_.number < 6)
+        shell_.showPage(inputPage(spec_.number + 1));
+}
+
+} // namespace lemo

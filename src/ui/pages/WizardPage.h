@@ -1,0 +1,87 @@
+#pragma once
+// The frame every input page and the closing page share: title, page marker, close mark, the
+// page's own controls in a scrollable area, the note on mandatory fields and the button row
+// (back, help, end, forward). It runs the forward checks through the error window.
+#include "ui/pages/PageRules.h"
+#include "ui/shell/ShellPage.h"
+
+#include <functional>
+
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace lemo {
+
+class ClickLabel;
+class HoverButton;
+class Shell;
+class WidgetPageFields;
+
+struct WizardPageSpec {
+    int number = 0;         // 1..6 for input pages, 0 for the closing page
+    QString objectName;     // frm1_Betrieb …
+    QString title;          // "Daten zum Ausbildenden (Betrieb)"
+    QString marker;         // "1/6", may be empty
+    QString forwardName;    // "cmdWeiter", "cmdVertragErst"; empty: no forward button
+    QString forwardPicture; // picture id of the forward button
+    QString forwardText;    // its accessible text
+    QString closeMarkName = QStringLiteral("lblEndX");
+    bool mandatoryNote = true; // "Pflichtfelder sind rot markiert."
+};
+
+class WizardPage : public ShellPage {
+    Q_OBJECT
+public:
+    WizardPage(Shell& shell, const WizardPageSpec& spec);
+    ~WizardPage() override;
+
+    int number() const { return spec_.number; }
+    void activated() override;
+
+    HoverButton* backButton() const { return back_; }
+    HoverButton* helpButton() const { return help_; }
+    HoverButton* endButton() const { return end_; }
+    HoverButton* forwardButton() const { return forward_; }
+    ClickLabel* closeMark() const { return closeMark_; }
+    PageRules* rules() const { return rules_.get(); }
+    WidgetPageFields& fields() const { return *fields_; }
+
+    // The forward button: all checks into the error window; on none, forwardAccepted() and
+    // proceed().
+    void forward();
+
+protected:
+    Shell& shell() const { return shell_; }
+    // The page's own controls go here.
+    QWidget* body() const { return body_; }
+    // Call at the end of the page's constructor, once every control exists.
+    void installRules(std::unique_ptr<PageRules> rules);
+    RulesContext rulesContext();
+    // reaction runs whenever widget loses the keyboard focus.
+    void onFocusLost(QWidget* widget, std::function<void()> reaction);
+    // What the back button does; by default shows the previous input page.
+    virtual void back();
+    // After an error-free forward press; by default shows the next input page.
+    virtual void proceed();
+    // Extra behaviour when the page becomes active, after the rules' own.
+    virtual void pageActivated() {}
+
+private:
+    Shell& shell_;
+    WizardPageSpec spec_;
+    QWidget* body_;
+    QScrollArea* scroll_;
+    HoverButton* back_;
+    HoverButton* help_;
+    HoverButton* end_;
+    HoverButton* forward_ = nullptr;
+    ClickLabel* closeMark_;
+    std::unique_ptr<WidgetPageFields> fields_;
+    std::unique_ptr<PageRules> rules_;
+};
+
+} // namespace lemo

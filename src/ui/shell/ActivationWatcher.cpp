@@ -1,0 +1,29 @@
+#include "ui/shell/ActivationWatcher.h"
+
+#include "ui/shell/ModalGuard.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace lemo {
+
+ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> onActivated)
+    : QObject(window), onActivated_(std::move(onActivated)) {
+    window->installEventFilter(this);
+}
+
+bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        away_ = !ModalGuard::active();
+    } else if (event->type() == QEvent::WindowActivate) {
+        const bool returning = away_;
+        away_ = false;
+        if (returning && onActivated_)
+            onActivated_();
+    } else if (event->type() == QEvent::Hide) {
+        away_ = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lemo

@@ -1,0 +1,25 @@
+#pragma once
+// Tells when a top-level window becomes active again after the user switched to another
+// window. Showing a window is not reported (the one who shows it runs what is due), nor is the
+// return from a modal dialog of the program's own.
+#include <functional>
+#include <QObject>
+
+class QWidget;
+
+namespace lemo {
+
+class ActivationWatcher : public QObject {
+    Q_OBJECT
+public:
+    ActivationWatcher(QWidget* window, std::function<void()> onActivated);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onActivated_;
+    bool away_ = false;
+};
+
+} // namespace lemo

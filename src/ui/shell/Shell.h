@@ -1,0 +1,75 @@
+#pragma once
+// The program's one main window and what all windows share: showing a page (the wizard swaps
+// pages in the main window; each keeps its values while hidden), the error, hint and help
+// windows, the page number of the last end button and the exit routine.
+#include "ui/pages/WidgetFields.h"
+
+#include <functional>
+#include <map>
+#include <QObject>
+#include <QPointer>
+
+namespace lemo {
+
+class ShellPage;
+class MainWindow;
+class frmMeld1;
+class frmHinweis;
+class frmHilfe;
+
+enum class PageId { Main, Betrieb, Azubi, Vertrag1, Vertrag2, Antrag1, Antrag2, Ende };
+
+// Input page number 1..6 of a page, 0 for the main menu and the closing page.
+int pageNumber(PageId id);
+PageId inputPage(int number);
+
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell();
+    ~Shell() override;
+
+    MainWindow& window() const;
+    frmMeld1& errors() const;
+    frmHinweis& hint() const;
+    frmHilfe& help() const;
+    WidgetWizardFields& fields() { return fields_; }
+
+    void addPage(PageId id, ShellPage* page);
+    ShellPage* page(PageId id) const;
+    PageId currentPage() const { return current_; }
+    // Shows the page in the main window and runs its "becomes active" behaviour.
+    void showPage(PageId id);
+    void showHelp();
+
+    int BeendenSeite = 0;
+    // An input page's end button: remembers the page, then UnloadForms.
+    void endFromPage(int number);
+    // Asks before ending from an input page; closes every window and ends the program. False
+    // when the user declined.
+    bool UnloadForms();
+    bool ended() const { return ended_; }
+
+    // Filled in by the online update: 0 = silent start-up check, 1 = the update button.
+    std::function<void(int flag)> updateCheck;
+    // Filled in by the print-out: produce and open the filled contract.
+    std::function<void()> printOut;
+
+signals:
+    // Every window is closed; the event loop should end.
+    void programEnded();
+
+private:
+    void runActivation();
+
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<frmMeld1> errors_;
+    std::unique_ptr<frmHinweis> hint_;
+    std::unique_ptr<frmHilfe> help_;
+    std::map<PageId, QPointer<ShellPage>> pages_;
+    PageId current_ = PageId::Main;
+    WidgetWizardFields fields_;
+    bool ended_ = false;
+};
+
+} // namespace lemo

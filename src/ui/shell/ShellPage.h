@@ -1,0 +1,19 @@
+#pragma once
+// A window of the wizard as the main window shows it: the main menu, an input page or the
+// closing page. Only one is shown at a time; all live for the whole run and keep their values.
+#include <QWidget>
+
+namespace lemo {
+
+class ShellPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // Runs whenever the page becomes the active window: when it is shown, and again when the
+    // program's window is reactivated while it is showing.
+    virtual void activated() {}
+    // The text the main window's title bar shows while this page is current.
+    virtual QString windowCaption() const { return QStringLiteral("LEMO V06"); }
+};
+
+} // namespace lemo

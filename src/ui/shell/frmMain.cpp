@@ -1,0 +1,152 @@
+#include "ui/shell/frmMain.h"
+
+#include "core/ContractFile.h"
+#include "core/FdfTemplate.h"
+#include "core/RecordTransfer.h"
+#include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/shell/FileDialog.h"
+#include "ui/shell/Shell.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lemo {
+
+QString versionText() {
+    return QStringLiteral("v %1.%2.%3")
+        .arg(LEMO_VERSION_MAJOR)
+        .arg(LEMO_VERSION_MINOR)
+        .arg(LEMO_VERSION_PATCH);
+}
+
+frmMain::frmMain(Shell& shell) : shell_(shell) {
+    setObjectName(QStringLiteral("frmMain"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 10, 10, 14);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    lblEndX_ = new ClickLabel(this);
+    lblEndX_->setObjectName(QStringLiteral("lblEndX"));
+    lblEndX_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
+    lblEndX_->setAccessibleName(QStringLiteral("Programm beenden"));
+    lblEndX_->setToolTip(QStringLiteral("Programm beenden"));
+    top->addWidget(lblEndX_);
+    outer->addLayout(top);
+
+    Image2_ = new QLabel(this);
+    Image2_->setObjectName(QStringLiteral("Image2"));
+    Image2_->setAlignment(Qt::AlignCenter);
+    Image2_->setAccessibleName(QStringLiteral("LEMO"));
+    outer->addWidget(Image2_);
+
+    lblintern_ = new QLabel(QStringLiteral("! KH Service-Version - nur für interne Zwecke !"), this);
+    lblintern_->setObjectName(QStringLiteral("lblintern"));
+    lblintern_->setProperty("role", QStringLiteral("service"));
+    lblintern_->setAlignment(Qt::AlignCenter);
+    lblintern_->hide();
+    outer->addWidget(lblintern_);
+    outer->addStretch(1);
+
+    struct Entry {
+        const char* name;
+        const char* picture;
+        const char* text;
+    };
+    const Entry entries[] = {
+        {"cmdStart", "start", "Neuer Vertrag"},
+        {"cmdVertLaden", "laden", "Vertrag laden"},
+        {"cmdVertErst", "drucken", "Vertrag drucken"},
+        {"cmdAktualisieren", "aktualisieren", "Aktualisieren"},
+        {"cmdHilfe", "hilfe", "Hilfe"},
+        {"cmdBeenden", "beenden", "Beenden"},
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(12);
+    int index = 0;
+    for (const Entry& e : entries) {
+        HoverButton* b = makePictureButton(this, QString::fromLatin1(e.name), QString::fromLatin1(e.picture),
+                                           QString::fromUtf8(e.text));
+        grid->addWidget(b, index / 2, index % 2, Qt::AlignCenter);
+        ++index;
+    }
+    outer->addLayout(grid);
+    outer->addStretch(1);
+
+    lblVersion_ = new QLabel(this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setAlignment(Qt::AlignRight);
+    outer->addWidget(lblVersion_);
+
+    cmdVertErst_ = button(QStringLiteral("cmdVertErst"));
+    connect(button(QStringLiteral("cmdStart")), &HoverButton::Click, this, &frmMain::cmdStart_Click);
+    connect(button(QStringLiteral("cmdVertLaden")), &HoverButton::Click, this, &frmMain::cmdVertLaden_Click);
+    connect(cmdVertErst_, &HoverButton::Click, this, &frmMain::cmdVertErst_Click);
+    connect(button(QStringLiteral("cmdAktualisieren")), &HoverButton::Click, this, [this] {
+        if (shell_.updateCheck)
+            shell_.updateCheck(1);
+    });
+    connect(button(QStringLiteral("cmdHilfe")), &HoverButton::Click, this, [this] { shell_.showHelp(); });
+    connect(button(QStringLiteral("cmdBeenden")), &HoverButton::Click, this,
+            [this] { shell_.UnloadForms(); });
+    connect(lblEndX_, &ClickLabel::clicked, this, [this] { shell_.UnloadForms(); });
+    cmdVertErst_->hide();
+}
+
+HoverButton* frmMain::button(const QString& name) const {
+    return findChild<HoverButton*>(name);
+}
+
+void frmMain::showInstallation() {
+    QPixmap logo(
+        programFile(QStringLiteral("gfx/logo-") + settings().pictureVariant() + QStringLiteral(".jpg")));
+    if (logo.isNull()) {
+        Image2_->setText(QStringLiteral("LEMO"));
+        Image2_->setProperty("role", QStringLiteral("title"));
+    } else {
+        logo.setDevicePixelRatio(2.0);
+        Image2_->setPixmap(logo);
+    }
+    lblVersion_->setText(versionText());
+    lblintern_->setVisible(settings().serviceVersion());
+}
+
+void frmMain::activated() {
+    postcodes().initPLZDatei();
+    cmdVertErst_->hide();
+}
+
+void frmMain::cmdStart_Click() {
+    shell_.showPage(PageId::Betrieb);
+}
+
+void frmMain::cmdVertLaden_Click() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
+    const std::optional<QString> path = runFileDialog(this, request);
+    if (!path)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    VertragLaden(*path, contractRecord());
+    QApplication::restoreOverrideCursor();
+    auslesen(contractRecord(), shell_.fields());
+    cmdVertErst_->show();
+}
+
+void frmMain::cmdVertErst_Click() {
+    initLEMOFile();
+    if (shell_.printOut)
+        shell_.printOut();
+    cmdVertErst_->hide();
+}
+
+} // namespace lemo

@@ -1,0 +1,44 @@
+#pragma once
+// The main menu: start a new contract, load a saved one, print a loaded one, update, help, end.
+#include "ui/shell/ShellPage.h"
+
+class QLabel;
+
+namespace lemo {
+
+class ClickLabel;
+class HoverButton;
+class Shell;
+
+class frmMain : public ShellPage {
+    Q_OBJECT
+public:
+    explicit frmMain(Shell& shell);
+
+    // The start-up steps that follow the settings: logo, version and service labels.
+    void showInstallation();
+    // Reloads the postcode directory and hides the print button.
+    void activated() override;
+
+    HoverButton* button(const QString& name) const;
+    QLabel* versionLabel() const { return lblVersion_; }
+    QLabel* serviceLabel() const { return lblintern_; }
+    QLabel* logo() const { return Image2_; }
+
+    void cmdStart_Click();
+    void cmdVertLaden_Click();
+    void cmdVertErst_Click();
+
+private:
+    Shell& shell_;
+    QLabel* Image2_;
+    QLabel* lblVersion_;
+    QLabel* lblintern_;
+    HoverButton* cmdVertErst_;
+    ClickLabel* lblEndX_;
+};
+
+// "v 2.1.19": the program's version without leading zeros.
+QString versionText();
+
+} // namespace lemo

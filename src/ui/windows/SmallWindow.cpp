@@ -1,0 +1,49 @@
+#include "ui/windows/SmallWindow.h"
+
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lemo {
+
+SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent)
+    : QWidget(parent, Qt::Tool) {
+    setWindowTitle(caption);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("Label1"));
+    heading_->setProperty("role", QStringLiteral("heading"));
+    closeMark_ = new ClickLabel(this);
+    closeMark_->setObjectName(closeMarkName);
+    closeMark_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
+    closeMark_->setAccessibleName(QStringLiteral("Schließen"));
+    closeMark_->setToolTip(QStringLiteral("Schließen"));
+    top->addWidget(heading_, 1);
+    top->addWidget(closeMark_, 0, Qt::AlignTop);
+    outer->addLayout(top);
+    content_ = new QVBoxLayout;
+    outer->addLayout(content_, 1);
+    ok_ = makePictureButton(this, QStringLiteral("cmdOk"), QStringLiteral("ok"), QStringLiteral("OK"));
+    outer->addWidget(ok_, 0, Qt::AlignRight);
+    connect(ok_, &HoverButton::Click, this, &SmallWindow::closeWindow);
+    connect(closeMark_, &ClickLabel::clicked, this, &SmallWindow::closeWindow);
+}
+
+void SmallWindow::closeWindow() {
+    hide();
+}
+
+void SmallWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        closeWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lemo

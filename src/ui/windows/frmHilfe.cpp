@@ -1,0 +1,46 @@
+#include "ui/windows/frmHilfe.h"
+
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/Paths.h"
+#include "ui/controls/RtfReader.h"
+#include "ui/shell/ActivationWatcher.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace lemo {
+
+frmHilfe::frmHilfe(QWidget* parent) : SmallWindow(QStringLiteral("Hilfe"), QStringLiteral("Label2"), parent) {
+    setObjectName(QStringLiteral("frmHilfe"));
+    heading()->setText(QStringLiteral("Hilfe"));
+    view_ = new QTextBrowser(this);
+    view_->setObjectName(QStringLiteral("RichTextBox1"));
+    view_->setReadOnly(true);
+    view_->setOpenLinks(false);
+    contentLayout()->addWidget(view_);
+    resize(560, 480);
+    new ActivationWatcher(this, [this] { reload(); });
+}
+
+void frmHilfe::showWindow() {
+    if (!isVisible())
+        reload();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmHilfe::reload() {
+    // Keep the reader's place when the same text is read again.
+    const int position = view_->verticalScrollBar()->value();
+    if (!loadRtfFile(*view_->document(), programFile(QStringLiteral("Hilfe.rtf")))) {
+        showFailure(failure::HilfeDatei);
+        return;
+    }
+    view_->verticalScrollBar()->setValue(position);
+}
+
+} // namespace lemo

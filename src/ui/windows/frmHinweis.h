@@ -1,0 +1,23 @@
+#pragma once
+// The hint window: the RTF hint text of one field, opened from the question-mark pictures.
+#include "ui/windows/SmallWindow.h"
+
+class QTextBrowser;
+
+namespace lemo {
+
+class frmHinweis : public SmallWindow {
+    Q_OBJECT
+public:
+    explicit frmHinweis(QWidget* parent = nullptr);
+
+    // Shows the hint: title and the text of programFolder/hinweise/fileName. When the file
+    // cannot be read, errorText is shown in a failure box and the window stays as far as it got.
+    void openHint(const QString& title, const QString& fileName, const QString& errorText);
+    QTextBrowser* textView() const { return view_; }
+
+private:
+    QTextBrowser* view_;
+};
+
+} // namespace lemo
