@@ -11,6 +11,11 @@ public:
     using QWidget::QWidget;
 signals:
     void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { emit Click(); }
+
+signals:
     void StatusChanged(int status);
 };
 

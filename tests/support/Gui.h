@@ -1,0 +1,28 @@
+#pragma once
+// Driving the real widgets as a user would.
+#include <QString>
+
+class QWidget;
+class QAbstractButton;
+
+namespace lemo {
+class HoverButton;
+class ClickLabel;
+} // namespace lemo
+
+namespace lemo::test {
+
+// Clicks a hover button with the mouse.
+void press(HoverButton* button);
+// Clicks a picture label (calendar, hint, close mark).
+void press(ClickLabel* label);
+// Clicks a check box or option button with the mouse.
+void press(QAbstractButton* button);
+// Gives the widget the focus and types text character by character (umlauts included).
+void type(QWidget* widget, const QString& text);
+// Selects all of a text box's text and types text over it (empty text: deletes it).
+void retype(QWidget* widget, const QString& text);
+// Moves the focus away from the widget as Tab would (the focus-loss reactions run).
+void leave(QWidget* widget);
+
+} // namespace lemo::test
