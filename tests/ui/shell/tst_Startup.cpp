@@ -1,0 +1,253 @@
+// Start-up and main menu on the real widgets.
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+
+#include "core/ContractFile.h"
+#include "refdata/FailureMessages.h"
+#include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/shell/Application.h"
+#include "ui/shell/FileDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/frmMain.h"
+#include "ui/windows/frmHilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::RecordingSink;
+using lemo::test::TempFolders;
+
+namespace {
+const QString kVga(QStringLiteral("800x600"));
+
+QByteArray iniWithMode(const QString& mode) {
+    QStringList lines{"[LEMO]",           "Kammer=\"HWK Test\"", "Name1 =\"A\"", "Tel1  =\"1\"",
+                      "Name2 =\"\"",      "Tel2  =\"\"",        "Name3 =\"\"",  "Tel3  =\"\"",
+                      "Name4 =\"\"",      "Tel4  =\"\"",        "Name5 =\"\"",  "Tel5  =\"\"",
+                      "Bild  =\"hwk\"",   "Modus =\"" + mode + "\"", "Update=\"https://example.org/\""};
+    return test::crlf(lines);
+}
+
+void resetSettings() { settings() = Settings(); }
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        resetSettings();
+        setFileDialogHook({});
+    }
+
+    void createsDataFoldersOnceAndKeepsThem() {
+        TempFolders folders(true);
+        QDir(folders.data()).removeRecursively();
+        RecordingSink sink;
+        {
+            Application app;
+            QVERIFY(app.start(QSize(800, 600)));
+        }
+        QVERIFY(QFileInfo(folders.data() + "/betrieb").isDir());
+        QVERIFY(QFileInfo(folders.data() + "/vertrag").isDir());
+        QCOMPARE(datenPfad(), folders.data());
+        test::writeBytes(folders.data() + "/vertrag/a.lemo", "x\r\n");
+        {
+            Application app;
+            QVERIFY(app.start(QSize(800, 600)));
+        }
+        QCOMPARE(test::readBytes(folders.data() + "/vertrag/a.lemo"), QByteArray("x\r\n"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void screenCheck_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("800x600") << QSize(800, 600) << true;
+        QTest::newRow("1024x599") << QSize(1024, 599) << false;
+        QTest::newRow("799x1200") << QSize(799, 1200) << false;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    }
+    void screenCheck() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, accepted);
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QCOMPARE(app.start(screen), accepted);
+        if (accepted) {
+            QVERIFY(sink.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].title, QStringLiteral("Fehler!"));
+        QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
+        QCOMPARE(sink.messages[0].text,
+                 QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
+                                "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
+    }
+
+    void versionAndServiceLabel_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("service");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("ruva") << "ruva" << false;
+        QTest::newRow("intern") << "intern" << true;
+        QTest::newRow("ruvaintern") << "ruvaintern" << true;
+        QTest::newRow("Intern") << "Intern" << false;
+    }
+    void versionAndServiceLabel() {
+        QFETCH(QString, mode);
+        QFETCH(bool, service);
+        TempFolders folders(true);
+        test::writeBytes(folders.program() + "/lemo.ini", iniWithMode(mode));
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QCOMPARE(app.mainMenu().versionLabel()->text(), QStringLiteral("v 2.1.19"));
+        QCOMPARE(app.mainMenu().serviceLabel()->isVisibleTo(&app.mainMenu()), service);
+        QCOMPARE(app.mainMenu().serviceLabel()->text(),
+                 QStringLiteral("! KH Service-Version - nur für interne Zwecke !"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void missingOrShortFilesAreReportedAndStartupGoesOn_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("plzLines"); // -1: no postcode file
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray good = iniWithMode("");
+        QTest::newRow("no settings") << QByteArray() << 8200 << QStringList{failure::iniLa};
+        QTest::newRow("short settings") << good.left(good.indexOf("Name4")) << 8200 << QStringList{failure::iniLa};
+        QTest::newRow("no postcodes") << good << -1 << QStringList{failure::initPLZDatei};
+        QTest::newRow("short postcodes") << good << 8000 << QStringList{failure::initPLZDatei};
+    }
+    void missingOrShortFilesAreReportedAndStartupGoesOn() {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, plzLines);
+        QFETCH(QStringList, expected);
+        TempFolders folders;
+        if (!ini.isEmpty())
+            test::writeBytes(folders.program() + "/lemo.ini", ini);
+        if (plzLines >= 0) {
+            QByteArray plz;
+            for (int i = 0; i < plzLines; ++i)
+                plz += QByteArray::number(10000 + i) + "\tOrt " + QByteArray::number(i) + "\r\n";
+            test::writeBytes(folders.program() + "/comp/opengeodbplz.dat", plz);
+        }
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QCOMPARE(sink.texts(), expected);
+        QCOMPARE(app.shell().currentPage(), PageId::Main);
+        QVERIFY(app.shell().window().isVisible());
+        if (plzLines > 0)
+            QCOMPARE(postcodes().OrtAusPLZ("10005"), QStringLiteral("Ort 5"));
+    }
+
+    // Loading shows the print button until the main menu becomes active again, for example
+    // after the help window was opened and closed.
+    void printButtonOnlyRightAfterLoading() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QApplication::setActiveWindow(&app.shell().window());
+        HoverButton* print = app.mainMenu().button("cmdVertErst");
+        QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+
+        ContractRecord record;
+        for (int slot : {10, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 33, 34, 35, 36})
+            record.AntragDaten[slot] = "0";
+        record.BetriebDaten[0] = "Tischlerei Holz";
+        const QString file = folders.data() + "/vertrag/v.lemo";
+        VertragSpeichern(record, file);
+        QList<FileDialogRequest> asked;
+        setFileDialogHook([&](const FileDialogRequest& r) -> std::optional<QString> {
+            asked.append(r);
+            return file;
+        });
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(asked[0].initialFolder, folders.data() + "/vertrag");
+        QCOMPARE(asked[0].filter, QStringLiteral("LEMO-Dateien (*.lemo)|*.lemo"));
+        QVERIFY(print->isVisibleTo(&app.mainMenu()));
+        QCOMPARE(contractRecord().BetriebDaten[0], QStringLiteral("Tischlerei Holz"));
+
+        // Help window opens and the user returns to the main menu.
+        test::press(app.mainMenu().button("cmdHilfe"));
+        QVERIFY(app.shell().help().isVisible());
+        QApplication::setActiveWindow(&app.shell().help());
+        app.shell().help().hide();
+        QApplication::setActiveWindow(&app.shell().window());
+        QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void cancelledLoadDoesNothing() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        contractRecord().BetriebDaten[0] = "bleibt";
+        setFileDialogHook([](const FileDialogRequest&) -> std::optional<QString> { return std::nullopt; });
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        QVERIFY(!app.mainMenu().button("cmdVertErst")->isVisibleTo(&app.mainMenu()));
+        QCOMPARE(contractRecord().BetriebDaten[0], QStringLiteral("bleibt"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void endFromMainMenuAsksNothing() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QSignalSpy ended(&app.shell(), &Shell::programEnded);
+        test::press(app.mainMenu().button("cmdBeenden"));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(!app.shell().window().isVisible());
+    }
+
+    void endAfterAnInputPageAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(MsgAnswer::No);
+        QTest::newRow("yes") << int(MsgAnswer::Yes);
+    }
+    void endAfterAnInputPageAsks() {
+        QFETCH(int, answer);
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        app.shell().BeendenSeite = 3;
+        sink.answers = {MsgAnswer(answer)};
+        QSignalSpy ended(&app.shell(), &Shell::programEnded);
+        test::press(app.mainMenu().button("cmdBeenden"));
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].title, QStringLiteral("LEMO beenden"));
+        QCOMPARE(sink.messages[0].text, QStringLiteral("Vertrag wurde nicht gespeichert. Trotzdem beenden?"));
+        QCOMPARE(sink.messages[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(sink.messages[0].icon, MsgIcon::None);
+        QCOMPARE(ended.size(), MsgAnswer(answer) == MsgAnswer::Yes ? 1 : 0);
+        QCOMPARE(app.shell().window().isVisible(), MsgAnswer(answer) == MsgAnswer::No);
+        QCOMPARE(app.shell().BeendenSeite, 3);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_Startup.moc"
