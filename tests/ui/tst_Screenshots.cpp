@@ -1,0 +1,88 @@
+// Renders every window of the program offscreen into build/screenshots/, so the look can be
+// reviewed without a display: the main menu, every page the shell holds (filled from the sample
+// contract), the message windows with sample content.
+#include "support/TestSupport.h"
+
+#include "core/ContractFile.h"
+#include "core/RecordTransfer.h"
+#include "ui/shell/Application.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmHilfe.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace lemo;
+
+namespace {
+const QString kFolder = QStringLiteral(LEMO_SCREENSHOT_DIR);
+
+void save(QWidget& widget, const QString& name) {
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    // A blank grab means nothing was painted (no fonts, no style).
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 8, qPrintable(name + QStringLiteral(" looks empty")));
+    QVERIFY(image.save(kFolder + u'/' + name + QStringLiteral(".png")));
+}
+} // namespace
+
+class ScreenshotsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QDir().mkpath(kFolder);
+        applyLook(*qApp);
+    }
+
+    void everyWindow() {
+        test::TempFolders folders(true);
+        test::RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.showMainMenu();
+        save(app.shell().window(), QStringLiteral("main-menu"));
+
+        ContractRecord sample;
+        VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
+        auslesen(sample, app.shell().fields());
+        const struct {
+            PageId id;
+            const char* name;
+        } pages[] = {{PageId::Betrieb, "page1"},  {PageId::Azubi, "page2"},   {PageId::Vertrag1, "page3"},
+                     {PageId::Vertrag2, "page4"}, {PageId::Antrag1, "page5"}, {PageId::Antrag2, "page6"},
+                     {PageId::Ende, "ende"}};
+        for (const auto& page : pages) {
+            if (!app.shell().page(page.id))
+                continue;
+            app.shell().showPage(page.id);
+            save(app.shell().window(), QStringLiteral("wizard-") + QString::fromLatin1(page.name));
+        }
+
+        frmMeld1& errors = app.shell().errors();
+        errors.appendLine(QStringLiteral("'Firma / Betrieb' fehlt"));
+        errors.appendLine(QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."));
+        errors.appendLine(QStringLiteral("'Geburtsdatum' Jahr korrekt?"));
+        errors.showWindow();
+        save(errors, QStringLiteral("error-window"));
+
+        app.shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"), QStringLiteral("urlaub.rtf"),
+                                    QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"));
+        save(app.shell().hint(), QStringLiteral("hint-window"));
+        app.shell().showHelp();
+        save(app.shell().help(), QStringLiteral("help-window"));
+    }
+};
+
+QTEST_MAIN(ScreenshotsTest)
+#include "tst_Screenshots.moc"

@@ -1,0 +1,141 @@
+// The error, hint and help windows on the real widgets.
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+
+#include "refdata/FailureMessages.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/windows/frmHilfe.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QLabel>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::RecordingSink;
+using lemo::test::TempFolders;
+
+namespace {
+QByteArray rtf(const QByteArray& text) { return "{\\rtf1\\ansi " + text + "\\par}"; }
+QString shownText(QLabel* label) { return label->text(); }
+} // namespace
+
+class MessageWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorListGrowsUntilClosed() {
+        frmMeld1 window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("LEMO V06"));
+        QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QStringLiteral("Eingabefehler:"));
+        QVERIFY(!window.anyErrors());
+        window.appendLine("'Name' fehlt");
+        window.appendLine("PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.");
+        window.appendLine("'Ort' fehlt");
+        window.showWindow();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.anyErrors());
+        auto* label = window.findChild<QLabel*>("Label2");
+        QCOMPARE(shownText(label), QStringLiteral("'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
+                                                  "Zahl sein.\n'Ort' fehlt\n"));
+        // The same press again while the window is open: every line twice.
+        window.appendLine("'Name' fehlt");
+        QCOMPARE(window.message().count(QStringLiteral("'Name' fehlt")), 2);
+
+        test::press(window.findChild<HoverButton*>("cmdOk"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.anyErrors());
+        QCOMPARE(shownText(label), QString());
+
+        window.appendLine("'Ort' fehlt");
+        window.showWindow();
+        QCOMPARE(window.message(), QStringLiteral("'Ort' fehlt\n"));
+        test::press(window.findChild<ClickLabel*>("Label4"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.anyErrors());
+    }
+
+    void replaceTakesOverTheWholeList() {
+        frmMeld1 window;
+        window.appendLine("'Name' fehlt");
+        window.replaceMessage("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
+        QCOMPARE(window.message(), QStringLiteral("Bitte ein Datum im Format tt.mm.jjjj eingeben!"));
+        QVERIFY(window.anyErrors());
+    }
+
+    void titleBarCloseClearsTheList() {
+        frmMeld1 window;
+        window.appendLine("'Name' fehlt");
+        window.showWindow();
+        window.close();
+        QVERIFY(!window.anyErrors());
+    }
+
+    void hintsReplaceEachOther() {
+        TempFolders folders;
+        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung um Monate"));
+        test::writeBytes(folders.program() + "/hinweise/urlaub.rtf", rtf("Urlaub der Jugendlichen"));
+        RecordingSink sink;
+        frmHinweis window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Hinweis"));
+        window.openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Verkürzung'"));
+        QVERIFY(window.textView()->toPlainText().contains(QStringLiteral("Verkürzung um Monate")));
+        window.openHint("Hinweise zum Feld 'Urlaubsdauer'", "urlaub.rtf", failure::Jahreszahlen);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"));
+        QVERIFY(window.textView()->toPlainText().contains(QStringLiteral("Urlaub der Jugendlichen")));
+        QVERIFY(!window.textView()->toPlainText().contains(QStringLiteral("Verkürzung")));
+        QVERIFY(window.textView()->isReadOnly());
+        QVERIFY(sink.messages.isEmpty());
+        test::press(window.okButton());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"));
+    }
+
+    void missingHintFileIsReported() {
+        TempFolders folders;
+        RecordingSink sink;
+        frmHinweis window;
+        const QString error = QStringLiteral("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!");
+        window.openHint("Hinweise zum Feld 'Ärztliche Untersuchung'", "arzt.rtf", error);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"));
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].text, error);
+        QCOMPARE(sink.messages[0].title, QStringLiteral("Fehler"));
+        QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
+    }
+
+    void helpIsReadAgainOnEveryActivation() {
+        TempFolders folders;
+        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Erste Fassung"));
+        RecordingSink sink;
+        frmHilfe help;
+        QWidget other;
+        other.show();
+        QCOMPARE(help.windowTitle(), QStringLiteral("Hilfe"));
+        help.showWindow();
+        QVERIFY(help.textView()->toPlainText().contains(QStringLiteral("Erste Fassung")));
+        QApplication::setActiveWindow(&help);
+
+        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Zweite Fassung"));
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&help);
+        QVERIFY(help.textView()->toPlainText().contains(QStringLiteral("Zweite Fassung")));
+        QVERIFY(sink.messages.isEmpty());
+
+        QFile::remove(folders.program() + "/Hilfe.rtf");
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&help);
+        QCOMPARE(sink.texts(), QStringList{QStringLiteral("(Fehler 21) Fehler beim öffnen der Hilfe-Datei!")});
+        test::press(help.closeMark());
+        QVERIFY(!help.isVisible());
+    }
+};
+
+QTEST_MAIN(MessageWindowsTest)
+#include "tst_MessageWindows.moc"
