@@ -12,7 +12,7 @@ void applyLook(QApplication& app) {
     app.setFont(font);
     app.setStyleSheet(QStringLiteral(R"(
         QWidget { color: #1B2631; }
-        ShellPage, QWidget#body { background: #F7F9FB; }
+        lemo--ShellPage, QWidget#body { background: #F7F9FB; }
         QLabel[role="title"] { font-size: 16pt; font-weight: bold; color: #1F4E79; }
         QLabel[role="heading"] { font-size: 12pt; font-weight: bold; color: #1F4E79; }
         QLabel[role="marker"] { font-size: 12pt; color: #5D6D7E; padding-right: 8px; }
