@@ -8,7 +8,10 @@ namespace lemo {
 class ShellPage : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit ShellPage(QWidget* parent = nullptr) : QWidget(parent) {
+        // Lets the style sheet paint the page background.
+        setAttribute(Qt::WA_StyledBackground);
+    }
     // Runs whenever the page becomes the active window: when it is shown, and again when the
     // program's window is reactivated while it is showing.
     virtual void activated() {}

@@ -12,7 +12,6 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -68,17 +67,28 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
         {"cmdHilfe", "hilfe", "Hilfe"},
         {"cmdBeenden", "beenden", "Beenden"},
     };
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(12);
+    // Contract actions left, program actions right; a hidden button closes its gap.
+    auto* columns = new QHBoxLayout;
+    columns->addStretch(1);
+    QVBoxLayout* column = nullptr;
     int index = 0;
     for (const Entry& e : entries) {
-        HoverButton* b = makePictureButton(this, QString::fromLatin1(e.name), QString::fromLatin1(e.picture),
-                                           QString::fromUtf8(e.text));
-        grid->addWidget(b, index / 2, index % 2, Qt::AlignCenter);
+        if (index % 3 == 0) {
+            if (column)
+                column->addStretch(1);
+            column = new QVBoxLayout;
+            column->setSpacing(12);
+            if (index)
+                columns->addSpacing(40);
+            columns->addLayout(column);
+        }
+        column->addWidget(makePictureButton(this, QString::fromLatin1(e.name), QString::fromLatin1(e.picture),
+                                            QString::fromUtf8(e.text)));
         ++index;
     }
-    outer->addLayout(grid);
+    column->addStretch(1);
+    columns->addStretch(1);
+    outer->addLayout(columns);
     outer->addStretch(1);
 
     lblVersion_ = new QLabel(this);
