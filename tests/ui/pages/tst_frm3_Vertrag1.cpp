@@ -1,0 +1,405 @@
+// Contract page 1 on the real widgets: typing, clicking, leaving fields, the calendar, the hint
+// and the forward button as the user sees them.
+#include "refdata/Dates.h"
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/frm3_Vertrag1.h"
+#include "ui/shell/CalendarPicker.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kDateMessage = u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s;
+const QString kShorteningMessage = u"Monate Verkürzung muss ein ganzzahliger Wert sein!"_s;
+
+QColor backgroundOf(QWidget* field) {
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+} // namespace
+
+class tst_frm3_Vertrag1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+    frm3_Vertrag1* page = nullptr;
+
+    template <class T = QWidget> T* w(const QString& name) {
+        T* widget = page->findChild<T*>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
+    QRadioButton* option(const QString& name) { return w<QRadioButton>(name); }
+    ClickLabel* picture(const QString& name) { return w<ClickLabel>(name); }
+    void fillValid() {
+        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        press(option(u"optV1Ad2"_s));
+        type(edit(u"txtV1von"_s), u"1.8.2007"_s);
+    }
+
+private slots:
+    void initTestCase() { applyLook(*qApp); }
+    void init() {
+        setToday(QDate(2007, 6, 15));
+        shell = std::make_unique<Shell>();
+        page = new frm3_Vertrag1(*shell);
+        shell->addPage(PageId::Azubi, new ShellPage);
+        shell->addPage(PageId::Vertrag1, page);
+        shell->addPage(PageId::Vertrag2, new ShellPage);
+        shell->showPage(PageId::Vertrag1);
+    }
+    void cleanup() {
+        shell.reset();
+        setToday({});
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << u"Label1"_s << u"Ausbildungsdauer"_s;
+        QTest::newRow("Label2") << u"Label2"_s << u"Ausbildungsberuf"_s;
+        QTest::newRow("Label3") << u"Label3"_s << u"Fachrichtung"_s;
+        QTest::newRow("Label5") << u"Label5"_s << u"Verkürzung um "_s;
+        QTest::newRow("Label6") << u"Label6"_s << u"Monate."_s;
+        QTest::newRow("Label7") << u"Label7"_s << u"Verkürzungsgrund:"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"vorherige Berufsausbildung als:"_s;
+        QTest::newRow("Label9") << u"Label9"_s << u"berufliche Vorbildung in:"_s;
+        QTest::newRow("Label10") << u"Label10"_s << u"Schulabschluss:"_s;
+        QTest::newRow("Label11") << u"Label11"_s << u"Ausbildungsdauer:"_s;
+        QTest::newRow("Label12") << u"Label12"_s << u"von"_s;
+        QTest::newRow("Label13") << u"Label13"_s << u"bis"_s;
+        QTest::newRow("title") << u"lblTitel"_s << u"Vertragsdaten - Seite 1"_s;
+        QTest::newRow("marker") << u"lblSeite"_s << u"3/6"_s;
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QCOMPARE(w<QLabel>(name)->text(), text);
+    }
+
+    void designState() {
+        QCOMPARE(w<QGroupBox>(u"Frame1"_s)->title(), u"Ausbildungsdauer"_s);
+        const QStringList options{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s};
+        const QStringList captions{u"3 1/2 Jahre"_s, u"3 Jahre"_s, u"2 Jahre"_s};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(option(options[i])->text(), captions[i]);
+            QVERIFY(!option(options[i])->isChecked());
+        }
+        QCOMPARE(edit(u"txtV1Ausbdauer"_s)->maxLength(), 5);
+        QCOMPARE(edit(u"txtV1von"_s)->maxLength(), 10);
+        QCOMPARE(edit(u"txtV1bis"_s)->maxLength(), 10);
+        QVERIFY(edit(u"txtV1bis"_s)->isReadOnly());
+        for (const char* name : {"txtV1Ausb", "txtV1von", "txtV1bis", "Frame1"})
+            QVERIFY2(w(QLatin1String(name))->property("mandatory").toBool(), name);
+        QVERIFY(!edit(u"txtV1Fach"_s)->property("mandatory").toBool());
+        QVERIFY(edit(u"txtV1Ausb"_s)->property("mandatory").toBool());
+        QCOMPARE(backgroundOf(edit(u"txtV1Ausb"_s)), QColor(255, 192, 192));
+        for (const char* name : {"txtV1Grund1", "txtV1Grund2", "txtV1Grund3"})
+            QVERIFY2(!w(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(w(u"calV1von"_s)->isHidden());
+        QCOMPARE(w<HoverButton>(u"cmdWeiter"_s), page->forwardButton());
+        // Activation put a 0 into the empty shortening.
+        QCOMPARE(edit(u"txtV1Ausbdauer"_s)->text(), u"0"_s);
+    }
+
+    void durationOptionsChangeEndDateAtOnce() {
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(option(u"optV1Ad3"_s));
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2009"_s);
+        press(option(u"optV1Ad2"_s));
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+        press(option(u"optV1Ad1"_s));
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2011"_s);
+        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+    }
+
+    void endDateCannotBeTyped() {
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(option(u"optV1Ad2"_s));
+        type(edit(u"txtV1bis"_s), u"1"_s);
+        QTest::keyClick(edit(u"txtV1bis"_s), Qt::Key_Backspace);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+    }
+
+    void shorteningSwitchesReasons() {
+        const QStringList reasons{u"txtV1Grund1"_s, u"txtV1Grund2"_s, u"txtV1Grund3"_s};
+        for (const QString& name : reasons)
+            QCOMPARE(backgroundOf(edit(name)), QColor(0xE0, 0xE0, 0xE0));
+        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
+        for (const QString& name : reasons) {
+            QVERIFY2(edit(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(backgroundOf(edit(name)), QColor(Qt::white));
+        }
+        type(edit(u"txtV1Grund1"_s), u"Schreiner"_s);
+        type(edit(u"txtV1Grund3"_s), u"Abitur"_s);
+        QCOMPARE(edit(u"txtV1Grund1"_s)->text(), u"Schreiner"_s);
+        retype(edit(u"txtV1Ausbdauer"_s), u"0"_s);
+        for (const QString& name : reasons) {
+            QVERIFY2(!edit(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(edit(name)->text(), QString());
+            QCOMPARE(backgroundOf(edit(name)), QColor(0xE0, 0xE0, 0xE0));
+        }
+    }
+
+    void leaveField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty start date") << u"txtV1von"_s << QString() << kDateMessage;
+        QTest::newRow("letters as start date") << u"txtV1von"_s << u"morgen"_s << kDateMessage;
+        QTest::newRow("no such day") << u"txtV1von"_s << u"30.02.2007"_s << kDateMessage;
+        QTest::newRow("good start date") << u"txtV1von"_s << u"1.8.2007"_s << QString();
+        QTest::newRow("letters as shortening") << u"txtV1Ausbdauer"_s << u"sechs"_s << kShorteningMessage;
+        QTest::newRow("empty shortening") << u"txtV1Ausbdauer"_s << QString() << kShorteningMessage;
+        QTest::newRow("comma fraction is numeric") << u"txtV1Ausbdauer"_s << u"2,5"_s << QString();
+        QTest::newRow("whole shortening") << u"txtV1Ausbdauer"_s << u"12"_s << QString();
+    }
+    void leaveField() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        frmMeld1& errors = shell->errors();
+        errors.appendLine(u"'Ausbildungsberuf' fehlt"_s);
+        errors.appendLine(u"'Ausbildungsdauer' fehlt"_s);
+        retype(edit(field), text);
+        leave(edit(field));
+        if (message.isEmpty()) {
+            QCOMPARE(errors.message(), u"'Ausbildungsberuf' fehlt\n'Ausbildungsdauer' fehlt\n"_s);
+            QVERIFY(!errors.isVisible());
+        } else {
+            // The list is replaced, without a line feed.
+            QCOMPARE(errors.message(), message);
+            QVERIFY(errors.isVisible());
+        }
+    }
+
+    void emptyingShorteningKeepsEndDateAndReasons() {
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(option(u"optV1Ad1"_s));
+        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
+        type(edit(u"txtV1Grund2"_s), u"Praktikum"_s);
+        retype(edit(u"txtV1Ausbdauer"_s), QString());
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+        QVERIFY(edit(u"txtV1Grund2"_s)->isEnabled());
+        QCOMPARE(edit(u"txtV1Grund2"_s)->text(), u"Praktikum"_s);
+        leave(edit(u"txtV1Ausbdauer"_s));
+        QCOMPARE(shell->errors().message(), kShorteningMessage);
+    }
+
+    void calendarPick() {
+        press(option(u"optV1Ad2"_s));
+        auto* calendar = w<CalendarPicker>(u"calV1von"_s);
+        QVERIFY(calendar);
+        QVERIFY(calendar->isHidden());
+        press(picture(u"Image6"_s));
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2007, 8, 1));
+        press(picture(u"Image6"_s));
+        QVERIFY(calendar->isHidden());
+        press(picture(u"Image6"_s));
+        QVERIFY(calendar->isVisible());
+        // Move to a day and take it with Enter, as with the keyboard.
+        auto* view = calendar->findChild<QTableView*>();
+        QVERIFY(view);
+        calendar->setSelectedDate(QDate(2008, 9, 1));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(edit(u"txtV1von"_s)->text(), u"01.09.2008"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.08.2011"_s);
+        QVERIFY(calendar->isHidden());
+        QCOMPARE(shell->window().focusWidget(), edit(u"txtV1von"_s));
+    }
+
+    void calendarPickByMouse() {
+        press(picture(u"Image6"_s));
+        auto* calendar = w<CalendarPicker>(u"calV1von"_s);
+        auto* view = calendar->findChild<QTableView*>();
+        QVERIFY(view);
+        // The cell of the selected (preset) day, found through the view's own selection.
+        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        const QModelIndex next = view->model()->index(selected.first().row(), selected.first().column() + 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(next).center());
+        QCOMPARE(edit(u"txtV1von"_s)->text(), u"02.08.2007"_s);
+        QVERIFY(calendar->isHidden());
+        // No duration yet: start plus 0 months minus a day.
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"01.08.2007"_s);
+    }
+
+    void forwardWithErrorsAppendsEachPress() {
+        const QString lines =
+            u"'Ausbildungsberuf' fehlt\n'Ausbildungsdauer' fehlt\n'Ausbildungsdauer von' fehlt\n"_s;
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), lines);
+        QVERIFY(shell->errors().isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), lines + lines);
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+    }
+
+    void forwardListsBadDateAndProfession() {
+        type(edit(u"txtV1Ausb"_s), u"Maler 2"_s);
+        press(option(u"optV1Ad3"_s));
+        type(edit(u"txtV1von"_s), u"1.13.2007"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(),
+                 u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
+                 "'Ausbildungsberuf' ungültig!\n"_s);
+    }
+
+    void yearCheckAgainstToday() {
+        setToday(QDate(2007, 12, 31));
+        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        press(option(u"optV1Ad2"_s));
+        type(edit(u"txtV1von"_s), u"31.12.2003"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), u"'Ausbildungsdauer von' Jahr korrekt?\n"_s);
+        press(shell->errors().okButton());
+        retype(edit(u"txtV1von"_s), u"01.01.2004"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+
+    void cleanPageGoesToPage4() {
+        fillValid();
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(!shell->errors().isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        QCOMPARE(edit(u"txtV1von"_s)->text(), u"01.08.2007"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+    }
+
+    void backGoesToPage2() {
+        press(page->backButton());
+        QCOMPARE(shell->currentPage(), PageId::Azubi);
+    }
+
+    // What the record transfer does on loading: values written by the program react as typed.
+    void programWrittenValuesReact() {
+        PageFields& fields = shell->fields().page(3);
+        fields.setText(u"txtV1von"_s, u"01.08.2007"_s);
+        fields.setState(u"optV1Ad1"_s, 1);
+        fields.setText(u"txtV1Ausbdauer"_s, u"6"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2010"_s);
+        QVERIFY(edit(u"txtV1Grund1"_s)->isEnabled());
+        fields.setState(u"optV1Ad1"_s, 0);
+        fields.setState(u"optV1Ad3"_s, 1);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2009"_s);
+    }
+
+    void hint() {
+        TempFolders folders;
+        QDir().mkpath(folders.program() + u"/hinweise"_s);
+        writeBytes(folders.program() + u"/hinweise/verk.rtf"_s,
+                   "{\\rtf1\\ansi Verkuerzung der Ausbildungszeit}");
+        RecordingSink sink;
+        press(picture(u"Image4"_s));
+        QVERIFY(shell->hint().isVisible());
+        QCOMPARE(shell->hint().heading()->text(), u"Hinweise zum Feld 'Verkürzung'"_s);
+        QVERIFY(shell->hint().textView()->toPlainText().contains(u"Verkuerzung der Ausbildungszeit"_s));
+        QCOMPARE(sink.texts(), QStringList());
+    }
+
+    void hintFileMissing() {
+        TempFolders folders;
+        RecordingSink sink;
+        press(picture(u"Image4"_s));
+        QCOMPARE(sink.texts(), QStringList{u"(Fehler 32) Fehler beim Einlesen der Hinweisdatei!"_s});
+        QCOMPARE(sink.messages.first().title, u"Fehler"_s);
+        QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
+        QVERIFY(shell->hint().isVisible());
+        QCOMPARE(shell->hint().heading()->text(), u"Hinweise zum Feld 'Verkürzung'"_s);
+    }
+
+    // The duration options are one tab stop, as option groups are; the arrow keys move inside.
+    void tabOrder() {
+        shell->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        // Reasons open and a good start date, so that every stop is enabled and leaving is quiet.
+        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(option(u"optV1Ad1"_s));
+        const QStringList expected{u"txtV1Ausb"_s,      u"txtV1Fach"_s,   u"optV1Ad1"_s,
+                                   u"txtV1Ausbdauer"_s, u"txtV1Grund1"_s, u"txtV1Grund2"_s,
+                                   u"txtV1Grund3"_s,    u"txtV1von"_s,    u"txtV1bis"_s};
+        edit(u"txtV1Ausb"_s)->setFocus(Qt::TabFocusReason);
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+        QVERIFY(!shell->errors().isVisible());
+
+        option(u"optV1Ad1"_s)->setFocus(Qt::TabFocusReason);
+        walked = QStringList{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, (QStringList{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s}));
+        // From a selected option the arrows select as they move, and the end date follows.
+        QVERIFY(option(u"optV1Ad3"_s)->isChecked());
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2009"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"txtV1Ausbdauer"_s);
+        // Back into the group lands on the selected option.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"optV1Ad3"_s);
+    }
+
+    void tabbingThroughEmptyStartDate() {
+        shell->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Tab);
+        QCOMPARE(shell->errors().message(), kDateMessage);
+        QVERIFY(shell->errors().isVisible());
+    }
+
+    void screenshot() {
+        shell->window().resize(800, 570);
+        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        type(edit(u"txtV1Fach"_s), u"Möbelbau"_s);
+        press(option(u"optV1Ad2"_s));
+        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
+        type(edit(u"txtV1Grund1"_s), u"Holzmechaniker (abgebrochen)"_s);
+        type(edit(u"txtV1Grund3"_s), u"Fachhochschulreife"_s);
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2010"_s);
+        QApplication::processEvents();
+        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
+        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page3.png"_s));
+        press(picture(u"Image6"_s));
+        QApplication::processEvents();
+        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page3-calendar.png"_s));
+    }
+};
+
+QTEST_MAIN(tst_frm3_Vertrag1)
+#include "tst_frm3_Vertrag1.moc"

@@ -1,0 +1,324 @@
+// Contract page 2 on the real widgets, together with contract page 1 whose dates give the
+// vacation years.
+#include "refdata/Dates.h"
+#include "refdata/FailureMessages.h"
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/frm3_Vertrag1.h"
+#include "ui/pages/frm4_Vertrag2.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+using namespace Qt::StringLiterals;
+
+class tst_frm4_Vertrag2 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+    frm3_Vertrag1* page3 = nullptr;
+    frm4_Vertrag2* page4 = nullptr;
+
+    QLineEdit* edit(const QString& name) {
+        auto* e = page4->findChild<QLineEdit*>(name);
+        if (!e)
+            e = page3->findChild<QLineEdit*>(name);
+        if (!e)
+            qWarning("no text box %s", qPrintable(name));
+        return e;
+    }
+    QStringList years() {
+        QStringList result;
+        for (int row = 1; row <= 5; ++row)
+            result << edit(u"txtuj"_s + QString::number(row))->text();
+        return result;
+    }
+    // Page 3 filled and passed with the given duration option.
+    void throughPage3(const QString& durationOption) {
+        shell->showPage(PageId::Vertrag1);
+        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(page3->findChild<QRadioButton*>(durationOption));
+        press(page3->forwardButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+    void fillPage4() {
+        press(page4->findChild<QRadioButton*>(u"optprobe3"_s));
+        type(edit(u"txtAJ1V"_s), u"480"_s);
+        type(edit(u"txtAJ2V"_s), u"520"_s);
+        type(edit(u"txtAJ3V"_s), u"580"_s);
+        type(edit(u"txttaegl"_s), u"8"_s);
+        type(edit(u"txtwoechentl"_s), u"40"_s);
+        for (int row = 1; row <= 5; ++row)
+            if (!edit(u"txtuj"_s + QString::number(row))->text().isEmpty())
+                type(edit(u"txtuw"_s + QString::number(row)), u"25"_s);
+    }
+
+private slots:
+    void initTestCase() { applyLook(*qApp); }
+    void init() {
+        setToday(QDate(2007, 6, 15));
+        shell = std::make_unique<Shell>();
+        page3 = new frm3_Vertrag1(*shell);
+        page4 = new frm4_Vertrag2(*shell);
+        shell->addPage(PageId::Vertrag1, page3);
+        shell->addPage(PageId::Vertrag2, page4);
+        shell->addPage(PageId::Antrag1, new ShellPage);
+    }
+    void cleanup() {
+        shell.reset();
+        setToday({});
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char*, QString>> labels = {
+            {"Label1", u"Std."_s},
+            {"Label2", u"Std."_s},
+            {"Label3", u"regelmäßige tägl. Ausbildungszeit"_s},
+            {"Label4", u"regelmäßige wöchentl. Ausbildungszeit"_s},
+            {"Label5", u"monatl. Ausbildungsvergütung brutto (§ 5) :"_s},
+            {"Label6", u"1. Ausbildungsjahr"_s},
+            {"Label9", u"2. Ausbildungsjahr"_s},
+            {"Label8", u"3. Ausbildungsjahr"_s},
+            {"Label7", u"4. Ausbildungsjahr"_s},
+            {"Label23", u"€"_s},
+            {"Label26", u"€"_s},
+            {"Label12", u"Urlaubsdauer:"_s},
+            {"Label10", u"Werk- oder"_s},
+            {"Label19", u"Werk- oder"_s},
+            {"Label11", u"Arbeitstage im Jahre"_s},
+            {"Label20", u"Arbeitstage im Jahre"_s},
+            {"Label21", u"sonstige Vereinbarungen:"_s},
+            {"Label22", u"Probezeit"_s},
+            {"lblTitel", u"Vertragsdaten - Seite 2"_s},
+            {"lblSeite", u"4/6"_s},
+        };
+        for (const auto& [name, text] : labels)
+            QTest::newRow(name) << QString::fromLatin1(name) << text;
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* label = page4->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+    }
+
+    void designState() {
+        QCOMPARE(page4->findChild<QGroupBox*>(u"Frame1"_s)->title(), u"Probezeit:"_s);
+        QVERIFY(page4->findChild<QGroupBox*>(u"Frame1"_s)->property("mandatory").toBool());
+        const QStringList captions{u"1 Monat"_s, u"2 Monate"_s, u"3 Monate"_s, u"4 Monate"_s};
+        for (int n = 1; n <= 4; ++n) {
+            auto* option = page4->findChild<QRadioButton*>(u"optprobe"_s + QString::number(n));
+            QCOMPARE(option->text(), captions[n - 1]);
+            QVERIFY(!option->isChecked());
+        }
+        QStringList mandatory{u"txtAJ1V"_s, u"txtAJ2V"_s, u"txtAJ3V"_s, u"txtAJ4V"_s, u"txtwoechentl"_s};
+        for (int row = 1; row <= 5; ++row)
+            for (const char* prefix : {"txtuw", "txtua", "txtuj"})
+                mandatory << QLatin1String(prefix) + QString::number(row);
+        for (const QString& name : mandatory)
+            QVERIFY2(edit(name)->property("mandatory").toBool(), qPrintable(name));
+        for (const char* name : {"txttaegl", "txtSV1", "txtSV2"})
+            QVERIFY2(!edit(QLatin1String(name))->property("mandatory").toBool(), name);
+        QCOMPARE(edit(u"txttaegl"_s)->maxLength(), 5);
+        QCOMPARE(edit(u"txtwoechentl"_s)->maxLength(), 5);
+        QCOMPARE(edit(u"txtuj3"_s)->maxLength(), 4);
+        QCOMPARE(page4->findChild<HoverButton*>(u"cmdWeiter"_s), page4->forwardButton());
+    }
+
+    void yearsFollowPage3() {
+        throughPage3(u"optV1Ad2"_s);
+        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
+        // An edited year is written again on the next activation.
+        retype(edit(u"txtuj1"_s), u"1999"_s);
+        press(page4->backButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        press(page3->findChild<QRadioButton*>(u"optV1Ad3"_s));
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2009"_s);
+        press(page3->forwardButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        // The old last year stays in its row...
+        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
+        fillPage4();
+        retype(edit(u"txtuw4"_s), QString());
+        press(page4->forwardButton());
+        // ...and is still asked for.
+        QCOMPARE(shell->errors().message(), u"'Urlaubsdauer' 2010 fehlt\n"_s);
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        press(shell->errors().okButton());
+        retype(edit(u"txtuj4"_s), QString());
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QCOMPARE(shell->currentPage(), PageId::Antrag1);
+    }
+
+    void emptyEndDateShowsError24() {
+        RecordingSink sink;
+        shell->showPage(PageId::Vertrag2);
+        QCOMPARE(sink.texts(), QStringList{failure::Jahreszahlen});
+        QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
+        // No start date: the current year.
+        QCOMPARE(years(), (QStringList{u"2007"_s, QString(), QString(), QString(), QString()}));
+    }
+
+    void forwardWithErrorsAppendsEachPress() {
+        throughPage3(u"optV1Ad3"_s);
+        const QString lines = u"'Probezeit' fehlt\n"
+                              "'regelmäßige wöchentl. Ausbildungszeit' fehlt\n"
+                              "'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein\n"
+                              "'Urlaubsdauer' 2007 fehlt\n"
+                              "'Urlaubsdauer' 2008 fehlt\n"
+                              "'Urlaubsdauer' 2009 fehlt\n"_s;
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), lines);
+        QVERIFY(shell->errors().isVisible());
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), lines + lines);
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+
+    void forwardAllowanceAndHours() {
+        throughPage3(u"optV1Ad3"_s);
+        fillPage4();
+        retype(edit(u"txtAJ1V"_s), u"1.200"_s);
+        retype(edit(u"txtAJ2V"_s), u"1300"_s);
+        retype(edit(u"txtAJ3V"_s), u"1250"_s);
+        retype(edit(u"txttaegl"_s), u"10.5"_s);
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(),
+                 u"'regelmäßige tägl. Ausbildungszeit' zu hoch!\n"
+                 "'monatl. Ausbildungsvergütung' muss im folgenden Ausbildungsjahr höher sein, als im "
+                 "vorherigen.\n"
+                 "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
+                 "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!\n"_s);
+    }
+
+    void cleanPageGoesToPage5() {
+        throughPage3(u"optV1Ad3"_s);
+        fillPage4();
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QCOMPARE(shell->currentPage(), PageId::Antrag1);
+        QVERIFY(!shell->errors().isVisible());
+    }
+
+    void backGoesToPage3() {
+        throughPage3(u"optV1Ad2"_s);
+        press(page4->backButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischler"_s);
+    }
+
+    void hints_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Urlaubsdauer")
+            << u"Image4"_s << u"Hinweise zum Feld 'Urlaubsdauer'"_s << u"urlaub.rtf"_s
+            << u"(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"_s;
+        QTest::newRow("sonstige Vereinbarungen")
+            << u"Image5"_s << u"Hinweise zum Feld 'sonstige Vereinbarungen'"_s << u"sonst.rtf"_s
+            << u"(Fehler 34) Fehler beim Einlesen der Hinweisdatei!"_s;
+        QTest::newRow("Ausbildungsvergütung")
+            << u"Image7"_s << u"Hinweise zum Feld 'Ausbildungsvergütung'"_s << u"averg.rtf"_s
+            << u"(Fehler 35) Fehler beim Einlesen der Hinweisdatei!"_s;
+    }
+    void hints() {
+        QFETCH(QString, picture);
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        TempFolders folders;
+        QDir().mkpath(folders.program() + u"/hinweise"_s);
+        writeBytes(folders.program() + u"/hinweise/"_s + file, "{\\rtf1\\ansi Text " + file.toLatin1() + "}");
+        shell->fields().page(3).setText(u"txtV1bis"_s, u"31.07.2009"_s);
+        shell->showPage(PageId::Vertrag2);
+        auto* label = page4->findChild<ClickLabel*>(picture);
+        QVERIFY(label);
+        {
+            RecordingSink sink;
+            press(label);
+            QCOMPARE(sink.texts(), QStringList());
+            QVERIFY(shell->hint().isVisible());
+            QCOMPARE(shell->hint().heading()->text(), title);
+            QVERIFY(shell->hint().textView()->toPlainText().contains(u"Text "_s + file));
+        }
+        press(shell->hint().okButton());
+        QVERIFY(!shell->hint().isVisible());
+        QFile::remove(folders.program() + u"/hinweise/"_s + file);
+        RecordingSink sink;
+        press(label);
+        QCOMPARE(sink.texts(), QStringList{error});
+        QCOMPARE(sink.messages.first().title, u"Fehler"_s);
+        QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
+        QVERIFY(shell->hint().isVisible());
+        QCOMPARE(shell->hint().heading()->text(), title);
+    }
+
+    // The probation options are one tab stop, as option groups are; the arrow keys move inside.
+    void tabOrder() {
+        throughPage3(u"optV1Ad2"_s);
+        shell->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        QStringList expected{u"optprobe1"_s, u"txtAJ1V"_s,  u"txtAJ2V"_s,     u"txtAJ3V"_s,
+                             u"txtAJ4V"_s,   u"txttaegl"_s, u"txtwoechentl"_s};
+        for (int row = 1; row <= 5; ++row)
+            for (const char* prefix : {"txtuw", "txtua", "txtuj"})
+                expected << QLatin1String(prefix) + QString::number(row);
+        expected << u"txtSV1"_s << u"txtSV2"_s;
+        page4->findChild<QWidget*>(u"optprobe1"_s)->setFocus(Qt::TabFocusReason);
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+
+        page4->findChild<QWidget*>(u"optprobe1"_s)->setFocus(Qt::TabFocusReason);
+        walked = QStringList{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, (QStringList{u"optprobe1"_s, u"optprobe2"_s, u"optprobe3"_s, u"optprobe4"_s}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"txtAJ1V"_s);
+    }
+
+    void screenshot() {
+        throughPage3(u"optV1Ad2"_s);
+        shell->window().resize(800, 570);
+        fillPage4();
+        retype(edit(u"txtAJ4V"_s), QString());
+        retype(edit(u"txtuw1"_s), u"12"_s);
+        type(edit(u"txtua2"_s), u"20"_s);
+        type(edit(u"txtSV1"_s), u"Übernahme der Fahrtkosten zur Berufsschule"_s);
+        type(edit(u"txtSV2"_s), u"Arbeitskleidung wird gestellt"_s);
+        QApplication::processEvents();
+        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
+        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page4.png"_s));
+    }
+};
+
+QTEST_MAIN(tst_frm4_Vertrag2)
+#include "tst_frm4_Vertrag2.moc"
