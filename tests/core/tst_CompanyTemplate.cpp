@@ -23,7 +23,7 @@ QStringList company() {
             u"01067"_qs,
             u"Dresden"_qs,
             u"0351 123456 / Fax 0351 123457"_qs,
-            u"info@mueller.example"_qs,
+            u" info@mueller.example "_qs, // blanks are part of the value
             u"Müller, Hans"_qs,
             QString(),
             u"01069"_qs,
@@ -35,7 +35,7 @@ QByteArray companyBytes() {
                       "ller & S\xF6hne GmbH",
                       "Hauptstra\xDF"
                       "e|5a",
-                      "01067", "Dresden", "0351 123456 / Fax 0351 123457", "info@mueller.example",
+                      "01067", "Dresden", "0351 123456 / Fax 0351 123457", " info@mueller.example ",
                       "M\xFC"
                       "ller, Hans",
                       "", "01069", "Dresden"});

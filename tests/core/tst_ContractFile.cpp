@@ -93,6 +93,7 @@ class TstContractFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void recordTables();
     void savesExactBytes();
     void savesUtf8WhenNeeded();
     void roundTrip_data();
@@ -117,6 +118,21 @@ private slots:
     void readsOtherLineEnds_data();
     void readsOtherLineEnds();
 };
+
+void TstContractFile::recordTables() {
+    ContractRecord record = fromLines(sampleLines());
+    QCOMPARE(ContractRecord().toLines(), QStringList(93));
+    QCOMPARE(record.toLines(), sampleLines()); // company, apprentice, contract, application
+    const ContractRecord& constRecord = record;
+    const QList<std::pair<RecordTable, QStringList*>> tables{{RecordTable::Betrieb, &record.BetriebDaten},
+                                                             {RecordTable::Azubi, &record.AzubiDaten},
+                                                             {RecordTable::Vertrag, &record.VertragDaten},
+                                                             {RecordTable::Antrag, &record.AntragDaten}};
+    for (const auto& [which, list] : tables) {
+        QCOMPARE(&table(record, which), list);
+        QCOMPARE(&table(constRecord, which), list);
+    }
+}
 
 void TstContractFile::savesExactBytes() {
     QTemporaryDir dir;
