@@ -6,7 +6,9 @@ QStringList ContractRecord::toLines() const {
     return BetriebDaten + AzubiDaten + VertragDaten + AntragDaten;
 }
 
-QStringList& table(ContractRecord& record, RecordTable which) {
+namespace {
+// One switch for both constness variants.
+template <typename Record> auto& tableOf(Record& record, RecordTable which) {
     switch (which) {
     case RecordTable::Betrieb:
         return record.BetriebDaten;
@@ -19,9 +21,14 @@ QStringList& table(ContractRecord& record, RecordTable which) {
     }
     return record.AntragDaten;
 }
+} // namespace
+
+QStringList& table(ContractRecord& record, RecordTable which) {
+    return tableOf(record, which);
+}
 
 const QStringList& table(const ContractRecord& record, RecordTable which) {
-    return table(const_cast<ContractRecord&>(record), which);
+    return tableOf(record, which);
 }
 
 ContractRecord& contractRecord() {

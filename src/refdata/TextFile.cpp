@@ -13,8 +13,11 @@ constexpr const char* kAnsi = "windows-1252";
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf8Bom))
-        return QString::fromUtf8(bytes.mid(kUtf8Bom.size()));
+    if (bytes.startsWith(kUtf8Bom)) {
+        // Only our own mark is dropped: a U+FEFF that begins the first line is text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+    }
     QStringDecoder ansi(kAnsi);
     return ansi(bytes);
 }
@@ -51,7 +54,8 @@ QByteArray encodeLines(const QStringList& lines) {
     }
     QStringEncoder ansi(kAnsi);
     QByteArray bytes = ansi.encode(text);
-    if (!ansi.hasError())
+    // Windows-1252 bytes that begin like the mark would be read back as UTF-8.
+    if (!ansi.hasError() && !bytes.startsWith(kUtf8Bom))
         return bytes;
     return kUtf8Bom + text.toUtf8();
 }

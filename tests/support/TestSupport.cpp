@@ -5,7 +5,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStringEncoder>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace lemo::test {
 
@@ -21,6 +28,20 @@ QStringList RecordingSink::texts() const {
     for (const RecordedMessage& m : messages)
         list.append(m.text);
     return list;
+}
+
+RecordedMessage failureBox(const QString& text) {
+    return {MsgIcon::Critical, QStringLiteral("Fehler"), text, MsgButtons::Ok};
+}
+
+char* toString(const RecordedMessage& message) {
+    static const char* const icons[] = {"None", "Critical", "Exclamation", "Information"};
+    static const char* const buttons[] = {"Ok", "OkCancel", "YesNo"};
+    const QString text = QStringLiteral("[%1] %2: %3 (%4)")
+                             .arg(QString::fromLatin1(icons[int(message.icon)]), message.title,
+                                  QString(message.text).replace(u'\n', QStringLiteral("\\n")),
+                                  QString::fromLatin1(buttons[int(message.buttons)]));
+    return qstrdup(text.toUtf8().constData());
 }
 
 QByteArray readBytes(const QString& path) {
@@ -42,6 +63,78 @@ QByteArray crlf(const QStringList& lines) {
     for (const QString& line : lines)
         out += line.toLatin1() + "\r\n";
     return out;
+}
+
+QByteArray crlfAnsi(const QStringList& lines) {
+    QStringEncoder ansi("windows-1252");
+    QByteArray out;
+    for (const QString& line : lines)
+        out += QByteArray(ansi(line)) + "\r\n";
+    return out;
+}
+
+QByteArray crlfBytes(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const QByteArray& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+bool runningAsRoot() {
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+bool makeReadOnly(const QString& path) {
+    QFile::Permissions p = QFile::permissions(path);
+    p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    return QFile::setPermissions(path, p);
+}
+
+bool restoreWritable(const QString& path) {
+    return QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
+}
+
+bool FileSizeLimit::supported() {
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return false;
+#endif
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    previous_ = qint64(limit.rlim_cur);
+    // Without this the process would be killed instead of seeing the write fail.
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    active_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+FileSizeLimit::~FileSizeLimit() {
+#ifdef Q_OS_UNIX
+    if (!active_)
+        return;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previous_);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+#endif
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DATA_HOME")) {

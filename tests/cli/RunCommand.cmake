@@ -1,0 +1,18 @@
+# Runs PROGRAM with ARGS (a ;-list) and checks the exit code, standard output and that nothing
+# went to standard error. EXPECTED_OUT is the output without its final line end ("" = none).
+execute_process(COMMAND "${PROGRAM}" ${ARGS}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(EXPECTED_OUT STREQUAL "")
+  set(expected "")
+else()
+  set(expected "${EXPECTED_OUT}\n")
+endif()
+if(NOT code STREQUAL "${EXPECTED_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED_CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "stdout '${out}', expected '${expected}'")
+endif()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()

@@ -1,0 +1,246 @@
+// The company template: the ten company slots, the same lines that open a contract file.
+#include "core/CompanyTemplate.h"
+#include "core/ContractFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+const QString kSaveFailure =
+    u"(Fehler 06) Fehler in BetriebVorlageSp()\n"
+    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_qs;
+const QString kLoadFailure = u"(Fehler 07) Fehler in BetriebVorlageLa()\n"
+                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
+
+QStringList company() {
+    return {u"Müller & Söhne GmbH"_qs,
+            u"Hauptstraße|5a"_qs,
+            u"01067"_qs,
+            u"Dresden"_qs,
+            u"0351 123456 / Fax 0351 123457"_qs,
+            u" info@mueller.example "_qs, // blanks are part of the value
+            u"Müller, Hans"_qs,
+            QString(),
+            u"01069"_qs,
+            u"Dresden"_qs};
+}
+
+QByteArray companyBytes() {
+    return crlfBytes({"M\xFC"
+                      "ller & S\xF6hne GmbH",
+                      "Hauptstra\xDF"
+                      "e|5a",
+                      "01067", "Dresden", "0351 123456 / Fax 0351 123457", " info@mueller.example ",
+                      "M\xFC"
+                      "ller, Hans",
+                      "", "01069", "Dresden"});
+}
+
+QStringList oldCompany() {
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines.append(u"alt %1"_qs.arg(i));
+    return lines;
+}
+
+} // namespace
+
+class TstCompanyTemplate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesExactBytes();
+    void savesOnlyTheTenSlots();
+    void savesUtf8WhenNeeded();
+    void roundTrip();
+    void streetWithoutSeparatorStaysWhole();
+    void contractFileLoadsAsTemplate();
+    void linesAfterTheTenthAreNotRead();
+    void shortFile_data();
+    void shortFile();
+    void missingFile();
+    void failedSaveLeavesEarlierFile_data();
+    void failedSaveLeavesEarlierFile();
+    void saveFailingHalfwayLeavesEarlierFile();
+    void saveIntoWriteProtectedFolder();
+};
+
+void TstCompanyTemplate::savesExactBytes() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"MuellerSoehne.lemo"_qs);
+    BetriebVorlageSp(company(), path);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(readBytes(path), companyBytes());
+}
+
+void TstCompanyTemplate::savesOnlyTheTenSlots() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    BetriebVorlageSp(company() + QStringList{u"elf"_qs, u"zwölf"_qs}, path);
+    QCOMPARE(readBytes(path), companyBytes());
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+void TstCompanyTemplate::savesUtf8WhenNeeded() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = company();
+    lines[6] = u"Łukasz Nowak"_qs;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    BetriebVorlageSp(lines, path);
+    QByteArray expected("\xEF\xBB\xBF");
+    for (const QString& line : lines)
+        expected += line.toUtf8() + "\r\n";
+    QCOMPARE(readBytes(path), expected);
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(loaded, lines);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+void TstCompanyTemplate::roundTrip() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    BetriebVorlageSp(company(), path);
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded, company()); // house number and the empty slot included
+}
+
+void TstCompanyTemplate::streetWithoutSeparatorStaysWhole() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = company();
+    lines[1] = u"Am Markt 3"_qs;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    writeBytes(path, crlfAnsi(lines));
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(loaded.at(1), u"Am Markt 3"_qs);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+void TstCompanyTemplate::contractFileLoadsAsTemplate() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    ContractRecord record;
+    record.BetriebDaten = company();
+    for (int i = 0; i < record.AzubiDaten.size(); ++i)
+        record.AzubiDaten[i] = u"Azubi %1"_qs.arg(i);
+    record.AntragDaten[21] = u"0"_qs;
+    const QString path = dir.filePath(u"vertrag.lemo"_qs);
+    VertragSpeichern(record, path);
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded, company());
+}
+
+void TstCompanyTemplate::linesAfterTheTenthAreNotRead() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    writeBytes(path, companyBytes() + "elf\r\nzw\xF6lf\r\n");
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded, company());
+}
+
+void TstCompanyTemplate::shortFile_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("nine lines") << 9;
+    QTest::newRow("one line") << 1;
+    QTest::newRow("empty file") << 0;
+}
+
+void TstCompanyTemplate::shortFile() {
+    QFETCH(int, lineCount);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    writeBytes(path, crlfAnsi(company().mid(0, lineCount)));
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    // The slots read are overwritten, the rest keep their content.
+    QCOMPARE(loaded, company().mid(0, lineCount) + oldCompany().mid(lineCount));
+}
+
+void TstCompanyTemplate::missingFile() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(dir.filePath(u"fehlt.lemo"_qs), loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    QCOMPARE(loaded, oldCompany());
+}
+
+void TstCompanyTemplate::failedSaveLeavesEarlierFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("target is a folder") << u"betrieb"_qs;
+    QTest::newRow("parent folder missing") << u"fehlt/b.lemo"_qs;
+    QTest::newRow("path below a file") << u"alt.lemo/b.lemo"_qs;
+}
+
+void TstCompanyTemplate::failedSaveLeavesEarlierFile() {
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QVERIFY(QDir(dir.path()).mkdir(u"betrieb"_qs));
+    const QByteArray earlier = crlf(oldCompany());
+    writeBytes(dir.filePath(u"alt.lemo"_qs), earlier);
+    BetriebVorlageSp(company(), dir.filePath(target));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(entries(dir.path()), (QStringList{u"alt.lemo"_qs, u"betrieb"_qs}));
+    QCOMPARE(entries(dir.filePath(u"betrieb"_qs)), QStringList{});
+    QCOMPARE(readBytes(dir.filePath(u"alt.lemo"_qs)), earlier);
+}
+
+void TstCompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
+    if (!FileSizeLimit::supported())
+        QSKIP("no file size limit on this platform");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    const QByteArray earlier = crlf(oldCompany());
+    writeBytes(path, earlier);
+    QStringList lines = company();
+    lines[0] = QString(64 * 1024, u'F');
+    {
+        FileSizeLimit limit(16 * 1024);
+        BetriebVorlageSp(lines, path);
+    }
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(path), earlier);
+    QCOMPARE(entries(dir.path()), QStringList{u"b.lemo"_qs});
+}
+
+void TstCompanyTemplate::saveIntoWriteProtectedFolder() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_qs);
+    const QByteArray earlier = crlf(oldCompany());
+    writeBytes(path, earlier);
+    QVERIFY(makeReadOnly(dir.path()));
+    BetriebVorlageSp(company(), path);
+    const QStringList left = entries(dir.path());
+    QVERIFY(restoreWritable(dir.path()));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(left, QStringList{u"b.lemo"_qs});
+    QCOMPARE(readBytes(path), earlier);
+}
+
+QTEST_GUILESS_MAIN(TstCompanyTemplate)
+#include "tst_CompanyTemplate.moc"

@@ -1,0 +1,464 @@
+// The contract file: 93 lines, Windows-1252 (or UTF-8 behind a byte-order mark), CR LF; older
+// files recognised by line 76; every failure box with its exact text.
+#include "core/ContractFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+const QString kSaveFailure =
+    u"(Fehler 08) Fehler in VertragSpeichern()\n"
+    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_qs;
+const QString kLoadFailure = u"(Fehler 09) Fehler in VertragLaden()\n"
+                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
+const QString kVersionFailure = u"(Fehler 41) Fehler in CheckVersion()."_qs;
+const RecordedMessage kOlderFileBox{MsgIcon::Information, u"Alte Vertragsdatei!"_qs,
+                                    u"Daten zum 'Antrag auf Eintragung' werden nicht geladen."_qs,
+                                    MsgButtons::Ok};
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// The application slots after an older file, spelled out slot by slot.
+const QStringList kAntragDefaults{
+    {},      {},      {},      {},      {},      {},      {},      {},      {},      {},      // 0..9
+    u"0"_qs, {},      u"0"_qs, {},      u"0"_qs, {},      {},      u"0"_qs, u"0"_qs, u"0"_qs, // 10..19
+    u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, {},      u"0"_qs, {},      u"0"_qs, // 20..29
+    {},      {},      {},      u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, {},      {},               // 30..38
+};
+
+ContractRecord fromLines(const QStringList& lines) {
+    ContractRecord r;
+    r.BetriebDaten = lines.mid(0, 10);
+    r.AzubiDaten = lines.mid(10, 11);
+    r.VertragDaten = lines.mid(21, 33);
+    r.AntragDaten = lines.mid(54, 39);
+    return r;
+}
+
+// Every slot distinct, with the kinds of content a contract holds: umlauts, the euro sign,
+// compound slots, empty slots (also the last one) and the reserved slot 33.
+QStringList sampleLines() {
+    QStringList lines;
+    for (int i = 1; i <= 93; ++i)
+        lines.append(u"Zeile %1"_qs.arg(i));
+    lines[0] = u"Müller & Söhne GmbH"_qs;
+    lines[1] = u"Hauptstraße|5a"_qs;
+    lines[4] = QString();
+    lines[10] = u"Schmidt|Jörg"_qs;
+    lines[20] = u"12345|Ort|"_qs;
+    lines[17] = u"genus_m"_qs;
+    lines[23] = u"dauer36"_qs;
+    lines[31] = u"650 €"_qs;
+    lines[53] = QString();           // VertragDaten 32
+    lines[54 + 15] = u"Schulab3"_qs; // the school slot is not line 76
+    lines[54 + 21] = u"1"_qs;        // line 76
+    lines[54 + 33] = u"reserviert"_qs;
+    lines[54 + 38] = QString(); // last line empty
+    return lines;
+}
+
+// The same lines as the file must hold them.
+QByteArray sampleBytes() {
+    QList<QByteArray> lines;
+    for (const QString& line : sampleLines())
+        lines.append(line.toLatin1());
+    lines[0] = "M\xFC"
+               "ller & S\xF6hne GmbH";
+    lines[1] = "Hauptstra\xDF"
+               "e|5a";
+    lines[10] = "Schmidt|J\xF6rg";
+    lines[31] = "650 \x80";
+    return crlfBytes(lines);
+}
+
+QStringList oldLines() {
+    QStringList lines;
+    for (int i = 1; i <= 93; ++i)
+        lines.append(u"alt %1"_qs.arg(i));
+    return lines;
+}
+
+QList<RecordedMessage> boxes(std::initializer_list<RecordedMessage> list) {
+    return QList<RecordedMessage>(list);
+}
+
+} // namespace
+
+class TstContractFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordTables();
+    void savesExactBytes();
+    void savesUtf8WhenNeeded();
+    void roundTrip_data();
+    void roundTrip();
+    void saveReplacesLongerFile();
+    void failedSaveLeavesEarlierFile_data();
+    void failedSaveLeavesEarlierFile();
+    void saveFailingHalfwayLeavesEarlierFile();
+    void saveIntoWriteProtectedFolder();
+    void saveOverWriteProtectedFile();
+    void olderFile_data();
+    void olderFile();
+    void notOlderFile_data();
+    void notOlderFile();
+    void lineCounts_data();
+    void lineCounts();
+    void missingFile();
+    void folderInsteadOfFile();
+    void checkVersion_data();
+    void checkVersion();
+    void defaults();
+    void readsOtherLineEnds_data();
+    void readsOtherLineEnds();
+};
+
+void TstContractFile::recordTables() {
+    ContractRecord record = fromLines(sampleLines());
+    QCOMPARE(ContractRecord().toLines(), QStringList(93));
+    QCOMPARE(record.toLines(), sampleLines()); // company, apprentice, contract, application
+    const ContractRecord& constRecord = record;
+    const QList<std::pair<RecordTable, QStringList*>> tables{{RecordTable::Betrieb, &record.BetriebDaten},
+                                                             {RecordTable::Azubi, &record.AzubiDaten},
+                                                             {RecordTable::Vertrag, &record.VertragDaten},
+                                                             {RecordTable::Antrag, &record.AntragDaten}};
+    for (const auto& [which, list] : tables) {
+        QCOMPARE(&table(record, which), list);
+        QCOMPARE(&table(constRecord, which), list);
+    }
+}
+
+void TstContractFile::savesExactBytes() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"Schmidt_01012008.lemo"_qs);
+    VertragSpeichern(fromLines(sampleLines()), path);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    const QByteArray bytes = readBytes(path);
+    QCOMPARE(bytes, sampleBytes());
+    QCOMPARE(bytes.count("\r\n"), 93);
+    QCOMPARE(bytes.count('\n'), 93);
+    QCOMPARE(bytes.count('\r'), 93);
+}
+
+void TstContractFile::savesUtf8WhenNeeded() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = sampleLines();
+    lines[10] = u"Yılmaz|Şahin"_qs;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    VertragSpeichern(fromLines(lines), path);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QByteArray expected = kBom;
+    for (const QString& line : lines)
+        expected += line.toUtf8() + "\r\n";
+    QCOMPARE(readBytes(path), expected);
+    QVERIFY(expected.contains("M\xC3\xBC"
+                              "ller")); // the whole file changes its character set
+    QVERIFY(expected.contains("650 \xE2\x82\xAC\r\n"));
+}
+
+void TstContractFile::roundTrip_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("windows-1252") << sampleLines();
+    QStringList utf8 = sampleLines();
+    utf8[10] = u"Yılmaz|Şahin"_qs;
+    utf8[2] = u"Łukasz"_qs;
+    QTest::newRow("utf-8") << utf8;
+    QTest::newRow("all empty") << QStringList(93);
+    QStringList blanks(93, u" "_qs);
+    blanks[0] = u"  Firma  "_qs;
+    QTest::newRow("blanks") << blanks;
+}
+
+void TstContractFile::roundTrip() {
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    const ContractRecord saved = fromLines(lines);
+    VertragSpeichern(saved, path);
+    ContractRecord loaded = fromLines(oldLines());
+    VertragLaden(path, loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded.toLines(), lines);
+    QVERIFY(loaded == saved);
+}
+
+void TstContractFile::saveReplacesLongerFile() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    QStringList longer = oldLines();
+    longer += oldLines();
+    writeBytes(path, crlf(longer));
+    VertragSpeichern(fromLines(sampleLines()), path);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(readBytes(path), sampleBytes());
+}
+
+void TstContractFile::failedSaveLeavesEarlierFile_data() {
+    QTest::addColumn<QString>("target");
+    // Failures that also stop the superuser.
+    QTest::newRow("target is a folder") << u"vertrag"_qs;
+    QTest::newRow("parent folder missing") << u"fehlt/v.lemo"_qs;
+    QTest::newRow("path below a file") << u"alt.lemo/v.lemo"_qs;
+}
+
+void TstContractFile::failedSaveLeavesEarlierFile() {
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QVERIFY(QDir(dir.path()).mkdir(u"vertrag"_qs));
+    const QByteArray earlier = crlf(oldLines());
+    writeBytes(dir.filePath(u"alt.lemo"_qs), earlier);
+    writeBytes(dir.filePath(u"vertrag/a.lemo"_qs), earlier);
+
+    VertragSpeichern(fromLines(sampleLines()), dir.filePath(target));
+
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(entries(dir.path()), (QStringList{u"alt.lemo"_qs, u"vertrag"_qs}));
+    QCOMPARE(entries(dir.filePath(u"vertrag"_qs)), QStringList{u"a.lemo"_qs});
+    QCOMPARE(readBytes(dir.filePath(u"alt.lemo"_qs)), earlier);
+    QCOMPARE(readBytes(dir.filePath(u"vertrag/a.lemo"_qs)), earlier);
+}
+
+void TstContractFile::saveFailingHalfwayLeavesEarlierFile() {
+    if (!FileSizeLimit::supported())
+        QSKIP("no file size limit on this platform");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QByteArray earlier = crlf(oldLines());
+    writeBytes(path, earlier);
+    QStringList lines = sampleLines();
+    lines[31] = QString(64 * 1024, u'9'); // far beyond the limit below
+    {
+        FileSizeLimit limit(16 * 1024);
+        VertragSpeichern(fromLines(lines), path);
+    }
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(path), earlier);
+    QCOMPARE(entries(dir.path()), QStringList{u"v.lemo"_qs});
+}
+
+void TstContractFile::saveIntoWriteProtectedFolder() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QByteArray earlier = crlf(oldLines());
+    writeBytes(path, earlier);
+    QVERIFY(makeReadOnly(dir.path()));
+    VertragSpeichern(fromLines(sampleLines()), path);
+    const QStringList left = entries(dir.path());
+    QVERIFY(restoreWritable(dir.path()));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(left, QStringList{u"v.lemo"_qs});
+    QCOMPARE(readBytes(path), earlier);
+}
+
+void TstContractFile::saveOverWriteProtectedFile() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QByteArray earlier = crlf(oldLines());
+    writeBytes(path, earlier);
+    QVERIFY(makeReadOnly(path));
+    VertragSpeichern(fromLines(sampleLines()), path);
+    QVERIFY(restoreWritable(path));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(path), earlier);
+}
+
+void TstContractFile::olderFile_data() {
+    QTest::addColumn<QString>("line76");
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("Schulab3, 93 lines") << u"Schulab3"_qs << 93;
+    QTest::newRow("Schulab alone") << u"Schulab"_qs << 93;
+    QTest::newRow("longer text") << u"Schulab5 und mehr"_qs << 93;
+    QTest::newRow("76 lines") << u"Schulab1"_qs << 76;
+    QTest::newRow("80 lines") << u"Schulab2"_qs << 80;
+    QTest::newRow("120 lines") << u"Schulab4"_qs << 120;
+}
+
+void TstContractFile::olderFile() {
+    QFETCH(QString, line76);
+    QFETCH(int, lineCount);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = sampleLines();
+    while (lines.size() < lineCount)
+        lines.append(u"mehr"_qs);
+    lines = lines.mid(0, lineCount);
+    lines[75] = line76;
+    const QString path = dir.filePath(u"alt.lemo"_qs);
+    writeBytes(path, crlfAnsi(lines));
+
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(path, record);
+
+    QCOMPARE(sink.messages, boxes({kOlderFileBox}));
+    const ContractRecord fromFile = fromLines(sampleLines());
+    QCOMPARE(record.BetriebDaten, fromFile.BetriebDaten);
+    QCOMPARE(record.AzubiDaten, fromFile.AzubiDaten);
+    QCOMPARE(record.VertragDaten, fromFile.VertragDaten);
+    QCOMPARE(record.AntragDaten, kAntragDefaults);
+}
+
+void TstContractFile::notOlderFile_data() {
+    QTest::addColumn<QString>("line76");
+    QTest::newRow("lower case") << u"schulab3"_qs;
+    QTest::newRow("leading blank") << u" Schulab3"_qs;
+    QTest::newRow("six letters") << u"Schula"_qs;
+    QTest::newRow("later in the line") << u"XSchulab"_qs;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("check box") << u"0"_qs;
+}
+
+void TstContractFile::notOlderFile() {
+    QFETCH(QString, line76);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = sampleLines();
+    lines[75] = line76;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    writeBytes(path, crlfAnsi(lines));
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(path, record);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(record.toLines(), lines);
+}
+
+void TstContractFile::lineCounts_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<RecordedMessage>>("messages");
+    QTest::addColumn<bool>("defaults"); // the application block after an older-file box
+
+    const QList<RecordedMessage> loadFailure{failureBox(kLoadFailure)};
+    const QList<RecordedMessage> olderAfterVersionFailure{failureBox(kVersionFailure), kOlderFileBox};
+    QTest::newRow("empty file") << 0 << loadFailure << false;
+    QTest::newRow("10 lines") << 10 << loadFailure << false;
+    QTest::newRow("53 lines") << 53 << loadFailure << false;
+    QTest::newRow("54 lines") << 54 << olderAfterVersionFailure << true;
+    QTest::newRow("60 lines") << 60 << olderAfterVersionFailure << true;
+    QTest::newRow("75 lines") << 75 << olderAfterVersionFailure << true;
+    QTest::newRow("76 lines") << 76 << loadFailure << false;
+    QTest::newRow("92 lines") << 92 << loadFailure << false;
+    QTest::newRow("93 lines") << 93 << QList<RecordedMessage>{} << false;
+    QTest::newRow("100 lines") << 100 << QList<RecordedMessage>{} << false;
+}
+
+void TstContractFile::lineCounts() {
+    QFETCH(int, lineCount);
+    QFETCH(QList<RecordedMessage>, messages);
+    QFETCH(bool, defaults);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    QStringList lines = sampleLines();
+    for (int i = 94; i <= lineCount; ++i)
+        lines.append(u"ignoriert %1"_qs.arg(i));
+    lines = lines.mid(0, lineCount);
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    writeBytes(path, crlfAnsi(lines));
+
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(path, record);
+
+    QCOMPARE(sink.messages, messages);
+    // The lines read replace their slots, the others keep what they held.
+    QStringList expected = lines.mid(0, 93) + oldLines().mid(lineCount);
+    if (defaults)
+        expected = expected.mid(0, 54) + kAntragDefaults;
+    QCOMPARE(record.toLines(), expected);
+}
+
+void TstContractFile::missingFile() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(dir.filePath(u"fehlt.lemo"_qs), record);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    QCOMPARE(record.toLines(), oldLines());
+}
+
+void TstContractFile::folderInsteadOfFile() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(dir.path(), record);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    QCOMPARE(record.toLines(), oldLines());
+}
+
+void TstContractFile::checkVersion_data() {
+    QTest::addColumn<int>("lineCount"); // -1: no file
+    QTest::addColumn<QString>("line76");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("current layout") << 93 << u"0"_qs << true << false;
+    QTest::newRow("76 lines") << 76 << u"1"_qs << true << false;
+    QTest::newRow("older layout") << 93 << u"Schulab1"_qs << false << false;
+    QTest::newRow("lower case") << 93 << u"schulab1"_qs << true << false;
+    QTest::newRow("75 lines") << 75 << QString() << false << true;
+    QTest::newRow("no file") << -1 << QString() << false << true;
+}
+
+void TstContractFile::checkVersion() {
+    QFETCH(int, lineCount);
+    QFETCH(QString, line76);
+    QFETCH(bool, current);
+    QFETCH(bool, reported);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    if (lineCount >= 0) {
+        QStringList lines = sampleLines().mid(0, lineCount);
+        if (lineCount >= 76)
+            lines[75] = line76;
+        writeBytes(path, crlfAnsi(lines));
+    }
+    QCOMPARE(CheckVersion(path), current);
+    const QList<RecordedMessage> expected =
+        reported ? QList<RecordedMessage>{failureBox(kVersionFailure)} : QList<RecordedMessage>{};
+    QCOMPARE(sink.messages, expected);
+}
+
+void TstContractFile::defaults() {
+    QCOMPARE(antragDefaults(), kAntragDefaults);
+}
+
+void TstContractFile::readsOtherLineEnds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray crlfFile = sampleBytes();
+    QTest::newRow("lf") << QByteArray(crlfFile).replace("\r\n", "\n");
+    QTest::newRow("lone cr") << QByteArray(crlfFile).replace("\r\n", "\r");
+    QByteArray utf8 = kBom;
+    for (const QString& line : sampleLines())
+        utf8 += line.toUtf8() + "\n";
+    QTest::newRow("utf-8 with mark, lf") << utf8;
+}
+
+void TstContractFile::readsOtherLineEnds() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_qs);
+    writeBytes(path, bytes);
+    ContractRecord record = fromLines(oldLines());
+    VertragLaden(path, record);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(record.toLines(), sampleLines());
+}
+
+QTEST_GUILESS_MAIN(TstContractFile)
+#include "tst_ContractFile.moc"

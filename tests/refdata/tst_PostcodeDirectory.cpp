@@ -1,0 +1,211 @@
+// The postcode directory: read whole, first matching line wins, the town is the rest of the line.
+#include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+const QString kDirectoryFailure =
+    u"(Fehler 09) Fehler in initPLZDatei(). \n"
+    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
+    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
+const QString kLookupFailure =
+    u"(Fehler 45) Fehler in OrtAusPLZ(). Bitte kontaktieren Sie Ihren Administrator."_qs;
+
+const QList<QByteArray> kSpecialLines{
+    "01067\tDresden",
+    "01067\tDresden Neustadt", // a later line of the same postcode is never found
+    "02999 Gro\xDF D\xFC"
+    "ben", // the separator is not looked at
+    "03238;Finsterwalde",
+    "04509\tWiedemar-Kyhna",
+    "05000\tHalle (Saale)",
+    "06000\tSankt Peter  am Hart ",
+    "07000\t",
+    "08000",
+};
+
+// The special lines, then generated ones up to count lines, the last one 99998 Weinbergen.
+QByteArray directory(int count, bool withLast = true) {
+    QList<QByteArray> lines = kSpecialLines;
+    const int generated = count - int(lines.size()) - (withLast ? 1 : 0);
+    for (int i = 0; i < generated; ++i)
+        lines.append(QByteArray::number(10000 + i) + "\tOrt " + QByteArray::number(i));
+    if (withLast)
+        lines.append("99998\tWeinbergen");
+    return crlfBytes(lines);
+}
+
+QString directoryPath() {
+    return programFile(u"comp/opengeodbplz.dat"_qs);
+}
+
+} // namespace
+
+class TstPostcodeDirectory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheWholeFile();
+    void lookup_data();
+    void lookup();
+    void shortMatchingLineIsAFailure();
+    void lineCounts_data();
+    void lineCounts();
+    void shortFileIsReportedAtEveryRead();
+    void missingFileKeepsTheEarlierTable();
+    void readingAgainReplacesTheTable();
+    void acceptsLfLineEnds();
+};
+
+void TstPostcodeDirectory::readsTheWholeFile() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8289));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(plz.PLZDaten().size(), 8289);
+    QCOMPARE(plz.PLZDaten().first(), u"01067\tDresden"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs); // beyond line 8178
+    QCOMPARE(plz.OrtAusPLZ(u"18278"_qs), u"Ort 8278"_qs);
+}
+
+void TstPostcodeDirectory::lookup_data() {
+    QTest::addColumn<QString>("postcode");
+    QTest::addColumn<QString>("town");
+    QTest::newRow("first of duplicates") << u"01067"_qs << u"Dresden"_qs;
+    QTest::newRow("blank separator, Windows-1252 town") << u"02999"_qs << u"Groß Düben"_qs;
+    QTest::newRow("other separator") << u"03238"_qs << u"Finsterwalde"_qs;
+    QTest::newRow("hyphen") << u"04509"_qs << u"Wiedemar-Kyhna"_qs;
+    QTest::newRow("brackets") << u"05000"_qs << u"Halle (Saale)"_qs;
+    QTest::newRow("whole rest of the line") << u"06000"_qs << u"Sankt Peter  am Hart "_qs;
+    QTest::newRow("empty town") << u"07000"_qs << QString();
+    QTest::newRow("generated") << u"10000"_qs << u"Ort 0"_qs;
+    QTest::newRow("four digits") << u"0106"_qs << QString();
+    QTest::newRow("leading blank") << u" 1067"_qs << QString();
+    QTest::newRow("trailing blank") << u"01067 "_qs << QString();
+    QTest::newRow("blank inside") << u"010 67"_qs << QString();
+    QTest::newRow("six digits") << u"010670"_qs << QString();
+    QTest::newRow("unknown") << u"00001"_qs << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("town name") << u"Dresden"_qs << QString();
+}
+
+void TstPostcodeDirectory::lookup() {
+    QFETCH(QString, postcode);
+    QFETCH(QString, town);
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8200));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    QCOMPARE(plz.OrtAusPLZ(postcode), town);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+void TstPostcodeDirectory::shortMatchingLineIsAFailure() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8200));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    QCOMPARE(plz.OrtAusPLZ(u"08000"_qs), QString());
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLookupFailure)});
+}
+
+void TstPostcodeDirectory::lineCounts_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("8000") << 8000 << true;
+    QTest::newRow("8177") << 8177 << true;
+    QTest::newRow("8178") << 8178 << false;
+    QTest::newRow("8289") << 8289 << false;
+}
+
+void TstPostcodeDirectory::lineCounts() {
+    QFETCH(int, lines);
+    QFETCH(bool, reported);
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(lines));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    const QList<RecordedMessage> expected =
+        reported ? QList<RecordedMessage>{failureBox(kDirectoryFailure)} : QList<RecordedMessage>{};
+    QCOMPARE(sink.messages, expected);
+    // The lines read are used either way.
+    QCOMPARE(plz.PLZDaten().size(), lines);
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs);
+}
+
+void TstPostcodeDirectory::shortFileIsReportedAtEveryRead() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8000, false));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages,
+             (QList<RecordedMessage>{failureBox(kDirectoryFailure), failureBox(kDirectoryFailure)}));
+    QCOMPARE(plz.OrtAusPLZ(u"17990"_qs), u"Ort 7990"_qs); // line 8000
+    QCOMPARE(plz.OrtAusPLZ(u"17991"_qs), QString());
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), QString());
+}
+
+void TstPostcodeDirectory::missingFileKeepsTheEarlierTable() {
+    TempFolders folders;
+    RecordingSink sink;
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QVERIFY(plz.PLZDaten().isEmpty());
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), QString());
+
+    sink.clear();
+    writeBytes(directoryPath(), directory(8178));
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QVERIFY(QFile::remove(directoryPath()));
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
+}
+
+void TstPostcodeDirectory::readingAgainReplacesTheTable() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8200));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    plz.initPLZDatei();
+    QCOMPARE(plz.PLZDaten().size(), 8200);
+
+    QByteArray changed = directory(8200);
+    changed.replace("01067\tDresden\r\n", "01067\tDresden-Altstadt\r\n");
+    writeBytes(directoryPath(), changed);
+    plz.initPLZDatei();
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden-Altstadt"_qs);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+void TstPostcodeDirectory::acceptsLfLineEnds() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(directoryPath(), directory(8178).replace("\r\n", "\n"));
+    PostcodeDirectory plz;
+    plz.initPLZDatei();
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(plz.OrtAusPLZ(u"04509"_qs), u"Wiedemar-Kyhna"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs);
+}
+
+QTEST_GUILESS_MAIN(TstPostcodeDirectory)
+#include "tst_PostcodeDirectory.moc"

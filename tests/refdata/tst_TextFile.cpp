@@ -1,0 +1,281 @@
+// Line files: Windows-1252 with CR LF, UTF-8 behind a byte-order mark when a text needs it, any
+// line end accepted on reading, and a file that is only replaced once the new one is complete.
+#include "refdata/TextFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+const QByteArray kBom("\xEF\xBB\xBF");
+}
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodeWindows1252();
+    void decodeUtf8AfterBom();
+    void everyByteSurvivesAReadWriteCycle();
+    void splitsAtEveryLineEnd_data();
+    void splitsAtEveryLineEnd();
+    void encodeWindows1252Bytes();
+    void encodeFallsBackToUtf8ForTheWholeFile();
+    void fitsWindows1252Table_data();
+    void fitsWindows1252Table();
+    void roundTrip_data();
+    void roundTrip();
+    void readLinesAcceptsEveryLineEnd();
+    void readLinesFailsOnMissingFileOrFolder();
+    void readLinesOfEmptyFile();
+    void writeReplacesLongerFileCompletely();
+    void failedWriteLeavesEarlierFile_data();
+    void failedWriteLeavesEarlierFile();
+    void writeFailingHalfwayLeavesEarlierFile();
+    void writeProtectedFolder();
+    void writeProtectedFile();
+};
+
+void TstTextFile::decodeWindows1252() {
+    // 0x80 euro, 0x9F Y with diaeresis, 0xDF sharp s, 0xFC u umlaut, 0xA7 section sign.
+    const QString text = decodeText(QByteArray("\x80 M\xFC"
+                                               "ller Stra\xDF"
+                                               "e \xA7 \x9F"));
+    QCOMPARE(text, u"€ Müller Straße § Ÿ"_qs);
+}
+
+void TstTextFile::decodeUtf8AfterBom() {
+    QCOMPARE(decodeText(kBom + QByteArray("\xC5\x9E"
+                                          "ahin \xC3\xBC")),
+             u"Şahin ü"_qs);
+    // Without the mark the same bytes are Windows-1252.
+    QCOMPARE(decodeText(QByteArray("\xC3\xBC")), u"Ã¼"_qs);
+    QCOMPARE(decodeText(kBom), QString());
+}
+
+void TstTextFile::everyByteSurvivesAReadWriteCycle() {
+    // Every byte but the line ends, the undefined positions of Windows-1252 included, so a
+    // form-data template with binary marker bytes is written back as it was.
+    QByteArray line;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\n' && b != '\r')
+            line.append(char(b));
+    }
+    const QByteArray file = line + "\r\n" + line + "\r\n";
+    const QStringList lines = splitLines(decodeText(file));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).size(), 253);
+    QCOMPARE(encodeLines(lines), file);
+}
+
+void TstTextFile::splitsAtEveryLineEnd_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << u"a\r\nb\r\n"_qs << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("lf") << u"a\nb\n"_qs << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("lone cr") << u"a\rb\r"_qs << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("no final line end") << u"a\r\nb"_qs << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("empty lines kept") << u"a\r\n\r\n\r\nb\r\n"_qs << QStringList{u"a"_qs, {}, {}, u"b"_qs};
+    QTest::newRow("trailing empty line") << u"a\r\n\r\n"_qs << QStringList{u"a"_qs, QString()};
+    QTest::newRow("cr cr is two ends") << u"a\r\rb"_qs << QStringList{u"a"_qs, {}, u"b"_qs};
+    QTest::newRow("lf cr is two ends") << u"a\n\rb"_qs << QStringList{u"a"_qs, {}, u"b"_qs};
+    QTest::newRow("mixed") << u"a\rb\nc\r\nd"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+    QTest::newRow("only a line end") << u"\r\n"_qs << QStringList{QString()};
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("blanks kept") << u" a \r\n\t\r\n"_qs << QStringList{u" a "_qs, u"\t"_qs};
+}
+
+void TstTextFile::splitsAtEveryLineEnd() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(lemo::splitLines(text), lines);
+}
+
+void TstTextFile::encodeWindows1252Bytes() {
+    const QStringList lines{u"Müller"_qs, u"5 €"_qs, QString(), u"Hauptstr.|5"_qs, u"Straße"_qs};
+    QCOMPARE(encodeLines(lines), QByteArray("M\xFC"
+                                            "ller\r\n5 \x80\r\n\r\nHauptstr.|5\r\nStra\xDF"
+                                            "e\r\n"));
+    QCOMPARE(encodeLines({}), QByteArray());
+    QCOMPARE(encodeLines({QString()}), QByteArray("\r\n"));
+}
+
+void TstTextFile::encodeFallsBackToUtf8ForTheWholeFile() {
+    const QStringList lines{u"Müller"_qs, u"Şahin Yılmaz"_qs, u"5 €"_qs};
+    const QByteArray expected = kBom + QByteArray("M\xC3\xBC"
+                                                  "ller\r\n"
+                                                  "\xC5\x9E"
+                                                  "ahin Y\xC4\xB1"
+                                                  "lmaz\r\n"
+                                                  "5 \xE2\x82\xAC\r\n");
+    QCOMPARE(encodeLines(lines), expected);
+    QCOMPARE(encodeLines({u"Łukasz"_qs}), kBom + QByteArray("\xC5\x81"
+                                                            "ukasz\r\n"));
+}
+
+void TstTextFile::fitsWindows1252Table_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("ascii") << u"Hauptstr. 5"_qs << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("umlauts") << u"ÄÖÜäöüß"_qs << true;
+    QTest::newRow("euro and quotes") << u"€ „x“ – …"_qs << true;
+    QTest::newRow("turkish") << u"Şahin Yılmaz"_qs << false;
+    QTest::newRow("polish") << u"Łukasz"_qs << false;
+    QTest::newRow("cyrillic") << u"Иван"_qs << false;
+    QTest::newRow("emoji") << u"x 🙂"_qs << false;
+}
+
+void TstTextFile::fitsWindows1252Table() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QCOMPARE(lemo::fitsWindows1252(text), fits);
+}
+
+void TstTextFile::roundTrip_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("windows-1252") << QStringList{u"Müller & Co."_qs, u"5 €"_qs, u"Straße"_qs} << false;
+    QTest::newRow("empty lines") << QStringList{QString(), u"x"_qs, QString(), QString()} << false;
+    QTest::newRow("blanks at the ends") << QStringList{u"  a  "_qs, u"\tb"_qs} << false;
+    QTest::newRow("turkish") << QStringList{u"Şahin Yılmaz"_qs, u"Müller"_qs} << true;
+    QTest::newRow("polish") << QStringList{u"Łukasz"_qs, u"€"_qs} << true;
+    // Text that starts with what Windows-1252 shows for the byte-order mark's bytes.
+    QTest::newRow("bom look-alike") << QStringList{u"ï»¿Firma"_qs, u"x"_qs} << true;
+    QTest::newRow("zero-width no-break space") << QStringList{u"\uFEFFFirma"_qs} << true;
+}
+
+void TstTextFile::roundTrip() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, utf8);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.lemo"_qs);
+    QVERIFY(writeLinesAtomically(path, lines));
+    QCOMPARE(readBytes(path).startsWith(kBom), utf8);
+    const std::optional<QStringList> back = readLines(path);
+    QVERIFY(back.has_value());
+    QCOMPARE(*back, lines);
+}
+
+void TstTextFile::readLinesAcceptsEveryLineEnd() {
+    QTemporaryDir dir;
+    const QStringList expected{u"Müller"_qs, QString(), u"Ende"_qs};
+    const QList<QByteArray> variants{"M\xFC"
+                                     "ller\r\n\r\nEnde\r\n",
+                                     "M\xFC"
+                                     "ller\n\nEnde\n",
+                                     "M\xFC"
+                                     "ller\r\rEnde\r",
+                                     "M\xFC"
+                                     "ller\r\n\nEnde",
+                                     kBom + "M\xC3\xBC"
+                                            "ller\n\r\nEnde\r"};
+    for (const QByteArray& bytes : variants) {
+        const QString path = dir.filePath(u"f.txt"_qs);
+        writeBytes(path, bytes);
+        const std::optional<QStringList> lines = readLines(path);
+        QVERIFY2(lines.has_value(), bytes.toHex().constData());
+        QCOMPARE(*lines, expected);
+    }
+}
+
+void TstTextFile::readLinesFailsOnMissingFileOrFolder() {
+    QTemporaryDir dir;
+    QVERIFY(!readLines(dir.filePath(u"missing.lemo"_qs)).has_value());
+    QVERIFY(!readLines(dir.path()).has_value());
+}
+
+void TstTextFile::readLinesOfEmptyFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"empty.lemo"_qs);
+    writeBytes(path, QByteArray());
+    const std::optional<QStringList> lines = readLines(path);
+    QVERIFY(lines.has_value());
+    QVERIFY(lines->isEmpty());
+}
+
+void TstTextFile::writeReplacesLongerFileCompletely() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.lemo"_qs);
+    writeBytes(path, QByteArray(5000, 'x'));
+    QVERIFY(writeLinesAtomically(path, {u"a"_qs, u"b"_qs}));
+    QCOMPARE(readBytes(path), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+}
+
+void TstTextFile::failedWriteLeavesEarlierFile_data() {
+    QTest::addColumn<QString>("target");
+    // These fail for the superuser too.
+    QTest::newRow("target is a folder") << u"folder"_qs;
+    QTest::newRow("parent folder missing") << u"missing/f.lemo"_qs;
+    QTest::newRow("path below a file") << u"old.lemo/f.lemo"_qs;
+}
+
+void TstTextFile::failedWriteLeavesEarlierFile() {
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
+    writeBytes(dir.filePath(u"folder/inside.lemo"_qs), "keep\r\n");
+    writeBytes(dir.filePath(u"old.lemo"_qs), "old\r\n");
+    const QStringList before = entries(dir.path());
+
+    QVERIFY(!writeLinesAtomically(dir.filePath(target), {u"new"_qs}));
+
+    QCOMPARE(entries(dir.path()), before); // no temporary file left behind
+    QCOMPARE(entries(dir.filePath(u"folder"_qs)), QStringList{u"inside.lemo"_qs});
+    QCOMPARE(readBytes(dir.filePath(u"folder/inside.lemo"_qs)), QByteArray("keep\r\n"));
+    QCOMPARE(readBytes(dir.filePath(u"old.lemo"_qs)), QByteArray("old\r\n"));
+}
+
+void TstTextFile::writeFailingHalfwayLeavesEarlierFile() {
+    if (!FileSizeLimit::supported())
+        QSKIP("no file size limit on this platform");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.lemo"_qs);
+    writeBytes(path, "old\r\n");
+    bool written = true;
+    {
+        FileSizeLimit limit(16 * 1024);
+        written = writeLinesAtomically(path, {u"new"_qs, QString(64 * 1024, u'x')});
+    }
+    QVERIFY(!written);
+    QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+}
+
+void TstTextFile::writeProtectedFolder() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"ro"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    writeBytes(folder + u"/f.lemo"_qs, "old\r\n");
+    QVERIFY(makeReadOnly(folder));
+    const bool written = writeLinesAtomically(folder + u"/f.lemo"_qs, {u"new"_qs});
+    const QStringList left = entries(folder);
+    QVERIFY(restoreWritable(folder));
+    QVERIFY(!written);
+    QCOMPARE(left, QStringList{u"f.lemo"_qs});
+    QCOMPARE(readBytes(folder + u"/f.lemo"_qs), QByteArray("old\r\n"));
+}
+
+void TstTextFile::writeProtectedFile() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.lemo"_qs);
+    writeBytes(path, "old\r\n");
+    QVERIFY(makeReadOnly(path));
+    const bool written = writeLinesAtomically(path, {u"new"_qs});
+    QVERIFY(restoreWritable(path));
+    QVERIFY(!written);
+    QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+}
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_TextFile.moc"
