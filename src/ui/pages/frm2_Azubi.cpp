@@ -1,0 +1,187 @@
+#include "ui/pages/frm2_Azubi.h"
+
+#include "refdata/Dates.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/pages/AzubiRules.h"
+#include "ui/pages/FormControls.h"
+#include "ui/shell/CalendarPicker.h"
+#include "ui/shell/Shell.h"
+#include "ui/windows/frmHinweis.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace lemo {
+
+namespace {
+WizardPageSpec azubiSpec() {
+    WizardPageSpec spec;
+    spec.number = 2;
+    spec.objectName = QStringLiteral("frm2_Azubi");
+    spec.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
+    spec.marker = QStringLiteral("2/6");
+    spec.forwardName = QStringLiteral("cmdWeiter");
+    spec.forwardPicture = QStringLiteral("weiter");
+    spec.forwardText = QStringLiteral("Weiter");
+    spec.closeMarkName = QStringLiteral("Label12");
+    return spec;
+}
+
+constexpr int kCaptionWidth = 220;
+constexpr int kPostcodeWidth = 70;
+constexpr int kNumberWidth = 90;
+constexpr int kDateWidth = 100;
+
+// One piece of a row of fields: an optional caption before the widget, and its stretch.
+struct RowPart {
+    const char* captionName;
+    QString caption;
+    QWidget* widget;
+    int stretch;
+};
+} // namespace
+
+frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
+    QWidget* b = body();
+    auto* grid = new QGridLayout(b);
+    grid->setContentsMargins(4, 6, 8, 4);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(7);
+    grid->setColumnMinimumWidth(0, kCaptionWidth);
+    grid->setColumnStretch(1, 1);
+
+    const auto box = [b](const char* name, const QString& caption, Mandatory mandatory, int maxLength = 0) {
+        return makeTextBox(b, QString::fromLatin1(name), caption, mandatory, maxLength);
+    };
+    auto* surname = box("txtAzubiName", QStringLiteral("Name"), Mandatory::Yes);
+    auto* firstName = box("txtAzubiVorname", QStringLiteral("Vorname"), Mandatory::Yes);
+    auto* street = box("txtAzubiStr", QStringLiteral("Straße"), Mandatory::Yes);
+    auto* number = box("txtAzubiNr", QStringLiteral("Hausnr."), Mandatory::Yes);
+    auto* postcode = box("txtAzubiPLZ", QStringLiteral("PLZ"), Mandatory::Yes, 5);
+    auto* town = box("txtAzubiOrt", QStringLiteral("Ort"), Mandatory::Yes);
+    birthDate_ = box("txtAzubiGebD", QStringLiteral("Geburtsdatum"), Mandatory::Yes, 10);
+    auto* birthPlace = box("txtAzubiGebO", QStringLiteral("Geburtsort"), Mandatory::No);
+    auto* phone = box("txtAzubiTel", QStringLiteral("Telefon / Fax / E-Mail"), Mandatory::No);
+    auto* gender = makeFrame(b, QStringLiteral("frameGenus"), QStringLiteral("Geschlecht"), Mandatory::Yes);
+    auto* male = makeOption(gender, QStringLiteral("optM"), QStringLiteral("männlich"));
+    auto* female = makeOption(gender, QStringLiteral("optW"), QStringLiteral("weiblich"));
+    auto* repName =
+        box("txtAzubiGVName", QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"),
+            Mandatory::Yes);
+    auto* repStreet = box("txtAzubiGVStr", QStringLiteral("gesetzlicher Vertreter: Straße"), Mandatory::Yes);
+    auto* repNumber = box("txtAzubiGVNr", QStringLiteral("gesetzlicher Vertreter: Hausnr."), Mandatory::Yes);
+    auto* repPostcode =
+        box("txtAzubiGVPLZ", QStringLiteral("gesetzlicher Vertreter: PLZ"), Mandatory::Yes, 5);
+    auto* repTown = box("txtAzubiGVOrt", QStringLiteral("gesetzlicher Vertreter: Ort"), Mandatory::Yes);
+    auto* repPhone = box("txtAzubiGVTel", QStringLiteral("gesetzlicher Vertreter: Telefon"), Mandatory::Yes);
+    auto* calendarPicture = makeCalendarPicture(b, QStringLiteral("imgCal"));
+    auto* hint = makeHintPicture(b, QStringLiteral("imgHinweis"),
+                                 QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    for (QLineEdit* e : {postcode, repPostcode})
+        e->setFixedWidth(kPostcodeWidth);
+    for (QLineEdit* e : {number, repNumber})
+        e->setFixedWidth(kNumberWidth);
+    birthDate_->setFixedWidth(kDateWidth);
+
+    auto* genderRow = new QHBoxLayout(gender);
+    genderRow->setContentsMargins(8, 2, 8, 2);
+    genderRow->addWidget(male);
+    genderRow->addSpacing(24);
+    genderRow->addWidget(female);
+    genderRow->addStretch(1);
+
+    int row = 0;
+    const auto caption = [&](const char* name, const QString& text, QWidget* buddy) {
+        QLabel* label = makeLabel(b, QString::fromLatin1(name), text, buddy);
+        label->setMaximumWidth(kCaptionWidth); // long captions wrap instead of widening the column
+        grid->addWidget(label, row, 0, Qt::AlignVCenter);
+    };
+    // The first part of a row carries no caption of its own: the row's caption stands left.
+    const auto line = [&](std::initializer_list<RowPart> parts, bool trailingStretch = false) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(8);
+        for (const RowPart& part : parts) {
+            if (part.captionName)
+                h->addWidget(makeLabel(b, QString::fromLatin1(part.captionName), part.caption, part.widget));
+            h->addWidget(part.widget, part.stretch);
+        }
+        if (trailingStretch)
+            h->addStretch(0); // takes the room of a hidden stretching field
+        grid->addLayout(h, row++, 1);
+    };
+
+    caption("lblAzubiName", QStringLiteral("Name"), surname);
+    line({{nullptr, {}, surname, 1}, {"lblAzubiVorname", QStringLiteral("Vorname"), firstName, 1}});
+    caption("lblAzubiStr", QStringLiteral("Straße"), street);
+    line({{nullptr, {}, street, 1}, {"lblAzubiNr", QStringLiteral("Hausnr."), number, 0}});
+    caption("lblAzubiPLZ", QStringLiteral("PLZ"), postcode);
+    line({{nullptr, {}, postcode, 0}, {"lblAzubiOrt", QStringLiteral("Ort"), town, 1}});
+    caption("lblAzubiGebD", QStringLiteral("Geburtsdatum"), birthDate_);
+    line({{nullptr, {}, birthDate_, 0},
+          {nullptr, {}, calendarPicture, 0},
+          {"Label6", QStringLiteral("Geburtsort"), birthPlace, 1}},
+         true);
+    caption("lblAzubiTel", QStringLiteral("Telefon / Fax / E-Mail"), phone);
+    line({{nullptr, {}, phone, 1}});
+    line({{nullptr, {}, gender, 0}}, true);
+
+    grid->setRowMinimumHeight(row++, 6);
+    caption("Label8", QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"), repName);
+    line({{nullptr, {}, repName, 1}, {nullptr, {}, hint, 0}});
+    caption("Label9", QStringLiteral("Straße"), repStreet);
+    line({{nullptr, {}, repStreet, 1}, {"Label15", QStringLiteral("Hausnr."), repNumber, 0}});
+    caption("Label10", QStringLiteral("PLZ"), repPostcode);
+    line({{nullptr, {}, repPostcode, 0}, {"Label19", QStringLiteral("Ort"), repTown, 1}});
+    caption("Label18", QStringLiteral("Telefon"), repPhone);
+    line({{nullptr, {}, repPhone, 1}});
+    grid->setRowStretch(row, 1);
+
+    QWidget* order[] = {surname,    firstName,  street,      number,  postcode, town,
+                        birthDate_, birthPlace, phone,       male,    female,   repName,
+                        repStreet,  repNumber,  repPostcode, repTown, repPhone};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // The calendar floats over the page beside the birth date.
+    calendar_ = new CalendarPicker(this, birthDate_);
+    calendar_->setObjectName(QStringLiteral("Calendar1"));
+    calendar_->setPresetDate(QDate(1990, 1, 1));
+    connect(calendarPicture, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
+    connect(calendar_, &CalendarPicker::picked, this, [this](const QDate& date) {
+        birthDate_->setText(formatDate(date));
+        birthDate_->setFocus(Qt::OtherFocusReason);
+        calendar_->hide();
+    });
+    connect(hint, &ClickLabel::clicked, this, [this] {
+        this->shell().hint().openHint(
+            QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"), QStringLiteral("g_vert.rtf"),
+            QStringLiteral(
+                "(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
+                "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."));
+    });
+
+    installRules(makeAzubiRules(rulesContext()));
+    azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });
+
+    whenFocusLost(postcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiPLZ")); });
+    whenFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiGVPLZ")); });
+}
+
+frm2_Azubi::~frm2_Azubi() = default;
+
+void frm2_Azubi::whenFocusLost(QWidget* widget, std::function<void()> reaction) {
+    onFocusLost(widget, [alive = std::weak_ptr<bool>(alive_), reaction = std::move(reaction)] {
+        if (!alive.expired())
+            reaction();
+    });
+}
+
+AzubiRules& frm2_Azubi::azubiRules() const {
+    return *static_cast<AzubiRules*>(rules());
+}
+
+} // namespace lemo

@@ -1,0 +1,455 @@
+// The company page on its real widgets: typing, the forward checks in the error window, the
+// town lookup, the back question, company templates, the carousel and the keyboard order.
+#include "core/ContractRecord.h"
+#include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/frm1_Betrieb.h"
+#include "ui/pages/frm2_Azubi.h"
+#include "ui/shell/FileDialog.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+const QStringList kFieldOrder = {
+    s("txtFirmaName"), s("txtFirmaAusb"), s("txtFirmaStr"),    s("txtfirmaNr"),
+    s("txtFirmaPLZ"),  s("txtFirmaOrt"),  s("txtFirmaTelFAX"), s("txtFirmaEMail"),
+    s("txtAusbstStr"), s("txtAusbstPLZ"), s("txtAusbstOrt"),
+};
+
+// The value each box ends with when the assignments are typed in order.
+QMap<QString, QString> finalValues(const QStringList& assignments) {
+    QMap<QString, QString> values;
+    for (const QString& a : assignments) {
+        const qsizetype eq = a.indexOf(u'=');
+        values.insert(a.left(eq), a.mid(eq + 1));
+    }
+    return values;
+}
+
+struct Fixture {
+    Fixture() {
+        shell.addPage(PageId::Main, &menu);
+        shell.addPage(PageId::Betrieb, &page);
+        shell.addPage(PageId::Azubi, &azubi);
+        shell.showPage(PageId::Betrieb);
+    }
+    QLineEdit* edit(const QString& name) { return page.findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const char* name) { return edit(s(name)); }
+    HoverButton* button(const char* name) { return page.findChild<HoverButton*>(s(name)); }
+    // "name=value" pairs typed into the boxes.
+    void typeAll(const QStringList& assignments) {
+        for (const QString& a : assignments) {
+            const qsizetype eq = a.indexOf(u'=');
+            QLineEdit* e = edit(a.left(eq));
+            QVERIFY2(e, qPrintable(a));
+            retype(e, a.mid(eq + 1));
+        }
+    }
+    void activate() {
+        shell.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
+    }
+
+    Shell shell;
+    ShellPage menu;
+    frm1_Betrieb page{shell};
+    frm2_Azubi azubi{shell};
+};
+
+const QStringList kValid = {
+    s("txtFirmaName=Bäckerei Groß"), s("txtFirmaAusb=Groß, Anna"),
+    s("txtFirmaStr=Hauptstraße"),    s("txtfirmaNr=5"),
+    s("txtFirmaPLZ=01067"),          s("txtFirmaOrt=Dresden"),
+};
+
+} // namespace
+
+class tst_frm1_Betrieb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyLook(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void cleanup() {
+        settings().IniDaten[13].clear();
+        setFileDialogHook({});
+        contractRecord() = ContractRecord();
+    }
+
+    void design();
+    void forwardListsErrors_data();
+    void forwardListsErrors();
+    void cleanPageGoesToApprentice();
+    void forwardTwiceListsTwice();
+    void postcodeFillsTown();
+    void backQuestionOk();
+    void backQuestionCancel();
+    void templateRoundTrip();
+    void templateWithoutBarFillsStreetOnly();
+    void templateDialogsCancelled();
+    void carousel();
+    void carouselOnlyForTheWord();
+    void tabOrder();
+    void screenshot();
+};
+
+void tst_frm1_Betrieb::design() {
+    Fixture f;
+    QCOMPARE(f.page.objectName(), s("frm1_Betrieb"));
+    QCOMPARE(f.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Daten zum Ausbildenden (Betrieb)"));
+    QCOMPARE(f.page.findChild<QLabel*>(s("lblSeite"))->text(), s("1/6"));
+    QVERIFY(f.page.findChild<QWidget*>(s("lblEndX")));
+    for (const char* name :
+         {"cmdWeiter", "cmdZurueck", "cmdHilfe", "cmdBeenden", "cmdBetriebLad", "cmdBetriebSp"})
+        QVERIFY2(f.button(name) && f.button(name)->isVisible(), name);
+    const QStringList mandatory = {s("txtFirmaName"), s("txtFirmaAusb"), s("txtFirmaStr"),
+                                   s("txtfirmaNr"),   s("txtFirmaPLZ"),  s("txtFirmaOrt")};
+    for (const QString& name : kFieldOrder) {
+        QLineEdit* e = f.edit(name);
+        QVERIFY2(e && e->isVisible(), qPrintable(name));
+        QCOMPARE(e->property("mandatory").toBool(), mandatory.contains(name));
+        QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(name));
+        const bool postcode = name.endsWith(QStringLiteral("PLZ"));
+        QCOMPARE(e->maxLength(), postcode ? 5 : 32767);
+    }
+    // The mandatory colour really reaches the field.
+    QCOMPARE(f.edit("txtFirmaName")->palette().color(QPalette::Base), QColor(255, 192, 192));
+    QCOMPARE(f.edit("txtFirmaTelFAX")->palette().color(QPalette::Base), QColor(Qt::white));
+    // Captions as on the form.
+    QStringList captions;
+    for (QLabel* l : f.page.findChildren<QLabel*>())
+        captions << l->text();
+    for (const char* c : {"Firma / Betrieb", "verantwortlicher Ausbilder: Name, Vorname", "Straße", "Hausnr.",
+                          "PLZ", "Ort", "Telefon / FAX", "E-Mail", "Straße, Hausnr.",
+                          "Ausbildungsstätte, wenn vom Betriebssitz abweichend:"})
+        QVERIFY2(captions.contains(s(c)), c);
+    QTimer* timer = f.page.findChild<QTimer*>(s("Timer1"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 50);
+    QVERIFY(!timer->isActive());
+}
+
+void tst_frm1_Betrieb::forwardListsErrors_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing typed")
+        << QString() << QStringList()
+        << s("'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
+             "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n");
+    QTest::newRow("nothing typed, intern") << s("intern") << QStringList()
+                                           << s("'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n"
+                                                "'PLZ' fehlt\n'Ort' fehlt\n");
+    QTest::newRow("four-digit postcodes")
+        << QString() << (kValid + QStringList{s("txtFirmaPLZ=0106"), s("txtAusbstPLZ=8033")})
+        << s("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.\n"
+             "PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.\n");
+    QTest::newRow("no trainer") << QString() << (kValid + QStringList{s("txtFirmaAusb=")})
+                                << s("'verantwortlicher Ausbilder: Name, Vorname' fehlt\n");
+}
+
+void tst_frm1_Betrieb::forwardListsErrors() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    settings().IniDaten[13] = mode;
+    Fixture f;
+    f.typeAll(typed);
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), message);
+    QVERIFY(f.shell.errors().isVisible());
+    QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
+    // What was typed stays.
+    const QMap<QString, QString> values = finalValues(typed);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        QCOMPARE(f.edit(it.key())->text(), it.value());
+}
+
+void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
+    settings().IniDaten[13] = s("intern");
+    Fixture f;
+    f.typeAll(kValid + QStringList{s("txtFirmaAusb=")});
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), QString());
+    QVERIFY(!f.shell.errors().isVisible());
+    QCOMPARE(f.shell.currentPage(), PageId::Azubi);
+    QVERIFY(f.azubi.isVisible());
+    QVERIFY(!f.page.isVisible());
+}
+
+void tst_frm1_Betrieb::forwardTwiceListsTwice() {
+    Fixture f;
+    f.typeAll(kValid + QStringList{s("txtFirmaOrt=")});
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n"));
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n'Ort' fehlt\n"));
+    // Closed with OK, the next press starts a fresh list; the page is now clean.
+    press(f.shell.errors().okButton());
+    QCOMPARE(f.shell.errors().message(), QString());
+    retype(f.edit("txtFirmaOrt"), s("Dresden"));
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.currentPage(), PageId::Azubi);
+}
+
+void tst_frm1_Betrieb::postcodeFillsTown() {
+    TempFolders folders(true);
+    RecordingSink sink;
+    postcodes().initPLZDatei();
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    Fixture f;
+
+    type(f.edit("txtFirmaPLZ"), s("01067"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), QString()); // only on leaving
+    leave(f.edit("txtFirmaPLZ"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), s("Dresden"));
+    QCOMPARE(f.edit("txtAusbstOrt")->text(), QString());
+
+    // A town typed by hand is overwritten; four digits leave it empty.
+    retype(f.edit("txtFirmaOrt"), s("Handort"));
+    retype(f.edit("txtFirmaPLZ"), s("0106"));
+    leave(f.edit("txtFirmaPLZ"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), QString());
+
+    // The postcode field takes five characters at most.
+    retype(f.edit("txtAusbstPLZ"), s("803312"));
+    QCOMPARE(f.edit("txtAusbstPLZ")->text(), s("80331"));
+    leave(f.edit("txtAusbstPLZ"));
+    QCOMPARE(f.edit("txtAusbstOrt")->text(), s("München"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), QString());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void tst_frm1_Betrieb::backQuestionOk() {
+    RecordingSink sink;
+    Fixture f;
+    f.typeAll(kValid + QStringList{s("txtAusbstOrt=Pirna")});
+    f.shell.showPage(PageId::Azubi);
+    retype(f.azubi.findChild<QLineEdit*>(s("txtAzubiName")), s("Muster"));
+    press(f.azubi.findChild<QRadioButton*>(s("optW")));
+    f.shell.showPage(PageId::Betrieb);
+
+    sink.answers = {MsgAnswer::Ok};
+    press(f.page.backButton());
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].icon, MsgIcon::None);
+    QCOMPARE(sink.messages[0].title, s("Achtung!"));
+    QCOMPARE(sink.messages[0].text, s("Alle Daten werden zurückgesetzt. Zurück zum Hauptmenü?"));
+    QCOMPARE(sink.messages[0].buttons, MsgButtons::OkCancel);
+    QCOMPARE(f.shell.currentPage(), PageId::Main);
+    for (const QString& name : kFieldOrder)
+        QVERIFY2(f.edit(name)->text().isEmpty(), qPrintable(name));
+    QCOMPARE(f.azubi.findChild<QLineEdit*>(s("txtAzubiName"))->text(), QString());
+    QVERIFY(!f.azubi.findChild<QRadioButton*>(s("optW"))->isChecked());
+}
+
+void tst_frm1_Betrieb::backQuestionCancel() {
+    RecordingSink sink;
+    Fixture f;
+    f.typeAll(kValid);
+    sink.answers = {MsgAnswer::Cancel};
+    press(f.page.backButton());
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
+    QCOMPARE(f.edit("txtFirmaName")->text(), s("Bäckerei Groß"));
+    QCOMPARE(f.edit("txtfirmaNr")->text(), s("5"));
+}
+
+void tst_frm1_Betrieb::templateRoundTrip() {
+    TempFolders folders;
+    QDir().mkpath(datenPfad() + QStringLiteral("/betrieb"));
+    RecordingSink sink;
+    Fixture f;
+    const QStringList boxes = kValid + QStringList{s("txtfirmaNr=12a"),       s("txtFirmaTelFAX=0351 1"),
+                                                   s("txtFirmaEMail=a@b.de"), s("txtAusbstStr=Werkweg 2"),
+                                                   s("txtAusbstPLZ=01069"),   s("txtAusbstOrt=Dresden")};
+    f.typeAll(boxes);
+
+    const QString file = datenPfad() + QStringLiteral("/betrieb/vorlage.lemo");
+    QList<FileDialogRequest> requests;
+    setFileDialogHook([&](const FileDialogRequest& r) {
+        requests << r;
+        return std::optional<QString>(file);
+    });
+    press(f.page.saveTemplateButton());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].mode, FileDialogRequest::Mode::Save);
+    QCOMPARE(requests[0].initialFolder, datenPfad() + QStringLiteral("/betrieb"));
+    QCOMPARE(requests[0].filter, s("LEMO-Dateien (*.lemo)|*.lemo"));
+    QCOMPARE(requests[0].proposedName, s("BäckereiGroß_01069.lemo"));
+    QVERIFY(requests[0].overwritePrompt);
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    QCOMPARE(contractRecord().BetriebDaten.at(1), s("Hauptstraße|12a"));
+    QCOMPARE(contractRecord().BetriebDaten.at(8), s("01069"));
+    const QByteArray bytes = readBytes(file);
+    QCOMPARE(bytes.count("\r\n"), 10);
+    QVERIFY(bytes.contains("Hauptstra\xdf"
+                           "e|12a\r\n"));
+
+    // Everything cleared, then loaded back.
+    for (const QString& name : kFieldOrder)
+        f.edit(name)->clear();
+    contractRecord() = ContractRecord();
+    press(f.page.loadTemplateButton());
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests[1].mode, FileDialogRequest::Mode::Open);
+    QCOMPARE(requests[1].initialFolder, datenPfad() + QStringLiteral("/betrieb"));
+    QCOMPARE(requests[1].filter, s("LEMO-Dateien (*.lemo)|*.lemo"));
+    const QMap<QString, QString> values = finalValues(boxes);
+    QCOMPARE(values.size(), kFieldOrder.size());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        QCOMPARE(f.edit(it.key())->text(), it.value());
+    QCOMPARE(contractRecord().BetriebDaten.at(0), s("Bäckerei Groß"));
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void tst_frm1_Betrieb::templateWithoutBarFillsStreetOnly() {
+    TempFolders folders;
+    RecordingSink sink;
+    Fixture f;
+    const QString file = folders.data() + QStringLiteral("/betrieb/alt.lemo");
+    writeBytes(file, crlf({s("Alte Firma"), s("Lindenweg 7"), s("04109"), s("Leipzig"), s("0341"),
+                           s("x@y.de"), s("Alt, Otto"), QString(), QString(), QString(), s("überzählig")}));
+    retype(f.edit("txtfirmaNr"), s("99"));
+    retype(f.edit("txtAusbstOrt"), s("vorher"));
+    setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(file); });
+    press(f.page.loadTemplateButton());
+    QCOMPARE(f.edit("txtFirmaStr")->text(), s("Lindenweg 7"));
+    QCOMPARE(f.edit("txtfirmaNr")->text(), s("99"));
+    QCOMPARE(f.edit("txtFirmaName")->text(), s("Alte Firma"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), s("Leipzig"));
+    QCOMPARE(f.edit("txtFirmaAusb")->text(), s("Alt, Otto"));
+    QCOMPARE(f.edit("txtAusbstOrt")->text(), QString());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void tst_frm1_Betrieb::templateDialogsCancelled() {
+    TempFolders folders;
+    QDir().mkpath(datenPfad() + QStringLiteral("/betrieb"));
+    RecordingSink sink;
+    Fixture f;
+    f.typeAll(kValid);
+    contractRecord().BetriebDaten[0] = s("unberührt");
+    int asked = 0;
+    setFileDialogHook([&](const FileDialogRequest&) {
+        ++asked;
+        return std::optional<QString>();
+    });
+    press(f.page.saveTemplateButton());
+    press(f.page.loadTemplateButton());
+    QCOMPARE(asked, 2);
+    QCOMPARE(contractRecord().BetriebDaten[0], s("unberührt"));
+    QCOMPARE(f.edit("txtFirmaName")->text(), s("Bäckerei Groß"));
+    QVERIFY(QDir(datenPfad() + QStringLiteral("/betrieb")).entryList(QDir::Files).isEmpty());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void tst_frm1_Betrieb::carousel() {
+    Fixture f;
+    f.activate();
+    QList<QRect> before;
+    QList<QLineEdit*> edits;
+    for (const QString& name : kFieldOrder) {
+        edits << f.edit(name);
+        before << edits.last()->geometry();
+    }
+    QLineEdit* name = f.edit("txtFirmaName");
+    QLineEdit* postcode = f.edit("txtFirmaPLZ");
+    QLineEdit* town = f.edit("txtFirmaOrt");
+    QLineEdit* street = f.edit("txtFirmaStr");
+    type(name, s("Karussell"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTimer* timer = f.page.carouselTimer();
+    QVERIFY(timer->isActive());
+
+    // Under way: company right, postcode left, town up, street down.
+    QTRY_VERIFY(name->x() >= before[0].x() + 30);
+    QVERIFY(timer->isActive());
+    QVERIFY(postcode->x() < before[4].x());
+    QVERIFY(town->y() < before[5].y());
+    QVERIFY(street->y() > before[2].y());
+    QCOMPARE(f.edit("txtFirmaTelFAX")->geometry(), before[6]); // the others stay
+
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 15000);
+    QCOMPARE(name->text(), QString());
+    QVERIFY(name->hasFocus());
+    for (int i = 0; i < edits.size(); ++i)
+        QCOMPARE(edits[i]->geometry(), before[i]);
+
+    // The layout holds them again: a wider window widens the company field.
+    const QSize size = f.shell.window().size();
+    f.shell.window().resize(size.width() + 100, size.height());
+    QTRY_COMPARE(name->width(), before[0].width() + 100);
+    f.shell.window().resize(size);
+    QTRY_COMPARE(name->geometry(), before[0]);
+}
+
+void tst_frm1_Betrieb::carouselOnlyForTheWord() {
+    Fixture f;
+    for (const char* text : {"karussell", "Karussell2", "Muster"}) {
+        retype(f.edit("txtFirmaName"), s(text));
+        leave(f.edit("txtFirmaName"));
+        QVERIFY2(!f.page.carouselTimer()->isActive(), text);
+    }
+    // Typing the word alone does not start it, leaving does.
+    retype(f.edit("txtFirmaName"), s("Karussell"));
+    QVERIFY(!f.page.carouselTimer()->isActive());
+    leave(f.edit("txtFirmaName"));
+    QVERIFY(f.page.carouselTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.page.carouselTimer()->isActive(), 15000);
+}
+
+void tst_frm1_Betrieb::tabOrder() {
+    Fixture f;
+    f.activate();
+    f.edit(kFieldOrder.first())->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), f.edit(kFieldOrder.first()));
+    for (int i = 1; i < kFieldOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), kFieldOrder[i]);
+    }
+}
+
+void tst_frm1_Betrieb::screenshot() {
+    Fixture f;
+    f.typeAll(kValid + QStringList{s("txtFirmaTelFAX=0351 4567890 / 0351 4567891"),
+                                   s("txtFirmaEMail=info@baeckerei-gross.de"),
+                                   s("txtAusbstStr=Werkstraße 12"), s("txtAusbstPLZ=01069"),
+                                   s("txtAusbstOrt=Dresden")});
+    QTest::qWait(50);
+    // Nothing of the page needs scrolling.
+    QScrollArea* scroll = f.page.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR));
+    QVERIFY(f.shell.window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + QStringLiteral("/page1.png")));
+}
+
+QTEST_MAIN(tst_frm1_Betrieb)
+#include "tst_frm1_Betrieb.moc"

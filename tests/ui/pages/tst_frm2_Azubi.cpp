@@ -1,0 +1,496 @@
+// The apprentice page on its real widgets: the forward checks in the error window, the
+// representative block following the typed birth date, the calendar, the hint, the town lookup,
+// the birth place in the "ruva" mode and the keyboard order.
+#include "refdata/Dates.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/AzubiRules.h"
+#include "ui/pages/frm2_Azubi.h"
+#include "ui/shell/CalendarPicker.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+const QDate kToday(2026, 3, 15);
+
+struct Fixture {
+    Fixture() {
+        shell.addPage(PageId::Betrieb, &betrieb);
+        shell.addPage(PageId::Azubi, &page);
+        shell.addPage(PageId::Vertrag1, &vertrag);
+        shell.showPage(PageId::Azubi);
+    }
+    QLineEdit* edit(const QString& name) { return page.findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const char* name) { return edit(s(name)); }
+    QWidget* widget(const QString& name) { return page.findChild<QWidget*>(name); }
+    QRadioButton* option(const char* name) { return page.findChild<QRadioButton*>(s(name)); }
+    ClickLabel* picture(const char* name) { return page.findChild<ClickLabel*>(s(name)); }
+    // "name=value" typed into the boxes; "optM" / "optW" are clicked.
+    void enter(const QStringList& assignments) {
+        for (const QString& a : assignments) {
+            if (a.startsWith(QStringLiteral("opt"))) {
+                press(page.findChild<QRadioButton*>(a));
+                continue;
+            }
+            const qsizetype eq = a.indexOf(u'=');
+            QLineEdit* e = edit(a.left(eq));
+            QVERIFY2(e, qPrintable(a));
+            retype(e, a.mid(eq + 1));
+        }
+    }
+    // The whole block shown (true) or hidden (false); a half-shown block fails.
+    bool blockShown() {
+        int shown = 0;
+        for (const QString& name : AzubiRules::representativeBlock()) {
+            QWidget* w = widget(name);
+            if (!w)
+                qFatal("missing %s", qPrintable(name));
+            shown += w->isVisible() ? 1 : 0;
+        }
+        if (shown != 0 && shown != AzubiRules::representativeBlock().size())
+            qFatal("representative block half shown");
+        return shown != 0;
+    }
+    void activate() {
+        shell.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
+    }
+
+    Shell shell;
+    ShellPage betrieb;
+    frm2_Azubi page{shell};
+    ShellPage vertrag;
+};
+
+const QStringList kApprentice = {
+    s("txtAzubiName=Muster"),
+    s("txtAzubiVorname=Max"),
+    s("txtAzubiStr=Hauptstraße"),
+    s("txtAzubiNr=5"),
+    s("txtAzubiPLZ=01067"),
+    s("txtAzubiOrt=Dresden"),
+    s("optM"),
+};
+const QStringList kRepresentative = {
+    s("txtAzubiGVName=Muster, Eva"), s("txtAzubiGVStr=Hauptstraße"), s("txtAzubiGVNr=5"),
+    s("txtAzubiGVPLZ=01067"),        s("txtAzubiGVOrt=Dresden"),     s("txtAzubiGVTel=0351 123"),
+};
+const QString kRepLines =
+    s("'Name, Vorname gesetzlicher Vertreter' fehlt\n'Straße gesetzlicher Vertreter' fehlt\n"
+      "'Hausnr. gesetzlicher Vertreter' fehlt\n'PLZ' gesetzlicher Vertreter fehlt\n"
+      "'Ort' gesetzlicher Vertreter fehlt\n'Telefon' gesetzlicher Vertreter fehlt\n"
+      "gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n");
+
+// Clicks the day of the calendar's shown month.
+void clickDay(CalendarPicker* calendar, int day) {
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            // The first week holds no other month's day below 20, so the first hit is this month's.
+            if (model->data(index).toString() == QString::number(day)) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                return;
+            }
+        }
+    }
+    QFAIL("day not shown");
+}
+
+} // namespace
+
+class tst_frm2_Azubi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyLook(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void init() { setToday(kToday); }
+    void cleanup() {
+        setToday({});
+        settings().IniDaten[13].clear();
+    }
+
+    void design();
+    void forwardListsErrors_data();
+    void forwardListsErrors();
+    void forwardTwiceListsTwice();
+    void adultForwardEmptiesRepresentative();
+    void minorForwardKeepsRepresentative();
+    void blockFollowsTyping();
+    void blockOnActivation();
+    void birthPlace_data();
+    void birthPlace();
+    void calendarPick();
+    void calendarFollowsTypedDate();
+    void hint();
+    void hintFileMissing();
+    void postcodeFillsTown();
+    void backShowsCompanyPage();
+    void tabOrder();
+    void screenshot();
+};
+
+void tst_frm2_Azubi::design() {
+    Fixture f;
+    QCOMPARE(f.page.objectName(), s("frm2_Azubi"));
+    QCOMPARE(f.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Daten zum Auszubildenden (Lehrling)"));
+    QCOMPARE(f.page.findChild<QLabel*>(s("lblSeite"))->text(), s("2/6"));
+    QVERIFY(f.picture("Label12"));
+    QVERIFY(!f.page.findChild<QWidget*>(s("lblEndX")));
+    QVERIFY(f.page.findChild<HoverButton*>(s("cmdWeiter")));
+
+    const QStringList mandatory = {s("txtAzubiName"), s("txtAzubiVorname"), s("txtAzubiStr"), s("txtAzubiNr"),
+                                   s("txtAzubiPLZ"),  s("txtAzubiOrt"),     s("txtAzubiGebD")};
+    const QStringList optional = {s("txtAzubiTel"), s("txtAzubiGebO")};
+    for (const QString& name : mandatory + optional + AzubiRules::representativeFields()) {
+        QLineEdit* e = f.edit(name);
+        QVERIFY2(e, qPrintable(name));
+        QCOMPARE(e->property("mandatory").toBool(), !optional.contains(name));
+        QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(name));
+        const int max = name.endsWith(QStringLiteral("PLZ")) ? 5 : name == s("txtAzubiGebD") ? 10 : 32767;
+        QCOMPARE(e->maxLength(), max);
+    }
+    QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base), QColor(255, 192, 192));
+    QCOMPARE(f.edit("txtAzubiTel")->palette().color(QPalette::Base), QColor(Qt::white));
+    auto* frame = f.page.findChild<QGroupBox*>(s("frameGenus"));
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), s("Geschlecht"));
+    QVERIFY(frame->property("mandatory").toBool());
+    QCOMPARE(f.option("optM")->text(), s("männlich"));
+    QCOMPARE(f.option("optW")->text(), s("weiblich"));
+    QCOMPARE(f.option("optM")->parentWidget(), frame);
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"},
+        {"Label9", "Straße"},
+        {"Label15", "Hausnr."},
+        {"Label10", "PLZ"},
+        {"Label19", "Ort"},
+        {"Label18", "Telefon"},
+        {"Label6", "Geburtsort"}};
+    for (const auto& [name, text] : labels)
+        QCOMPARE(f.page.findChild<QLabel*>(s(name))->text(), s(text));
+
+    // At first: block, birth place and calendar hidden, the calendar preset to 01.01.1990.
+    QVERIFY(!f.blockShown());
+    QVERIFY(!f.edit("txtAzubiGebO")->isVisible());
+    QVERIFY(!f.widget(s("Label6"))->isVisible());
+    auto* calendar = f.page.findChild<CalendarPicker*>(s("Calendar1"));
+    QVERIFY(calendar);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
+}
+
+void tst_frm2_Azubi::forwardListsErrors_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing typed")
+        << QString() << QStringList()
+        << s("'Name' fehlt\n'Vorname' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n"
+             "Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n'Ort' fehlt\n"
+             "'Geburtsdatum' fehlt\n'Geschlecht' fehlt\n");
+    QTest::newRow("17, nothing of the representative")
+        << QString() << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")}) << kRepLines;
+    QTest::newRow("12 years") << QString() << (kApprentice + QStringList{s("txtAzubiGebD=15.03.2014")})
+                              << kRepLines + s("'Geburtsdatum' Jahr korrekt?\n");
+    QTest::newRow("17, intern, no telephone") << s("intern")
+                                              << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")} +
+                                                  kRepresentative + QStringList{s("txtAzubiGVTel=")})
+                                              << QString();
+    QTest::newRow("17, no telephone") << QString()
+                                      << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")} +
+                                          kRepresentative + QStringList{s("txtAzubiGVTel=")})
+                                      << s("'Telefon' gesetzlicher Vertreter fehlt\n");
+    QTest::newRow("31.02.1990")
+        << QString() << (kApprentice + QStringList{s("txtAzubiGebD=31.02.1990")})
+        << s("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n");
+    QTest::newRow("no gender, four-digit postcode")
+        << QString() << QStringList{s("txtAzubiName=A"),       s("txtAzubiVorname=B"), s("txtAzubiStr=C"),
+                                    s("txtAzubiNr=1"),         s("txtAzubiPLZ=0106"),  s("txtAzubiOrt=D"),
+                                    s("txtAzubiGebD=1.1.1990")}
+        << s("Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"
+             "'Geschlecht' fehlt\n");
+}
+
+void tst_frm2_Azubi::forwardListsErrors() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    settings().IniDaten[13] = mode;
+    Fixture f;
+    f.enter(typed);
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), message);
+    QCOMPARE(f.shell.errors().isVisible(), !message.isEmpty());
+    QCOMPARE(f.shell.currentPage(), message.isEmpty() ? PageId::Vertrag1 : PageId::Azubi);
+}
+
+void tst_frm2_Azubi::forwardTwiceListsTwice() {
+    Fixture f;
+    f.enter(kApprentice + QStringList{s("txtAzubiGebD=1.1.1990"), s("txtAzubiOrt=")});
+    press(f.page.forwardButton());
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n'Ort' fehlt\n"));
+    QCOMPARE(f.shell.currentPage(), PageId::Azubi);
+}
+
+void tst_frm2_Azubi::adultForwardEmptiesRepresentative() {
+    Fixture f;
+    f.enter(kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")});
+    QVERIFY(f.blockShown());
+    f.enter(kRepresentative);
+    // Exactly 18 today: the block goes, and on forward its fields are emptied.
+    retype(f.edit("txtAzubiGebD"), s("15.3.08"));
+    QVERIFY(!f.blockShown());
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), QString());
+    QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("15.03.2008"));
+    for (const QString& name : AzubiRules::representativeFields())
+        QVERIFY2(f.edit(name)->text().isEmpty(), qPrintable(name));
+    QCOMPARE(f.edit("txtAzubiName")->text(), s("Muster"));
+}
+
+void tst_frm2_Azubi::minorForwardKeepsRepresentative() {
+    Fixture f;
+    f.enter(kApprentice + QStringList{s("txtAzubiGebD=16.3.08")} + kRepresentative);
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), QString());
+    QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("16.03.2008"));
+    QCOMPARE(f.edit("txtAzubiGVName")->text(), s("Muster, Eva"));
+    QCOMPARE(f.edit("txtAzubiGVTel")->text(), s("0351 123"));
+}
+
+void tst_frm2_Azubi::blockFollowsTyping() {
+    Fixture f;
+    QLineEdit* date = f.edit("txtAzubiGebD");
+    date->setFocus();
+    // Typed one key at a time: "15.03.20" already reads as 2020.
+    const std::pair<char, bool> keys[] = {{'1', false}, {'5', false}, {'.', false}, {'0', false},
+                                          {'3', false}, {'.', false}, {'2', false}, {'0', true},
+                                          {'0', true},  {'0', false}};
+    for (const auto& [key, shown] : keys) {
+        QTest::keyClick(date, key);
+        QVERIFY2(f.blockShown() == shown, qPrintable(date->text()));
+    }
+    QCOMPARE(date->text(), s("15.03.2000"));
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QVERIFY(!f.blockShown()); // "15.03.200" is no date: unchanged
+    QTest::keyClick(date, '8');
+    QVERIFY(!f.blockShown()); // 18 today
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QTest::keyClick(date, '9');
+    QVERIFY(f.blockShown()); // 17
+    retype(date, QString());
+    QVERIFY(f.blockShown()); // empty: unchanged
+}
+
+void tst_frm2_Azubi::blockOnActivation() {
+    Fixture f;
+    retype(f.edit("txtAzubiGebD"), s("16.03.2008"));
+    QVERIFY(f.blockShown());
+    f.shell.showPage(PageId::Betrieb);
+    setToday(QDate(2026, 3, 16));
+    f.shell.showPage(PageId::Azubi);
+    QVERIFY(!f.blockShown());
+}
+
+void tst_frm2_Azubi::birthPlace_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("normal") << QString() << false;
+    QTest::newRow("ruva") << s("ruva") << true;
+    QTest::newRow("intern") << s("intern") << false;
+    QTest::newRow("ruvaintern") << s("ruvaintern") << false;
+}
+
+void tst_frm2_Azubi::birthPlace() {
+    QFETCH(QString, mode);
+    QFETCH(bool, shown);
+    settings().IniDaten[13] = mode;
+    Fixture f;
+    QCOMPARE(f.edit("txtAzubiGebO")->isVisible(), shown);
+    QCOMPARE(f.widget(s("Label6"))->isVisible(), shown);
+    if (shown) {
+        // No check applies to it.
+        f.enter(kApprentice + QStringList{s("txtAzubiGebD=1.1.1990")});
+        press(f.page.forwardButton());
+        QCOMPARE(f.shell.errors().message(), QString());
+    }
+}
+
+void tst_frm2_Azubi::calendarPick() {
+    Fixture f;
+    f.activate();
+    auto* calendar = f.page.calendar();
+    press(f.picture("imgCal"));
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
+    calendar->setCurrentPage(2009, 5);
+    clickDay(calendar, 4);
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("04.05.2009"));
+    QVERIFY(!calendar->isVisible());
+    QVERIFY(f.edit("txtAzubiGebD")->hasFocus());
+    QVERIFY(f.blockShown());
+
+    // The picture toggles.
+    press(f.picture("imgCal"));
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2009, 5, 4));
+    press(f.picture("imgCal"));
+    QVERIFY(!calendar->isVisible());
+
+    // An adult picked hides the block again.
+    press(f.picture("imgCal"));
+    calendar->setCurrentPage(1990, 7);
+    clickDay(calendar, 20);
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("20.07.1990"));
+    QVERIFY(!f.blockShown());
+}
+
+void tst_frm2_Azubi::calendarFollowsTypedDate() {
+    Fixture f;
+    type(f.edit("txtAzubiGebD"), s("3.4.05"));
+    QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
+    retype(f.edit("txtAzubiGebD"), s("31.02.2005"));
+    QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
+    press(f.picture("imgCal"));
+    QCOMPARE(f.page.calendar()->yearShown(), 2005);
+    QCOMPARE(f.page.calendar()->monthShown(), 4);
+}
+
+void tst_frm2_Azubi::hint() {
+    TempFolders folders(true);
+    writeBytes(folders.program() + QStringLiteral("/hinweise/g_vert.rtf"),
+               QByteArray("{\\rtf1\\ansi Eltern vertreten gemeinsam.}"));
+    RecordingSink sink;
+    Fixture f;
+    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    QVERIFY(f.blockShown());
+    press(f.picture("imgHinweis"));
+    QVERIFY(f.shell.hint().isVisible());
+    QCOMPARE(f.shell.hint().heading()->text(), s("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    QVERIFY(f.shell.hint().textView()->toPlainText().contains(s("Eltern vertreten gemeinsam.")));
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+}
+
+void tst_frm2_Azubi::hintFileMissing() {
+    TempFolders folders;
+    RecordingSink sink;
+    Fixture f;
+    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    press(f.picture("imgHinweis"));
+    QVERIFY(f.shell.hint().isVisible());
+    QCOMPARE(f.shell.hint().heading()->text(), s("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(sink.messages[0].title, s("Fehler"));
+    QCOMPARE(sink.messages[0].text,
+             s("(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
+               "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."));
+}
+
+void tst_frm2_Azubi::postcodeFillsTown() {
+    TempFolders folders(true);
+    RecordingSink sink;
+    postcodes().initPLZDatei();
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    Fixture f;
+    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+
+    type(f.edit("txtAzubiPLZ"), s("01067"));
+    leave(f.edit("txtAzubiPLZ"));
+    QCOMPARE(f.edit("txtAzubiOrt")->text(), s("Dresden"));
+    QCOMPARE(f.edit("txtAzubiGVOrt")->text(), QString());
+    retype(f.edit("txtAzubiPLZ"), s("0106"));
+    leave(f.edit("txtAzubiPLZ"));
+    QCOMPARE(f.edit("txtAzubiOrt")->text(), QString());
+
+    retype(f.edit("txtAzubiGVOrt"), s("Handort"));
+    type(f.edit("txtAzubiGVPLZ"), s("80331"));
+    leave(f.edit("txtAzubiGVPLZ"));
+    QCOMPARE(f.edit("txtAzubiGVOrt")->text(), s("München"));
+    QCOMPARE(f.edit("txtAzubiOrt")->text(), QString());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void tst_frm2_Azubi::backShowsCompanyPage() {
+    RecordingSink sink;
+    Fixture f;
+    f.enter(kApprentice);
+    press(f.page.backButton());
+    QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(f.edit("txtAzubiName")->text(), s("Muster"));
+    QVERIFY(f.option("optM")->isChecked());
+}
+
+void tst_frm2_Azubi::tabOrder() {
+    Fixture f;
+    f.activate();
+    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    // The gender options form one tab stop, as option groups do.
+    const QStringList order = {
+        s("txtAzubiName"),  s("txtAzubiVorname"), s("txtAzubiStr"),   s("txtAzubiNr"),    s("txtAzubiPLZ"),
+        s("txtAzubiOrt"),   s("txtAzubiGebD"),    s("txtAzubiTel"),   s("optM"),          s("txtAzubiGVName"),
+        s("txtAzubiGVStr"), s("txtAzubiGVNr"),    s("txtAzubiGVPLZ"), s("txtAzubiGVOrt"), s("txtAzubiGVTel")};
+    f.edit("txtAzubiName")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), f.edit("txtAzubiName"));
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+    // The two options are one stop; the arrow keys move between them.
+    f.option("optM")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.option("optM"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f.option("optW"));
+}
+
+void tst_frm2_Azubi::screenshot() {
+    Fixture f;
+    f.enter(kApprentice + QStringList{s("txtAzubiGebD=12.05.2009"), s("txtAzubiTel=0351 7654321")} +
+            kRepresentative);
+    QVERIFY(f.blockShown());
+    QTest::qWait(50);
+    QScrollArea* scroll = f.page.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR));
+    QVERIFY(f.shell.window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + QStringLiteral("/page2.png")));
+}
+
+QTEST_MAIN(tst_frm2_Azubi)
+#include "tst_frm2_Azubi.moc"
