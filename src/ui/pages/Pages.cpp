@@ -1,14 +1,38 @@
 #include "ui/pages/Pages.h"
 
-#include "ui/pages/PageRules.h"
+#include "ui/pages/AzubiRules.h"
+#include "ui/pages/BetriebRules.h"
+#include "ui/pages/frm1_Betrieb.h"
+#include "ui/pages/frm2_Azubi.h"
+#include "ui/pages/frm3_Vertrag1.h"
+#include "ui/pages/frm4_Vertrag2.h"
+#include "ui/pages/Vertrag1Rules.h"
+#include "ui/pages/Vertrag2Rules.h"
 #include "ui/shell/Shell.h"
 
 namespace lemo {
 
-void addWizardPages(Shell&) {}
+void addWizardPages(Shell& shell) {
+    // Created in page order: later pages read earlier ones while they are built.
+    shell.addPage(PageId::Betrieb, new frm1_Betrieb(shell));
+    shell.addPage(PageId::Azubi, new frm2_Azubi(shell));
+    shell.addPage(PageId::Vertrag1, new frm3_Vertrag1(shell));
+    shell.addPage(PageId::Vertrag2, new frm4_Vertrag2(shell));
+}
 
-std::unique_ptr<PageRules> makePageRules(int, RulesContext) {
-    return nullptr;
+std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
+    switch (pageNumber) {
+    case 1:
+        return makeBetriebRules(context);
+    case 2:
+        return makeAzubiRules(context);
+    case 3:
+        return makeVertrag1Rules(context);
+    case 4:
+        return makeVertrag2Rules(context);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace lemo

@@ -97,7 +97,9 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
         shell.fields().registerPage(spec.number, fields_.get());
 }
 
-WizardPage::~WizardPage() = default;
+WizardPage::~WizardPage() {
+    alive_.reset();
+}
 
 void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
     rules_ = std::move(rules);
@@ -110,27 +112,30 @@ RulesContext WizardPage::rulesContext() {
 namespace {
 class FocusLossFilter : public QObject {
 public:
-    FocusLossFilter(QWidget* widget, std::function<void()> reaction)
-        : QObject(widget), reaction_(std::move(reaction)) {
+    FocusLossFilter(QWidget* widget, std::weak_ptr<bool> pageAlive, std::function<void()> reaction)
+        : QObject(widget), pageAlive_(std::move(pageAlive)), reaction_(std::move(reaction)) {
         widget->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Switching to another window keeps the field's focus within its page: not a loss.
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            // A page being destroyed still hands the focus on; its reactions are gone by then.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !pageAlive_.expired())
                 reaction_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::weak_ptr<bool> pageAlive_;
     std::function<void()> reaction_;
 };
 } // namespace
 
 void WizardPage::onFocusLost(QWidget* widget, std::function<void()> reaction) {
-    new FocusLossFilter(widget, std::move(reaction));
+    new FocusLossFilter(widget, alive_, std::move(reaction));
 }
 
 void WizardPage::activated() {

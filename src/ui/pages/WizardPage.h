@@ -82,6 +82,7 @@ private:
     ClickLabel* closeMark_;
     std::unique_ptr<WidgetPageFields> fields_;
     std::unique_ptr<PageRules> rules_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace lemo

@@ -140,22 +140,15 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
 
     installRules(makeBetriebRules(rulesContext()));
 
-    whenFocusLost(postcode_, [this] { betriebRules().postcodeLeft(QStringLiteral("txtFirmaPLZ")); });
-    whenFocusLost(sitePostcode, [this] { betriebRules().postcodeLeft(QStringLiteral("txtAusbstPLZ")); });
-    whenFocusLost(name_, [this] {
+    onFocusLost(postcode_, [this] { betriebRules().postcodeLeft(QStringLiteral("txtFirmaPLZ")); });
+    onFocusLost(sitePostcode, [this] { betriebRules().postcodeLeft(QStringLiteral("txtAusbstPLZ")); });
+    onFocusLost(name_, [this] {
         if (betriebRules().carouselRequested())
             startCarousel();
     });
 }
 
 frm1_Betrieb::~frm1_Betrieb() = default;
-
-void frm1_Betrieb::whenFocusLost(QWidget* widget, std::function<void()> reaction) {
-    onFocusLost(widget, [alive = std::weak_ptr<bool>(alive_), reaction = std::move(reaction)] {
-        if (!alive.expired())
-            reaction();
-    });
-}
 
 BetriebRules& frm1_Betrieb::betriebRules() const {
     return *static_cast<BetriebRules*>(rules());

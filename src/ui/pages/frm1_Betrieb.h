@@ -34,8 +34,6 @@ protected:
 private:
     // Focus losses still arrive while the base classes tear the fields down; by then this page
     // and its rules are gone and the reaction must not run.
-    void whenFocusLost(QWidget* widget, std::function<void()> reaction);
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BetriebRules& betriebRules() const;
     void loadTemplate();
     void saveTemplate();

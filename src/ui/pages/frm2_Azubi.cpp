@@ -167,18 +167,11 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
     installRules(makeAzubiRules(rulesContext()));
     azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });
 
-    whenFocusLost(postcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiPLZ")); });
-    whenFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiGVPLZ")); });
+    onFocusLost(postcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiPLZ")); });
+    onFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiGVPLZ")); });
 }
 
 frm2_Azubi::~frm2_Azubi() = default;
-
-void frm2_Azubi::whenFocusLost(QWidget* widget, std::function<void()> reaction) {
-    onFocusLost(widget, [alive = std::weak_ptr<bool>(alive_), reaction = std::move(reaction)] {
-        if (!alive.expired())
-            reaction();
-    });
-}
 
 AzubiRules& frm2_Azubi::azubiRules() const {
     return *static_cast<AzubiRules*>(rules());
