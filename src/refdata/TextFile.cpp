@@ -1,15 +1,15 @@
 #include "refdata/TextFile.h"
 
+#include "refdata/Windows1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace lemo {
 
 namespace {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-constexpr const char* kAnsi = "windows-1252";
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
@@ -18,8 +18,7 @@ QString decodeText(const QByteArray& bytes) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
     }
-    QStringDecoder ansi(kAnsi);
-    return ansi(bytes);
+    return fromWindows1252(bytes);
 }
 
 QStringList splitLines(const QString& text) {
@@ -41,9 +40,7 @@ QStringList splitLines(const QString& text) {
 }
 
 bool fitsWindows1252(const QString& text) {
-    QStringEncoder ansi(kAnsi);
-    const QByteArray encoded = ansi(text); // the encoding runs on conversion
-    return !ansi.hasError();
+    return toWindows1252(text).has_value();
 }
 
 QByteArray encodeLines(const QStringList& lines) {
@@ -52,11 +49,10 @@ QByteArray encodeLines(const QStringList& lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
-    QStringEncoder ansi(kAnsi);
-    QByteArray bytes = ansi.encode(text);
+    const std::optional<QByteArray> bytes = toWindows1252(text);
     // Windows-1252 bytes that begin like the mark would be read back as UTF-8.
-    if (!ansi.hasError() && !bytes.startsWith(kUtf8Bom))
-        return bytes;
+    if (bytes && !bytes->startsWith(kUtf8Bom))
+        return *bytes;
     return kUtf8Bom + text.toUtf8();
 }
 

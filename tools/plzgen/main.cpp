@@ -1,9 +1,9 @@
 // Derives the program's postcode directory from the OpenGeoDB table (PLZ.tab):
 // one line per postcode, "PLZ<TAB>Ort", Windows-1252, CR LF, in the table's order.
+#include "refdata/Windows1252.h"
 #include <cstdio>
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QStringDecoder fromUtf8(QStringDecoder::Utf8);
-    QStringEncoder toAnsi("windows-1252");
     QByteArray out;
     int count = 0;
     bool header = true;
@@ -34,12 +33,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "plzgen: unexpected line: %s\n", qPrintable(line));
             return 1;
         }
-        const QByteArray town = toAnsi(cols[4]);
-        if (toAnsi.hasError()) {
+        const std::optional<QByteArray> town = lemo::toWindows1252(cols[4]);
+        if (!town) {
             std::fprintf(stderr, "plzgen: town not representable in Windows-1252: %s\n", qPrintable(line));
             return 1;
         }
-        out += cols[1].toLatin1() + '\t' + town + "\r\n";
+        out += cols[1].toLatin1() + '\t' + *town + "\r\n";
         ++count;
     }
     QFile dest(QString::fromLocal8Bit(argv[2]));

@@ -1,11 +1,12 @@
 #include "ui/controls/RtfReader.h"
 
+#include "refdata/Windows1252.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QList>
-#include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -379,33 +380,9 @@ W lookupWord(const char* name, size_t length) {
 }
 
 // Byte to character in Windows-1252; 0 for bytes that carry no visible character.
-const std::array<char16_t, 256>& windows1252() {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        QStringDecoder decoder("windows-1252");
-        for (int b = 0; b < 256; ++b) {
-            char16_t ch = 0;
-            if (decoder.isValid()) {
-                const QString s = decoder.decode(QByteArray(1, char(b)));
-                if (s.size() == 1)
-                    ch = s.at(0).unicode();
-            } else if (b < 0x80 || b >= 0xA0) {
-                ch = char16_t(b);
-            } else {
-                // Without ICU only the built-in codecs exist; the range that differs from Latin-1.
-                static constexpr char16_t high[32] = {
-                    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-                ch = high[b - 0x80];
-            }
-            if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || ch == 0xFFFD)
-                ch = 0;
-            t[size_t(b)] = ch;
-        }
-        return t;
-    }();
-    return table;
+char16_t visibleWindows1252(uchar byte) {
+    const char16_t ch = windows1252Char(byte);
+    return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? 0 : ch;
 }
 
 enum class FontKind : quint8 { Text, Symbol, Wingdings };
@@ -1038,7 +1015,7 @@ private:
         case Dest::FontTable:
             if (raw && b == ';')
                 commitFont();
-            else if (const char16_t ch = windows1252()[b])
+            else if (const char16_t ch = visibleWindows1252(b))
                 putChar(ch);
             return;
         case Dest::Skip:
@@ -1054,7 +1031,7 @@ private:
         }
         char16_t ch = symbolChar(currentFontKind(), b);
         if (ch == 0)
-            ch = windows1252()[b];
+            ch = visibleWindows1252(b);
         if (ch != 0)
             putChar(ch);
     }
