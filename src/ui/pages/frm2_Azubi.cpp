@@ -156,13 +156,8 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
         birthDate_->setFocus(Qt::OtherFocusReason);
         calendar_->hide();
     });
-    connect(hint, &ClickLabel::clicked, this, [this] {
-        this->shell().hint().openHint(
-            QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"), QStringLiteral("g_vert.rtf"),
-            QStringLiteral(
-                "(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
-                "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."));
-    });
+    connect(hint, &ClickLabel::clicked, this,
+            [this] { this->shell().hint().openHint(FieldHint::GesetzlicherVertreter); });
 
     installRules(makeAzubiRules(rulesContext()));
     azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });

@@ -136,11 +136,8 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
 
     connect(calendarPicture, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
     connect(calendar_, &CalendarPicker::picked, this, &frm3_Vertrag1::pickDate);
-    connect(hint, &ClickLabel::clicked, this, [this] {
-        this->shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Verkürzung'"),
-                                      QStringLiteral("verk.rtf"),
-                                      QStringLiteral("(Fehler 32) Fehler beim Einlesen der Hinweisdatei!"));
-    });
+    connect(hint, &ClickLabel::clicked, this,
+            [this] { this->shell().hint().openHint(FieldHint::Verkuerzung); });
     onFocusLost(verkuerzung, [this] { leftShortening(); });
     onFocusLost(von, [this] { leftStartDate(); });
 

@@ -190,24 +190,12 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    const struct {
-        ClickLabel* picture;
-        QString title;
-        QString file;
-        QString error;
-    } hints[] = {
-        {vacationHint, QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"), QStringLiteral("urlaub.rtf"),
-         QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!")},
-        {otherHint, QStringLiteral("Hinweise zum Feld 'sonstige Vereinbarungen'"),
-         QStringLiteral("sonst.rtf"), QStringLiteral("(Fehler 34) Fehler beim Einlesen der Hinweisdatei!")},
-        {allowanceHint, QStringLiteral("Hinweise zum Feld 'Ausbildungsvergütung'"),
-         QStringLiteral("averg.rtf"), QStringLiteral("(Fehler 35) Fehler beim Einlesen der Hinweisdatei!")},
-    };
-    for (const auto& hint : hints)
-        connect(hint.picture, &ClickLabel::clicked, this,
-                [this, title = hint.title, file = hint.file, error = hint.error] {
-                    this->shell().hint().openHint(title, file, error);
-                });
+    const std::pair<ClickLabel*, FieldHint> hints[] = {{vacationHint, FieldHint::Urlaubsdauer},
+                                                       {otherHint, FieldHint::SonstigeVereinbarungen},
+                                                       {allowanceHint, FieldHint::Ausbildungsverguetung}};
+    for (const auto& [picture, hint] : hints)
+        connect(picture, &ClickLabel::clicked, this,
+                [this, hint = hint] { this->shell().hint().openHint(hint); });
 
     installRules(makeVertrag2Rules(rulesContext()));
 }

@@ -6,6 +6,24 @@ class QTextBrowser;
 
 namespace lemo {
 
+// The fields that carry a hint picture.
+enum class FieldHint {
+    GesetzlicherVertreter,
+    Verkuerzung,
+    Urlaubsdauer,
+    SonstigeVereinbarungen,
+    Ausbildungsverguetung,
+    AerztlicheUntersuchung,
+};
+
+struct FieldHintSpec {
+    QString title;
+    QString file;      // below the program folder's hinweise/
+    QString errorText; // when the file cannot be read
+};
+
+const FieldHintSpec& fieldHintSpec(FieldHint hint);
+
 class frmHinweis : public SmallWindow {
     Q_OBJECT
 public:
@@ -14,6 +32,7 @@ public:
     // Shows the hint: title and the text of programFolder/hinweise/fileName. When the file
     // cannot be read, errorText is shown in a failure box and the window stays as far as it got.
     void openHint(const QString& title, const QString& fileName, const QString& errorText);
+    void openHint(FieldHint hint);
     QTextBrowser* textView() const { return view_; }
 
 private:
