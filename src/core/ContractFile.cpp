@@ -22,9 +22,11 @@ bool readInto(const QStringList& lines, int from, QStringList& cells) {
 }
 } // namespace
 
-void VertragSpeichern(const ContractRecord& record, const QString& path) {
-    if (!writeLinesAtomically(path, record.toLines()))
-        showFailure(failure::VertragSpeichern);
+bool VertragSpeichern(const ContractRecord& record, const QString& path) {
+    if (writeLinesAtomically(path, record.toLines()))
+        return true;
+    showFailure(failure::VertragSpeichern);
+    return false;
 }
 
 bool CheckVersion(const QString& path) {

@@ -6,7 +6,8 @@
 namespace lemo {
 
 // Writes the four tables; the earlier file stays untouched when writing fails (Fehler 08).
-void VertragSpeichern(const ContractRecord& record, const QString& path);
+// True when the file was written, so callers do not go on as if an unsaved contract were saved.
+bool VertragSpeichern(const ContractRecord& record, const QString& path);
 // Reads path into record (Fehler 09 on a missing or short file; the slots read so far stay).
 void VertragLaden(const QString& path, ContractRecord& record);
 // True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
