@@ -1,11 +1,16 @@
 #include "ui/pages/Pages.h"
 
+#include "ui/pages/Antrag1Rules.h"
+#include "ui/pages/Antrag2Rules.h"
 #include "ui/pages/AzubiRules.h"
 #include "ui/pages/BetriebRules.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/frm2_Azubi.h"
 #include "ui/pages/frm3_Vertrag1.h"
 #include "ui/pages/frm4_Vertrag2.h"
+#include "ui/pages/frm5_Antrag1.h"
+#include "ui/pages/frm6_Antrag2.h"
+#include "ui/pages/frmEnde.h"
 #include "ui/pages/Vertrag1Rules.h"
 #include "ui/pages/Vertrag2Rules.h"
 #include "ui/shell/Shell.h"
@@ -18,6 +23,9 @@ void addWizardPages(Shell& shell) {
     shell.addPage(PageId::Azubi, new frm2_Azubi(shell));
     shell.addPage(PageId::Vertrag1, new frm3_Vertrag1(shell));
     shell.addPage(PageId::Vertrag2, new frm4_Vertrag2(shell));
+    shell.addPage(PageId::Antrag1, new frm5_Antrag1(shell));
+    shell.addPage(PageId::Antrag2, new frm6_Antrag2(shell));
+    shell.addPage(PageId::Ende, new frmEnde(shell));
 }
 
 std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
@@ -30,6 +38,10 @@ std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
         return makeVertrag1Rules(context);
     case 4:
         return makeVertrag2Rules(context);
+    case 5:
+        return makeAntrag1Rules(context);
+    case 6:
+        return makeAntrag2Rules(context);
     default:
         return nullptr;
     }

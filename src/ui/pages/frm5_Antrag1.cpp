@@ -239,11 +239,8 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
         calAusbGeb_->hide();
     });
 
-    connect(imgFrage, &ClickLabel::clicked, this, [this] {
-        this->shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"),
-                                      QStringLiteral("arzt.rtf"),
-                                      QStringLiteral("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!"));
-    });
+    connect(imgFrage, &ClickLabel::clicked, this,
+            [this] { this->shell().hint().openHint(FieldHint::AerztlicheUntersuchung); });
 
     installRules(makeAntrag1Rules(rulesContext()));
 }

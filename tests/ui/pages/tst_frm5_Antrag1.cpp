@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QFile>
 #include <QtTest>
 
 using namespace lemo;
@@ -222,6 +223,7 @@ private slots:
 
     void hintWithoutFile() {
         Wizard wz;
+        QVERIFY(QFile::remove(wz.folders.program() + s("/hinweise/arzt.rtf")));
         wz.shell.showPage(PageId::Antrag1);
         press(wz.page.findChild<ClickLabel*>(s("imgFrage")));
         QVERIFY(wz.shell.hint().isVisible());

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QFile>
 #include <QtTest>
 
 using namespace lemo;
@@ -225,7 +226,9 @@ private slots:
     }
 
     void noSignaturePictureNoMarker() {
-        Wizard wz;
+        Wizard wz(false);
+        QFile::remove(wz.folders.program() + s("/gfx/unterschrift.png"));
+        wz.buildEnde();
         QVERIFY(!wz.label(s("Label7"))->findChild<QLabel*>(s("imgUnterschrift")));
     }
 
