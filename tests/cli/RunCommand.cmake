@@ -1,8 +1,11 @@
 # Runs PROGRAM with ARGS (a ;-list) and checks the exit code, standard output and that nothing
-# went to standard error. EXPECTED_OUT is the output without its final line end ("" = none).
+# went to standard error. EXPECTED_OUT is the output without its final line end ("" = none);
+# EXPECTED_FILE names a file holding the whole expected output instead.
 execute_process(COMMAND "${PROGRAM}" ${ARGS}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(EXPECTED_OUT STREQUAL "")
+if(DEFINED EXPECTED_FILE)
+  file(READ "${EXPECTED_FILE}" expected)
+elseif(EXPECTED_OUT STREQUAL "")
   set(expected "")
 else()
   set(expected "${EXPECTED_OUT}\n")
@@ -13,6 +16,6 @@ endif()
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "stdout '${out}', expected '${expected}'")
 endif()
-if(NOT err STREQUAL "")
+if(NOT err STREQUAL "" AND NOT ALLOW_STDERR)
   message(FATAL_ERROR "unexpected stderr: ${err}")
 endif()
