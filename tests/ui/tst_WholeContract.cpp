@@ -1,0 +1,266 @@
+// One contract from the main menu to the closing page, typed and clicked as a user would, saved,
+// and loaded again into a fresh run of the program.
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+
+#include "core/ContractFile.h"
+#include "core/RecordTransfer.h"
+#include "refdata/Dates.h"
+#include "refdata/TextFile.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/shell/Application.h"
+#include "ui/shell/FileDialog.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::press;
+using lemo::test::type;
+
+namespace {
+
+QWidget* control(Application& app, PageId page, const QString& name) {
+    QWidget* w = app.shell().page(page)->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+QLineEdit* box(Application& app, PageId page, const QString& name) {
+    return qobject_cast<QLineEdit*>(control(app, page, name));
+}
+
+void fill(Application& app, PageId page, const QList<QPair<QString, QString>>& texts) {
+    for (const auto& [name, text] : texts) {
+        type(box(app, page, name), text);
+        test::leave(box(app, page, name));
+    }
+}
+
+void click(Application& app, PageId page, const QStringList& names) {
+    for (const QString& name : names)
+        press(qobject_cast<QAbstractButton*>(control(app, page, name)));
+}
+
+void forward(Application& app, PageId page, const QString& button = QStringLiteral("cmdWeiter")) {
+    press(app.shell().page(page)->findChild<HoverButton*>(button));
+}
+
+// The saved file as the user entered it: 93 lines.
+QStringList expectedLines() {
+    return {// company
+            "Bäckerei Krümel & Söhne", "Hauptstraße|7b", "01067", "Dresden", "0351 4711", "info@kruemel.de",
+            "Krümel, Karl", "", "", "",
+            // apprentice (16 years old: the representative is required)
+            "Şahin|Ayşe", "Lindenweg|3", "01069", "Dresden", "", "01.02.2010", "", "genus_w", "Şahin, Mehmet",
+            "Lindenweg|3", "01069|Dresden|0351 9876",
+            // contract page 1: start written by the user as 1.8.2026
+            "Bäckerin", "", "dauer36", "0", "", "", "", "01.08.2026", "31.07.2029",
+            // contract page 2
+            "4monat", "950", "1000", "1100", "", "8", "40", "", "", "", "", "", "12", "30", "30", "18", "",
+            "2026", "2027", "2028", "2029", "", "", "",
+            // application page 1 (0..14), page 2 (15..36; the reserved 33 stays empty), the school (37, 38)
+            "Handwerkskammer Musterstadt", "", "Krümel, Karl", "", "03.04.1970", "Ausbild_Gen_m", "2026", "6",
+            "2", "0", "0", "arztJa", "1", "", "0", "Schulab2", "9", "1", "0", "0", "0", "0", "0", "0", "1",
+            "0", "", "0", "", "0", "", "1", "oeffKeine", "", "0", "0", "0", "Berufsschule Dresden",
+            "Dresden"};
+}
+
+} // namespace
+
+class WholeContractTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setToday(QDate(2026, 7, 1)); }
+    void cleanup() {
+        setToday({});
+        setFileDialogHook({});
+        contractRecord() = ContractRecord();
+    }
+
+    void enterSaveAndLoadAgain() {
+        test::TempFolders folders(true);
+        test::RecordingSink sink;
+        const QString file = folders.data() + QStringLiteral("/vertrag/ayse.lemo");
+        QString proposed;
+        setFileDialogHook([&](const FileDialogRequest& request) -> std::optional<QString> {
+            proposed = request.proposedName;
+            return file;
+        });
+        {
+            Application app;
+            QVERIFY(app.start(QSize(800, 600)));
+            app.showMainMenu();
+            press(app.mainMenu().button(QStringLiteral("cmdStart")));
+            QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+
+            // A forward press on the empty page lists what is missing and stays.
+            forward(app, PageId::Betrieb);
+            QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+            QVERIFY(app.shell().errors().message().startsWith(QStringLiteral("'Firma / Betrieb' fehlt\n")));
+            press(app.shell().errors().okButton());
+
+            fill(app, PageId::Betrieb,
+                 {{"txtFirmaName", "Bäckerei Krümel & Söhne"},
+                  {"txtFirmaAusb", "Krümel, Karl"},
+                  {"txtFirmaStr", "Hauptstraße"},
+                  {"txtfirmaNr", "7b"},
+                  {"txtFirmaPLZ", "01067"},
+                  {"txtFirmaTelFAX", "0351 4711"},
+                  {"txtFirmaEMail", "info@kruemel.de"}});
+            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaOrt")->text(), QStringLiteral("Dresden"));
+            forward(app, PageId::Betrieb);
+            QCOMPARE(app.shell().currentPage(), PageId::Azubi);
+
+            fill(app, PageId::Azubi,
+                 {{"txtAzubiName", "Şahin"},
+                  {"txtAzubiVorname", "Ayşe"},
+                  {"txtAzubiStr", "Lindenweg"},
+                  {"txtAzubiNr", "3"},
+                  {"txtAzubiPLZ", "01069"},
+                  {"txtAzubiGebD", "1.2.2010"}});
+            QVERIFY(
+                control(app, PageId::Azubi, "txtAzubiGVName")->isVisibleTo(app.shell().page(PageId::Azubi)));
+            click(app, PageId::Azubi, {"optW"});
+            fill(app, PageId::Azubi,
+                 {{"txtAzubiGVName", "Şahin, Mehmet"},
+                  {"txtAzubiGVStr", "Lindenweg"},
+                  {"txtAzubiGVNr", "3"},
+                  {"txtAzubiGVPLZ", "01069"},
+                  {"txtAzubiGVTel", "0351 9876"}});
+            forward(app, PageId::Azubi);
+            QCOMPARE(app.shell().errors().message(), QString());
+            QCOMPARE(app.shell().currentPage(), PageId::Vertrag1);
+            QCOMPARE(box(app, PageId::Azubi, "txtAzubiGebD")->text(), QStringLiteral("01.02.2010"));
+
+            fill(app, PageId::Vertrag1, {{"txtV1Ausb", "Bäckerin"}});
+            click(app, PageId::Vertrag1, {"optV1Ad2"});
+            fill(app, PageId::Vertrag1, {{"txtV1von", "1.8.2026"}});
+            forward(app, PageId::Vertrag1);
+            QCOMPARE(app.shell().errors().message(), QString());
+            QCOMPARE(app.shell().currentPage(), PageId::Vertrag2);
+            QCOMPARE(box(app, PageId::Vertrag1, "txtV1bis")->text(), QStringLiteral("31.07.2029"));
+            QCOMPARE(box(app, PageId::Vertrag2, "txtuj4")->text(), QStringLiteral("2029"));
+
+            click(app, PageId::Vertrag2, {"optprobe4"});
+            fill(app, PageId::Vertrag2,
+                 {{"txtAJ1V", "950"},
+                  {"txtAJ2V", "1000"},
+                  {"txtAJ3V", "1100"},
+                  {"txttaegl", "8"},
+                  {"txtwoechentl", "40"},
+                  {"txtua1", "12"},
+                  {"txtua2", "30"},
+                  {"txtua3", "30"},
+                  {"txtua4", "18"}});
+            forward(app, PageId::Vertrag2);
+            QCOMPARE(app.shell().errors().message(), QString());
+            QCOMPARE(app.shell().currentPage(), PageId::Antrag1);
+            QCOMPARE(box(app, PageId::Antrag1, "txtAusbNam")->text(), QStringLiteral("Krümel, Karl"));
+            QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(),
+                     QStringLiteral("Handwerkskammer Musterstadt"));
+
+            fill(app, PageId::Antrag1,
+                 {{"txtAusbGeb", "3.4.1970"},
+                  {"txtAnzahlB", "6"},
+                  {"txtAnzahlFach", "2"},
+                  {"txtAnzahlAzubi", "0"}});
+            click(app, PageId::Antrag1, {"optM", "optArztJa", "chkStaatDeutsch"});
+            fill(app, PageId::Antrag1,
+                 {{"txtBSchuleName", "Berufsschule Dresden"}, {"txtBSchuleOrt", "Dresden"}});
+            forward(app, PageId::Antrag1);
+            QCOMPARE(app.shell().errors().message(), QString());
+            QCOMPARE(app.shell().currentPage(), PageId::Antrag2);
+
+            click(app, PageId::Antrag2, {"optSch2", "chkBV1", "chkVorBA1", "optOeffFoeN"});
+            fill(app, PageId::Antrag2, {{"txtAKlasse", "9"}});
+            forward(app, PageId::Antrag2, QStringLiteral("cmdVertragErst"));
+            QCOMPARE(app.shell().errors().message(), QString());
+            QCOMPARE(app.shell().currentPage(), PageId::Ende);
+            QCOMPARE(proposed, QStringLiteral("Şahin_Ayşe-01.02.2010.lemo").replace(u'_', QString()));
+
+            // Back through every page to the first one: no dead end, nothing lost.
+            for (PageId expected : {PageId::Antrag2, PageId::Antrag1, PageId::Vertrag2, PageId::Vertrag1,
+                                    PageId::Azubi, PageId::Betrieb}) {
+                press(app.shell().page(app.shell().currentPage())->findChild<HoverButton*>("cmdZurueck"));
+                QCOMPARE(app.shell().currentPage(), expected);
+            }
+            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(),
+                     QStringLiteral("Bäckerei Krümel & Söhne"));
+            QVERIFY(sink.messages.isEmpty());
+        }
+
+        // The file, line by line; it needs UTF-8 for the Turkish letters.
+        const QByteArray bytes = test::readBytes(file);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = *readLines(file);
+        const QStringList expected = expectedLines();
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1: '%2', expected '%3'")
+                                                                   .arg(i + 1)
+                                                                   .arg(lines.at(i), expected.at(i))));
+
+        // A fresh run loads it through the main menu: every slot arrives on its page.
+        contractRecord() = ContractRecord();
+        Application again;
+        QVERIFY(again.start(QSize(800, 600)));
+        again.showMainMenu();
+        press(again.mainMenu().button(QStringLiteral("cmdVertLaden")));
+        ContractRecord shown;
+        inVarSpeichern(again.shell().fields(), shown);
+        const QStringList shownLines = shown.toLines();
+        for (int i = 0; i < expected.size(); ++i) {
+            if (i == 54 + 33) // the reserved slot is not on any page
+                continue;
+            QVERIFY2(shownLines.at(i) == expected.at(i),
+                     qPrintable(QStringLiteral("slot line %1: '%2', expected '%3'")
+                                    .arg(i + 1)
+                                    .arg(shownLines.at(i), expected.at(i))));
+        }
+        QCOMPARE(box(again, PageId::Azubi, "txtAzubiVorname")->text(), QStringLiteral("Ayşe"));
+        QVERIFY(qobject_cast<QRadioButton*>(control(again, PageId::Azubi, "optW"))->isChecked());
+        QVERIFY(qobject_cast<QCheckBox*>(control(again, PageId::Antrag2, "chkBV1"))->isChecked());
+        QVERIFY(!control(again, PageId::Antrag2, "chkBV2")->isEnabled());
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void olderFileLoadsWithDefaultedApplication() {
+        test::TempFolders folders(true);
+        test::RecordingSink sink;
+        QStringList lines = expectedLines();
+        for (int i = 54; i < lines.size(); ++i)
+            lines[i] = QStringLiteral("alt");
+        lines[75] = QStringLiteral("Schulab2"); // where older files kept the school-leaving choice
+        const QString file = folders.data() + QStringLiteral("/alt.lemo");
+        QVERIFY(writeLinesAtomically(file, lines));
+        setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
+
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        press(app.mainMenu().button(QStringLiteral("cmdVertLaden")));
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].title, QStringLiteral("Alte Vertragsdatei!"));
+        QCOMPARE(sink.messages[0].text,
+                 QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
+        QCOMPARE(sink.messages[0].icon, MsgIcon::Information);
+        QCOMPARE(contractRecord().AntragDaten, antragDefaults());
+        QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(),
+                 QStringLiteral("Bäckerei Krümel & Söhne"));
+        QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(), QString());
+        QVERIFY(!qobject_cast<QCheckBox*>(control(app, PageId::Antrag2, "chkBV1"))->isChecked());
+        QVERIFY(app.mainMenu().button(QStringLiteral("cmdVertErst"))->isVisibleTo(&app.mainMenu()));
+    }
+};
+
+QTEST_MAIN(WholeContractTest)
+#include "tst_WholeContract.moc"
