@@ -5,6 +5,7 @@
 
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
+#include "ui/controls/HoverButton.h"
 #include "ui/shell/Application.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
@@ -81,6 +82,39 @@ private slots:
         save(app.shell().hint(), QStringLiteral("hint-window"));
         app.shell().showHelp();
         save(app.shell().help(), QStringLiteral("help-window"));
+    }
+
+    // The hover button in both modes, normal, hot (pointer over it) and disabled.
+    void hoverButtonStates() {
+        test::TempFolders folders(true);
+        QWidget panel;
+        panel.setAttribute(Qt::WA_StyledBackground);
+        panel.setStyleSheet(QStringLiteral("background: #F7F9FB;"));
+        HoverButton* picture = makePictureButton(&panel, QStringLiteral("cmdWeiter"), QStringLiteral("weiter"),
+                                                 QStringLiteral("Weiter"));
+        auto* colour = new HoverButton(&panel);
+        colour->setObjectName(QStringLiteral("cmdOk"));
+        colour->setCaption(QStringLiteral("OK"));
+        colour->setBorderStyle(1);
+        colour->resize(120, 32);
+        picture->move(10, 10);
+        colour->move(10, 60);
+        panel.resize(200, 110);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        save(panel, QStringLiteral("hover-button-normal"));
+        for (HoverButton* button : {picture, colour}) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+            QApplication::sendEvent(button, &enter);
+            QVERIFY(button->isHot());
+        }
+        save(panel, QStringLiteral("hover-button-hot"));
+        for (HoverButton* button : {picture, colour}) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+            button->setEnabled(false);
+        }
+        save(panel, QStringLiteral("hover-button-disabled"));
     }
 };
 
