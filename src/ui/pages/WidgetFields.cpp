@@ -4,7 +4,38 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace lemo {
+
+namespace {
+// The maximum length a text box was designed with, kept while a longer text written by the
+// program has lifted the box's own limit.
+constexpr const char* kTypingLimit = "typingLimit";
+
+int typingLimit(QLineEdit* edit) {
+    const QVariant stored = edit->property(kTypingLimit);
+    return stored.isValid() ? stored.toInt() : edit->maxLength();
+}
+
+void liftLimitFor(QLineEdit* edit, int length) {
+    if (length <= edit->maxLength())
+        return;
+    if (!edit->property(kTypingLimit).isValid()) {
+        const int limit = edit->maxLength();
+        edit->setProperty(kTypingLimit, limit);
+        // Once the user has cut the text down to the limit, typing is held to it again.
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, limit](const QString& text) {
+            if (text.size() <= limit && edit->maxLength() > limit) {
+                const int cursor = edit->cursorPosition();
+                edit->setMaxLength(limit);
+                edit->setCursorPosition(cursor);
+            }
+        });
+    }
+    edit->setMaxLength(length);
+}
+} // namespace
 
 QWidget* WidgetPageFields::widget(const QString& name) const {
     QWidget* w = root_ ? root_->findChild<QWidget*>(name) : nullptr;
@@ -19,8 +50,17 @@ QString WidgetPageFields::text(const QString& name) const {
 }
 
 void WidgetPageFields::setText(const QString& name, const QString& value) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(name)))
-        edit->setText(value);
+    auto* edit = qobject_cast<QLineEdit*>(widget(name));
+    if (!edit)
+        return;
+    // A box's maximum length limits typing only: a value the program writes (a loaded contract
+    // or template) is kept whole, so the checks see what the file holds.
+    liftLimitFor(edit, int(value.size()));
+    edit->setText(value);
+    // Lowered only after the text is in, so that nothing is cut off in between.
+    const int fits = std::max(typingLimit(edit), int(edit->text().size()));
+    if (edit->maxLength() > fits)
+        edit->setMaxLength(fits);
 }
 
 int WidgetPageFields::state(const QString& name) const {

@@ -220,7 +220,8 @@ void frm1_Betrieb::startCarousel() {
 void frm1_Betrieb::carouselTick() {
     for (const Rider& r : riders_)
         r.field->move(r.field->pos() + r.step);
-    if (name_->x() > kCarouselEnd)
+    // The end is measured in the page's own pixels, whatever the scroll area shifts.
+    if (name_->mapTo(this, QPoint(0, 0)).x() > kCarouselEnd)
         stopCarousel();
 }
 

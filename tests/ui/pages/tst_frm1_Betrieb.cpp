@@ -382,9 +382,15 @@ void tst_frm1_Betrieb::carousel() {
     QLineEdit* postcode = f.edit("txtFirmaPLZ");
     QLineEdit* town = f.edit("txtFirmaOrt");
     QLineEdit* street = f.edit("txtFirmaStr");
+    // The company field's left edge in the page's pixels after every tick that went on.
+    QList<int> edges;
+    QTimer* timer = f.page.carouselTimer();
+    connect(timer, &QTimer::timeout, this, [&] {
+        if (timer->isActive())
+            edges << name->mapTo(&f.page, QPoint(0, 0)).x();
+    });
     type(name, s("Karussell"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QTimer* timer = f.page.carouselTimer();
     QVERIFY(timer->isActive());
 
     // Under way: company right, postcode left, town up, street down.
@@ -396,6 +402,10 @@ void tst_frm1_Betrieb::carousel() {
     QCOMPARE(f.edit("txtFirmaTelFAX")->geometry(), before[6]); // the others stay
 
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 15000);
+    // It went on while the edge was at most 750 and stopped at the tick that took it beyond.
+    QVERIFY(!edges.isEmpty());
+    QVERIFY2(*std::max_element(edges.begin(), edges.end()) <= 750, qPrintable(QString::number(edges.last())));
+    QVERIFY(edges.last() + 10 > 750);
     QCOMPARE(name->text(), QString());
     QVERIFY(name->hasFocus());
     for (int i = 0; i < edits.size(); ++i)
