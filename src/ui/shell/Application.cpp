@@ -12,7 +12,6 @@ namespace lemo {
 
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
-    addWizardPages(*shell_);
 }
 
 Application::~Application() = default;
@@ -32,6 +31,8 @@ bool Application::start(const QSize& screen) {
     if (!screenLargeEnough(screen))
         return false;
     menu_->showInstallation();
+    // The pages read the settings while they are built (mode, picture variant).
+    addWizardPages(*shell_);
     if (shell_->updateCheck)
         shell_->updateCheck(0);
     return true;

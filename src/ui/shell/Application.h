@@ -14,8 +14,8 @@ public:
     Application();
     ~Application();
 
-    // The start-up of the main menu. False when the screen is too small: the user has been told
-    // and the program must end.
+    // The start-up of the main menu, then the wizard pages are built. False when the screen is
+    // too small: the user has been told and the program must end.
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "core/ContractFile.h"
+#include "core/RecordTransfer.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
@@ -10,14 +11,16 @@
 #include "ui/controls/HoverButton.h"
 #include "ui/shell/Application.h"
 #include "ui/shell/FileDialog.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/frmMain.h"
+#include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHilfe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace lemo;
@@ -27,11 +30,22 @@ using lemo::test::TempFolders;
 namespace {
 const QString kVga(QStringLiteral("800x600"));
 
-QByteArray iniWithMode(const QString& mode) {
-    QStringList lines{"[LEMO]",           "Kammer=\"HWK Test\"", "Name1 =\"A\"", "Tel1  =\"1\"",
-                      "Name2 =\"\"",      "Tel2  =\"\"",        "Name3 =\"\"",  "Tel3  =\"\"",
-                      "Name4 =\"\"",      "Tel4  =\"\"",        "Name5 =\"\"",  "Tel5  =\"\"",
-                      "Bild  =\"hwk\"",   "Modus =\"" + mode + "\"", "Update=\"https://example.org/\""};
+QByteArray iniWithMode(const QString& mode, const QString& picture = QStringLiteral("hwk")) {
+    QStringList lines{"[LEMO]",
+                      "Kammer=\"HWK Test\"",
+                      "Name1 =\"A\"",
+                      "Tel1  =\"1\"",
+                      "Name2 =\"\"",
+                      "Tel2  =\"\"",
+                      "Name3 =\"\"",
+                      "Tel3  =\"\"",
+                      "Name4 =\"\"",
+                      "Tel4  =\"\"",
+                      "Name5 =\"\"",
+                      "Tel5  =\"\"",
+                      "Bild  =\"" + picture + "\"",
+                      "Modus =\"" + mode + "\"",
+                      "Update=\"https://example.org/\""};
     return test::crlf(lines);
 }
 
@@ -120,6 +134,43 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // The pages read the settings when they are built (birth place in mode "ruva", the closing
+    // page's background picture), so they must be built after the settings file was read.
+    void pagesAreBuiltWithTheSettings_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("birthPlace");
+        QTest::addColumn<bool>("background");
+        QTest::newRow("ruva") << "ruva"
+                              << "hwk" << true << true;
+        QTest::newRow("empty mode") << ""
+                                    << "hwk" << false << true;
+        QTest::newRow("ruvaintern") << "ruvaintern"
+                                    << "hwk" << false << true;
+        QTest::newRow("no such picture") << "ruva"
+                                         << "fehlt" << true << false;
+    }
+    void pagesAreBuiltWithTheSettings() {
+        QFETCH(QString, mode);
+        QFETCH(QString, picture);
+        QFETCH(bool, birthPlace);
+        QFETCH(bool, background);
+        TempFolders folders(true);
+        QVERIFY(QFile::exists(folders.program() + "/gfx/background-ansprechpartner-hwk.gif"));
+        test::writeBytes(folders.program() + "/lemo.ini", iniWithMode(mode, picture));
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        ShellPage* azubi = app.shell().page(PageId::Azubi);
+        ShellPage* ende = app.shell().page(PageId::Ende);
+        QVERIFY(azubi && ende);
+        QCOMPARE(!azubi->findChild<QLineEdit*>("txtAzubiGebO")->isHidden(), birthPlace);
+        QCOMPARE(!azubi->findChild<QLabel*>("Label6")->isHidden(), birthPlace);
+        QCOMPARE(!ende->findChild<QLabel*>("Image2")->pixmap().isNull(), background);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
     void missingOrShortFilesAreReportedAndStartupGoesOn_data() {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<int>("plzLines"); // -1: no postcode file
@@ -192,6 +243,71 @@ private slots:
         app.shell().help().hide();
         QApplication::setActiveWindow(&app.shell().window());
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    // Loading runs the pages' change reactions as typing and clicking would; none of them may
+    // change what the file holds. Each contract is loaded over the one before it.
+    void loadedContractShowsExactlyItsValues() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+
+        ContractRecord first;
+        VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), first);
+        ContractRecord second = first;
+        const struct {
+            RecordTable table;
+            int slot;
+            const char* value;
+        } changes[] = {
+            {RecordTable::Azubi, 7, "genus_m"},
+            {RecordTable::Azubi, 10, "01067|Dresden|"},
+            {RecordTable::Vertrag, 2, "dauer42"},
+            {RecordTable::Vertrag, 3, "6"},
+            {RecordTable::Vertrag, 4, "Abitur"},
+            {RecordTable::Vertrag, 5, "Berufsfachschule"},
+            {RecordTable::Vertrag, 7, "01.09.2026"},
+            {RecordTable::Vertrag, 8, "28.02.2030"},
+            {RecordTable::Vertrag, 9, "1monat"},
+            {RecordTable::Vertrag, 13, "1230"},
+            {RecordTable::Vertrag, 30, "2030"},
+            {RecordTable::Antrag, 5, "Ausbild_Gen_w"},
+            {RecordTable::Antrag, 11, "arztNein"},
+            {RecordTable::Antrag, 12, "0"},
+            {RecordTable::Antrag, 13, "österreichisch"},
+            {RecordTable::Antrag, 15, "Schulab5"},
+            {RecordTable::Antrag, 17, "0"},
+            {RecordTable::Antrag, 19, "1"},
+            {RecordTable::Antrag, 24, "0"},
+            {RecordTable::Antrag, 25, "1"},
+            {RecordTable::Antrag, 26, "Maler"},
+            {RecordTable::Antrag, 27, "1"},
+            {RecordTable::Antrag, 28, "Bäcker"},
+            {RecordTable::Antrag, 29, "1"},
+            {RecordTable::Antrag, 30, "Kaufmann"},
+            {RecordTable::Antrag, 31, "2"},
+            {RecordTable::Antrag, 32, "oeffJa"},
+            {RecordTable::Antrag, 35, "1"},
+        };
+        for (const auto& change : changes)
+            table(second, change.table)[change.slot] = QString::fromUtf8(change.value);
+
+        const QString file = folders.data() + "/vertrag/v.lemo";
+        setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
+        for (const ContractRecord* contract : {&first, &second, &first}) {
+            QVERIFY(VertragSpeichern(*contract, file));
+            test::press(app.mainMenu().button("cmdVertLaden"));
+            QCOMPARE(contractRecord(), *contract);
+            ContractRecord shown;
+            shown.AntragDaten[33] = contract->AntragDaten.at(33); // shown on no page
+            inVarSpeichern(app.shell().fields(), shown);
+            for (const RecordTable which :
+                 {RecordTable::Betrieb, RecordTable::Azubi, RecordTable::Vertrag, RecordTable::Antrag})
+                QCOMPARE(table(shown, which), table(*contract, which));
+        }
         QVERIFY(sink.messages.isEmpty());
     }
 
