@@ -2,6 +2,7 @@
 
 #include "ui/shell/ModalGuard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -14,7 +15,9 @@ ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> onAc
 
 bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
-        away_ = !ModalGuard::active();
+        // Only a switch to another window of the program counts; coming back from another
+        // application or from one of our modal dialogs is no new activation.
+        away_ = !ModalGuard::active() && QApplication::activeWindow() != nullptr;
     } else if (event->type() == QEvent::WindowActivate) {
         const bool returning = away_;
         away_ = false;

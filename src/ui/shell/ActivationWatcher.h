@@ -1,7 +1,7 @@
 #pragma once
-// Tells when a top-level window becomes active again after the user switched to another
-// window. Showing a window is not reported (the one who shows it runs what is due), nor is the
-// return from a modal dialog of the program's own.
+// Tells when a top-level window becomes active again after the user switched to another window
+// of the program. Showing a window is not reported (the one who shows it runs what is due), nor
+// is the return from a modal dialog of the program's own or from another application.
 #include <functional>
 #include <QObject>
 

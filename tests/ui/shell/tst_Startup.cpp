@@ -236,6 +236,11 @@ private slots:
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
         QCOMPARE(contractRecord().BetriebDaten[0], QStringLiteral("Tischlerei Holz"));
 
+        // Another application in between is no new activation of the main menu.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&app.shell().window());
+        QVERIFY(print->isVisibleTo(&app.mainMenu()));
+
         // Help window opens and the user returns to the main menu.
         test::press(app.mainMenu().button("cmdHilfe"));
         QVERIFY(app.shell().help().isVisible());
