@@ -60,7 +60,7 @@ int nextRow(const QGridLayout* grid) {
 }
 
 // A button with its wrapped caption in the next row of grid. extra goes to the right of the
-// caption: a note at the far right, a text box in the grid's third column.
+// caption when it is a note, and below the caption, as wide as it, when it is a text box.
 void addChoice(QGridLayout* grid, QAbstractButton* button, const QString& text, QWidget* extra = nullptr) {
     const int row = nextRow(grid);
     grid->addWidget(button, row, 0, Qt::AlignTop);
@@ -73,8 +73,8 @@ void addChoice(QGridLayout* grid, QAbstractButton* button, const QString& text, 
         line->addWidget(extra, 0, Qt::AlignTop);
         grid->addLayout(line, row, 1, 1, 2);
     } else {
-        grid->addWidget(caption, row, 1);
-        grid->addWidget(extra, row, 2, Qt::AlignTop);
+        grid->addWidget(caption, row, 1, 1, 2);
+        grid->addWidget(extra, row + 1, 1, 1, 2);
     }
 }
 
@@ -208,7 +208,6 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
         QSizePolicy policy = asWhat->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         asWhat->setSizePolicy(policy);
-        asWhat->setFixedWidth(120);
         addChoice(pg, c, text, asWhat);
         order << c << asWhat;
     }

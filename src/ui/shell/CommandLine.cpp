@@ -9,6 +9,7 @@
 #include "ui/shell/Application.h"
 #include "ui/shell/GuiMessageSink.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
@@ -125,6 +126,11 @@ int Main(int argc, char** argv) {
     if (!program.start(screen))
         return 0;
     QObject::connect(&program.shell(), &Shell::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (app.primaryScreen()) {
+        // Room for every page without scrolling where the screen has it; 800 x 600 still works.
+        const QRect available = app.primaryScreen()->availableGeometry();
+        program.shell().window().resize(std::min(880, available.width()), std::min(680, available.height() - 40));
+    }
     program.showMainMenu();
     return app.exec();
 }
