@@ -121,7 +121,9 @@ void WidgetWizardFields::registerPage(int number, PageFields* fields) {
 
 PageFields& WidgetWizardFields::page(int number) {
     Q_ASSERT(number >= 1 && number <= 6);
-    return pages_[number - 1] ? *pages_[number - 1] : unregistered_[number - 1];
+    if (PageFields* fields = pages_[number - 1])
+        return *fields;
+    return unregistered_[number - 1];
 }
 
 } // namespace lemo

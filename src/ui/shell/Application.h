@@ -13,6 +13,8 @@ class Application {
 public:
     Application();
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // The start-up of the main menu, then the wizard pages are built. False when the screen is
     // too small: the user has been told and the program must end.
