@@ -194,52 +194,41 @@ void TstCompanyTemplate::failedSaveLeavesEarlierFile_data() {
 
 void TstCompanyTemplate::failedSaveLeavesEarlierFile() {
     QFETCH(QString, target);
-    QTemporaryDir dir;
-    RecordingSink sink;
-    QVERIFY(QDir(dir.path()).mkdir(u"betrieb"_qs));
-    const QByteArray earlier = crlf(oldCompany());
-    writeBytes(dir.filePath(u"alt.lemo"_qs), earlier);
-    BetriebVorlageSp(company(), dir.filePath(target));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(entries(dir.path()), (QStringList{u"alt.lemo"_qs, u"betrieb"_qs}));
-    QCOMPARE(entries(dir.filePath(u"betrieb"_qs)), QStringList{});
-    QCOMPARE(readBytes(dir.filePath(u"alt.lemo"_qs)), earlier);
+    EarlierFile old(u"alt.lemo"_qs, crlf(oldCompany()));
+    QVERIFY(QDir(old.dir.path()).mkdir(u"betrieb"_qs));
+    BetriebVorlageSp(company(), old.dir.filePath(target));
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_qs, u"betrieb"_qs}));
+    QCOMPARE(entries(old.dir.filePath(u"betrieb"_qs)), QStringList{});
+    QCOMPARE(readBytes(old.path), old.earlier);
 }
 
 void TstCompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
-    const QByteArray earlier = crlf(oldCompany());
-    writeBytes(path, earlier);
+    EarlierFile old(u"b.lemo"_qs, crlf(oldCompany()));
     QStringList lines = company();
     lines[0] = QString(64 * 1024, u'F');
     {
         FileSizeLimit limit(16 * 1024);
-        BetriebVorlageSp(lines, path);
+        BetriebVorlageSp(lines, old.path);
     }
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(readBytes(path), earlier);
-    QCOMPARE(entries(dir.path()), QStringList{u"b.lemo"_qs});
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(old.path), old.earlier);
+    QCOMPARE(entries(old.dir.path()), QStringList{u"b.lemo"_qs});
 }
 
 void TstCompanyTemplate::saveIntoWriteProtectedFolder() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
-    const QByteArray earlier = crlf(oldCompany());
-    writeBytes(path, earlier);
-    QVERIFY(makeReadOnly(dir.path()));
-    BetriebVorlageSp(company(), path);
-    const QStringList left = entries(dir.path());
-    QVERIFY(restoreWritable(dir.path()));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    EarlierFile old(u"b.lemo"_qs, crlf(oldCompany()));
+    QVERIFY(makeReadOnly(old.dir.path()));
+    BetriebVorlageSp(company(), old.path);
+    const QStringList left = entries(old.dir.path());
+    QVERIFY(restoreWritable(old.dir.path()));
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
     QCOMPARE(left, QStringList{u"b.lemo"_qs});
-    QCOMPARE(readBytes(path), earlier);
+    QCOMPARE(readBytes(old.path), old.earlier);
 }
 
 QTEST_GUILESS_MAIN(TstCompanyTemplate)

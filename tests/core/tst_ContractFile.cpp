@@ -192,15 +192,10 @@ void TstContractFile::roundTrip() {
 }
 
 void TstContractFile::saveReplacesLongerFile() {
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
-    QStringList longer = oldLines();
-    longer += oldLines();
-    writeBytes(path, crlf(longer));
-    VertragSpeichern(fromLines(sampleLines()), path);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(readBytes(path), sampleBytes());
+    EarlierFile old(u"v.lemo"_qs, crlf(oldLines() + oldLines()));
+    VertragSpeichern(fromLines(sampleLines()), old.path);
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(readBytes(old.path), sampleBytes());
 }
 
 void TstContractFile::failedSaveLeavesEarlierFile_data() {
@@ -213,71 +208,56 @@ void TstContractFile::failedSaveLeavesEarlierFile_data() {
 
 void TstContractFile::failedSaveLeavesEarlierFile() {
     QFETCH(QString, target);
-    QTemporaryDir dir;
-    RecordingSink sink;
-    QVERIFY(QDir(dir.path()).mkdir(u"vertrag"_qs));
-    const QByteArray earlier = crlf(oldLines());
-    writeBytes(dir.filePath(u"alt.lemo"_qs), earlier);
-    writeBytes(dir.filePath(u"vertrag/a.lemo"_qs), earlier);
+    EarlierFile old(u"alt.lemo"_qs, crlf(oldLines()));
+    QVERIFY(QDir(old.dir.path()).mkdir(u"vertrag"_qs));
+    writeBytes(old.dir.filePath(u"vertrag/a.lemo"_qs), old.earlier);
 
-    VertragSpeichern(fromLines(sampleLines()), dir.filePath(target));
+    VertragSpeichern(fromLines(sampleLines()), old.dir.filePath(target));
 
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(entries(dir.path()), (QStringList{u"alt.lemo"_qs, u"vertrag"_qs}));
-    QCOMPARE(entries(dir.filePath(u"vertrag"_qs)), QStringList{u"a.lemo"_qs});
-    QCOMPARE(readBytes(dir.filePath(u"alt.lemo"_qs)), earlier);
-    QCOMPARE(readBytes(dir.filePath(u"vertrag/a.lemo"_qs)), earlier);
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_qs, u"vertrag"_qs}));
+    QCOMPARE(entries(old.dir.filePath(u"vertrag"_qs)), QStringList{u"a.lemo"_qs});
+    QCOMPARE(readBytes(old.path), old.earlier);
+    QCOMPARE(readBytes(old.dir.filePath(u"vertrag/a.lemo"_qs)), old.earlier);
 }
 
 void TstContractFile::saveFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
-    const QByteArray earlier = crlf(oldLines());
-    writeBytes(path, earlier);
+    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
     QStringList lines = sampleLines();
     lines[31] = QString(64 * 1024, u'9'); // far beyond the limit below
     {
         FileSizeLimit limit(16 * 1024);
-        VertragSpeichern(fromLines(lines), path);
+        VertragSpeichern(fromLines(lines), old.path);
     }
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(readBytes(path), earlier);
-    QCOMPARE(entries(dir.path()), QStringList{u"v.lemo"_qs});
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(old.path), old.earlier);
+    QCOMPARE(entries(old.dir.path()), QStringList{u"v.lemo"_qs});
 }
 
 void TstContractFile::saveIntoWriteProtectedFolder() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
-    const QByteArray earlier = crlf(oldLines());
-    writeBytes(path, earlier);
-    QVERIFY(makeReadOnly(dir.path()));
-    VertragSpeichern(fromLines(sampleLines()), path);
-    const QStringList left = entries(dir.path());
-    QVERIFY(restoreWritable(dir.path()));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
+    QVERIFY(makeReadOnly(old.dir.path()));
+    VertragSpeichern(fromLines(sampleLines()), old.path);
+    const QStringList left = entries(old.dir.path());
+    QVERIFY(restoreWritable(old.dir.path()));
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
     QCOMPARE(left, QStringList{u"v.lemo"_qs});
-    QCOMPARE(readBytes(path), earlier);
+    QCOMPARE(readBytes(old.path), old.earlier);
 }
 
 void TstContractFile::saveOverWriteProtectedFile() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    QTemporaryDir dir;
-    RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
-    const QByteArray earlier = crlf(oldLines());
-    writeBytes(path, earlier);
-    QVERIFY(makeReadOnly(path));
-    VertragSpeichern(fromLines(sampleLines()), path);
-    QVERIFY(restoreWritable(path));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(readBytes(path), earlier);
+    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
+    QVERIFY(makeReadOnly(old.path));
+    VertragSpeichern(fromLines(sampleLines()), old.path);
+    QVERIFY(restoreWritable(old.path));
+    QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(old.path), old.earlier);
 }
 
 void TstContractFile::olderFile_data() {

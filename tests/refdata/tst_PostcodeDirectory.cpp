@@ -1,5 +1,4 @@
 // The postcode directory: read whole, first matching line wins, the town is the rest of the line.
-#include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
 #include "support/TestSupport.h"
 
@@ -11,10 +10,6 @@ using namespace lemo::test;
 
 namespace {
 
-const QString kDirectoryFailure =
-    u"(Fehler 09) Fehler in initPLZDatei(). \n"
-    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
 const QString kLookupFailure =
     u"(Fehler 45) Fehler in OrtAusPLZ(). Bitte kontaktieren Sie Ihren Administrator."_qs;
 
@@ -42,10 +37,6 @@ QByteArray directory(int count, bool withLast = true) {
     return crlfBytes(lines);
 }
 
-QString directoryPath() {
-    return programFile(u"comp/opengeodbplz.dat"_qs);
-}
-
 } // namespace
 
 class TstPostcodeDirectory : public QObject {
@@ -67,7 +58,7 @@ private slots:
 void TstPostcodeDirectory::readsTheWholeFile() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8289));
+    writeBytes(postcodeDirectoryPath(), directory(8289));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
@@ -103,7 +94,7 @@ void TstPostcodeDirectory::lookup() {
     QFETCH(QString, town);
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8200));
+    writeBytes(postcodeDirectoryPath(), directory(8200));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(plz.OrtAusPLZ(postcode), town);
@@ -113,7 +104,7 @@ void TstPostcodeDirectory::lookup() {
 void TstPostcodeDirectory::shortMatchingLineIsAFailure() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8200));
+    writeBytes(postcodeDirectoryPath(), directory(8200));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(plz.OrtAusPLZ(u"08000"_qs), QString());
@@ -134,11 +125,11 @@ void TstPostcodeDirectory::lineCounts() {
     QFETCH(bool, reported);
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(lines));
+    writeBytes(postcodeDirectoryPath(), directory(lines));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     const QList<RecordedMessage> expected =
-        reported ? QList<RecordedMessage>{failureBox(kDirectoryFailure)} : QList<RecordedMessage>{};
+        reported ? QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)} : QList<RecordedMessage>{};
     QCOMPARE(sink.messages, expected);
     // The lines read are used either way.
     QCOMPARE(plz.PLZDaten().size(), lines);
@@ -149,12 +140,12 @@ void TstPostcodeDirectory::lineCounts() {
 void TstPostcodeDirectory::shortFileIsReportedAtEveryRead() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8000, false));
+    writeBytes(postcodeDirectoryPath(), directory(8000, false));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     plz.initPLZDatei();
-    QCOMPARE(sink.messages,
-             (QList<RecordedMessage>{failureBox(kDirectoryFailure), failureBox(kDirectoryFailure)}));
+    QCOMPARE(sink.messages, (QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure),
+                                                    failureBox(kPostcodeDirectoryFailure)}));
     QCOMPARE(plz.OrtAusPLZ(u"17990"_qs), u"Ort 7990"_qs); // line 8000
     QCOMPARE(plz.OrtAusPLZ(u"17991"_qs), QString());
     QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), QString());
@@ -165,24 +156,24 @@ void TstPostcodeDirectory::missingFileKeepsTheEarlierTable() {
     RecordingSink sink;
     PostcodeDirectory plz;
     plz.initPLZDatei();
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
     QVERIFY(plz.PLZDaten().isEmpty());
     QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), QString());
 
     sink.clear();
-    writeBytes(directoryPath(), directory(8178));
+    writeBytes(postcodeDirectoryPath(), directory(8178));
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QVERIFY(QFile::remove(directoryPath()));
+    QVERIFY(QFile::remove(postcodeDirectoryPath()));
     plz.initPLZDatei();
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
     QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
 }
 
 void TstPostcodeDirectory::readingAgainReplacesTheTable() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8200));
+    writeBytes(postcodeDirectoryPath(), directory(8200));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     plz.initPLZDatei();
@@ -190,7 +181,7 @@ void TstPostcodeDirectory::readingAgainReplacesTheTable() {
 
     QByteArray changed = directory(8200);
     changed.replace("01067\tDresden\r\n", "01067\tDresden-Altstadt\r\n");
-    writeBytes(directoryPath(), changed);
+    writeBytes(postcodeDirectoryPath(), changed);
     plz.initPLZDatei();
     QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden-Altstadt"_qs);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
@@ -199,7 +190,7 @@ void TstPostcodeDirectory::readingAgainReplacesTheTable() {
 void TstPostcodeDirectory::acceptsLfLineEnds() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(directoryPath(), directory(8178).replace("\r\n", "\n"));
+    writeBytes(postcodeDirectoryPath(), directory(8178).replace("\r\n", "\n"));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});

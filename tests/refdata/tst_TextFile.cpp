@@ -199,12 +199,10 @@ void TstTextFile::readLinesOfEmptyFile() {
 }
 
 void TstTextFile::writeReplacesLongerFileCompletely() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"f.lemo"_qs);
-    writeBytes(path, QByteArray(5000, 'x'));
-    QVERIFY(writeLinesAtomically(path, {u"a"_qs, u"b"_qs}));
-    QCOMPARE(readBytes(path), QByteArray("a\r\nb\r\n"));
-    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+    EarlierFile old(u"f.lemo"_qs, QByteArray(5000, 'x'));
+    QVERIFY(writeLinesAtomically(old.path, {u"a"_qs, u"b"_qs}));
+    QCOMPARE(readBytes(old.path), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
 }
 
 void TstTextFile::failedWriteLeavesEarlierFile_data() {
@@ -234,17 +232,15 @@ void TstTextFile::failedWriteLeavesEarlierFile() {
 void TstTextFile::writeFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"f.lemo"_qs);
-    writeBytes(path, "old\r\n");
+    EarlierFile old(u"f.lemo"_qs, "old\r\n");
     bool written = true;
     {
         FileSizeLimit limit(16 * 1024);
-        written = writeLinesAtomically(path, {u"new"_qs, QString(64 * 1024, u'x')});
+        written = writeLinesAtomically(old.path, {u"new"_qs, QString(64 * 1024, u'x')});
     }
     QVERIFY(!written);
-    QCOMPARE(readBytes(path), QByteArray("old\r\n"));
-    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+    QCOMPARE(readBytes(old.path), QByteArray("old\r\n"));
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
 }
 
 void TstTextFile::writeProtectedFolder() {
@@ -266,15 +262,13 @@ void TstTextFile::writeProtectedFolder() {
 void TstTextFile::writeProtectedFile() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"f.lemo"_qs);
-    writeBytes(path, "old\r\n");
-    QVERIFY(makeReadOnly(path));
-    const bool written = writeLinesAtomically(path, {u"new"_qs});
-    QVERIFY(restoreWritable(path));
+    EarlierFile old(u"f.lemo"_qs, "old\r\n");
+    QVERIFY(makeReadOnly(old.path));
+    const bool written = writeLinesAtomically(old.path, {u"new"_qs});
+    QVERIFY(restoreWritable(old.path));
     QVERIFY(!written);
-    QCOMPARE(readBytes(path), QByteArray("old\r\n"));
-    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_qs});
+    QCOMPARE(readBytes(old.path), QByteArray("old\r\n"));
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)

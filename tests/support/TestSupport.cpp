@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -42,6 +43,20 @@ char* toString(const RecordedMessage& message) {
                                   QString(message.text).replace(u'\n', QStringLiteral("\\n")),
                                   QString::fromLatin1(buttons[int(message.buttons)]));
     return qstrdup(text.toUtf8().constData());
+}
+
+Assignment splitAssignment(const QString& assignment) {
+    const qsizetype eq = assignment.indexOf(u'=');
+    return {assignment.left(eq), assignment.mid(eq + 1)};
+}
+
+QMap<QString, QString> finalValues(const QStringList& assignments) {
+    QMap<QString, QString> values;
+    for (const QString& a : assignments) {
+        const auto [name, value] = splitAssignment(a);
+        values.insert(name, value);
+    }
+    return values;
 }
 
 QByteArray readBytes(const QString& path) {
@@ -137,6 +152,11 @@ QStringList entries(const QString& folder) {
                                   QDir::Name);
 }
 
+EarlierFile::EarlierFile(const QString& name, const QByteArray& bytes)
+    : path(dir.filePath(name)), earlier(bytes) {
+    writeBytes(path, earlier);
+}
+
 TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DATA_HOME")) {
     if (copyBuiltProgramFolder) {
         const QString source = QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER);
@@ -163,6 +183,19 @@ TempFolders::~TempFolders() {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldXdg_);
+}
+
+QString postcodeDirectoryPath() {
+    return programFile(QStringLiteral("comp/opengeodbplz.dat"));
+}
+
+const QString kPostcodeDirectoryFailure =
+    u"(Fehler 09) Fehler in initPLZDatei(). \n"
+    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
+    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
+
+ShippedPostcodes::ShippedPostcodes() {
+    postcodes().initPLZDatei();
 }
 
 } // namespace lemo::test

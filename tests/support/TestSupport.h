@@ -1,14 +1,33 @@
 #pragma once
 // Shared test helpers: a message sink that records and answers, temporary program and data
-// folders, and byte-level file helpers.
+// folders, byte-level file helpers and the "name=value" lists tests fill pages with.
 #include "refdata/Messages.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
 namespace lemo::test {
+
+// A UTF-8 literal (umlauts included) as a QString; the sources are UTF-8.
+inline QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+// prefix followed by the number, for numbered controls ("chkBV" 3 -> "chkBV3").
+inline QString n(const char* prefix, int number) {
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+// One "name=value" entry, split at the first "=" (the value may hold more).
+struct Assignment {
+    QString name;
+    QString value;
+};
+Assignment splitAssignment(const QString& assignment);
+// The value each name ends with when the entries are applied in order.
+QMap<QString, QString> finalValues(const QStringList& assignments);
 
 struct RecordedMessage {
     MsgIcon icon;
@@ -71,6 +90,17 @@ private:
 // Names in folder, hidden ones included, sorted.
 QStringList entries(const QString& folder);
 
+// A temporary folder holding a file that a failing save must leave as it was, and a sink that
+// records the failure boxes.
+struct EarlierFile {
+    // Writes earlier as name into the folder.
+    EarlierFile(const QString& name, const QByteArray& earlier);
+    QTemporaryDir dir;
+    const QString path;
+    const QByteArray earlier;
+    RecordingSink sink;
+};
+
 // A temporary program folder (optionally seeded from the built one) and data folder, installed
 // as the program's folders for the lifetime of the object.
 class TempFolders {
@@ -85,6 +115,23 @@ private:
     QTemporaryDir program_;
     QTemporaryDir data_;
     QByteArray oldXdg_;
+};
+
+// A copy of the built program folder and a data folder installed as the program's, and a sink
+// recording every message box; a base class puts them in place before the members are built.
+struct ProgramSandbox {
+    TempFolders folders{true};
+    RecordingSink sink;
+};
+
+// The postcode directory's file in the program folder.
+QString postcodeDirectoryPath();
+// The failure box text of a missing or short postcode directory.
+extern const QString kPostcodeDirectoryFailure;
+// The built program's postcode directory read into postcodes(); sink holds what the reading
+// reported.
+struct ShippedPostcodes : ProgramSandbox {
+    ShippedPostcodes();
 };
 
 } // namespace lemo::test

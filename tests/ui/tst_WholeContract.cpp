@@ -1,6 +1,7 @@
 // One contract from the main menu to the closing page, typed and clicked as a user would, saved,
 // and loaded again into a fresh run of the program.
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 
 #include "core/ContractFile.h"
@@ -27,10 +28,7 @@ using lemo::test::type;
 namespace {
 
 QWidget* control(Application& app, PageId page, const QString& name) {
-    QWidget* w = app.shell().page(page)->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
+    return test::need(*app.shell().page(page), name);
 }
 
 QLineEdit* box(Application& app, PageId page, const QString& name) {

@@ -3,25 +3,22 @@
 #include "ui/pages/Antrag1Rules.h"
 
 #include "refdata/Dates.h"
+#include "support/RulesFixture.h"
+#include "support/TestSupport.h"
 
 #include <QtTest>
 
 using namespace lemo;
+using namespace lemo::test;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString kDateLines =
     s("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
 
-struct Fixture {
-    MapWizardFields pages;
-    Settings settings;
-    std::unique_ptr<PageRules> rules = makeAntrag1Rules(RulesContext{pages, settings});
-    PageFields& f = pages.page(5);
+struct Fixture : RulesFixture<> {
+    Fixture() : RulesFixture(makeAntrag1Rules) {}
+    PageFields& f = page();
 
     // A page that passes every check.
     void fillValid() {

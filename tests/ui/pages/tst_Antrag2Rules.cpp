@@ -2,25 +2,19 @@
 // activation and the forward checks.
 #include "ui/pages/Antrag2Rules.h"
 
+#include "support/RulesFixture.h"
+#include "support/TestSupport.h"
+
 #include <QtTest>
 
 using namespace lemo;
+using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString n(const char* prefix, int i) {
-    return QString::fromLatin1(prefix) + QString::number(i);
-}
-
-struct Fixture {
-    MapWizardFields pages;
-    Settings settings;
-    std::unique_ptr<PageRules> rules = makeAntrag2Rules(RulesContext{pages, settings});
-    PageFields& f = pages.page(6);
+struct Fixture : RulesFixture<> {
+    Fixture() : RulesFixture(makeAntrag2Rules) {}
+    PageFields& f = page();
 
     void fillValid() {
         f.setState(s("optSch2"), 1);

@@ -1,38 +1,19 @@
 // The apprentice page's rules on plain values: forward checks with the representative's age
 // rule, the date rewrite, the representative block's visibility and the town lookup.
 #include "refdata/Dates.h"
-#include "refdata/PostcodeDirectory.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 #include "ui/pages/AzubiRules.h"
 
 #include <QtTest>
 
 using namespace lemo;
+using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-struct Fixture {
-    explicit Fixture(const QString& mode = {}) {
-        settings.IniDaten[13] = mode;
-        owned = makeAzubiRules(RulesContext{pages, settings});
-        rules = dynamic_cast<AzubiRules*>(owned.get());
-    }
-    PageFields& page() { return pages.page(2); }
-    // "name=value"; option buttons take 0 or 1.
-    void set(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const qsizetype eq = a.indexOf(u'=');
-            const QString name = a.left(eq);
-            if (name.startsWith(QStringLiteral("opt")))
-                page().setState(name, a.mid(eq + 1).toInt());
-            else
-                page().setText(name, a.mid(eq + 1));
-        }
-    }
+struct Fixture : RulesFixture<AzubiRules> {
+    explicit Fixture(const QString& mode = {}) : RulesFixture(makeAzubiRules, mode) {}
     bool blockVisible() {
         for (const QString& name : AzubiRules::representativeBlock()) {
             if (page().isVisible(name) != page().isVisible(AzubiRules::representativeBlock().first()))
@@ -40,11 +21,6 @@ struct Fixture {
         }
         return page().isVisible(s("txtAzubiGVName"));
     }
-
-    MapWizardFields pages;
-    Settings settings;
-    std::unique_ptr<PageRules> owned;
-    AzubiRules* rules = nullptr;
 };
 
 const QDate kToday(2026, 3, 15);
@@ -255,8 +231,8 @@ void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative() {
     QCOMPARE(f.rules->forwardChecks(), QStringList());
     f.rules->forwardAccepted();
     for (const QString& a : kRepresentative) {
-        const qsizetype eq = a.indexOf(u'=');
-        QCOMPARE(f.page().text(a.left(eq)), kept ? a.mid(eq + 1) : QString());
+        const auto [name, value] = splitAssignment(a);
+        QCOMPARE(f.page().text(name), kept ? value : QString());
     }
     // The apprentice's own fields stay.
     QCOMPARE(f.page().text(s("txtAzubiName")), s("Muster"));
@@ -348,10 +324,8 @@ void tst_AzubiRules::postcodeLeft() {
     QFETCH(QString, townField);
     QFETCH(QString, postcode);
     QFETCH(QString, town);
-    test::TempFolders folders(true);
-    test::RecordingSink sink;
-    postcodes().initPLZDatei();
-    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    ShippedPostcodes plz;
+    QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
 
     Fixture f;
     f.page().setText(s("txtAzubiOrt"), s("vorher"));

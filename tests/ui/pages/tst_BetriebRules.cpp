@@ -1,34 +1,18 @@
 // The company page's rules on plain values: forward checks in every mode, the town lookup and
 // the template transfer.
-#include "refdata/PostcodeDirectory.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 #include "ui/pages/BetriebRules.h"
 
 #include <QtTest>
 
 using namespace lemo;
+using namespace lemo::test;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(const QString& mode = {}) {
-        settings.IniDaten[13] = mode;
-        owned = makeBetriebRules(RulesContext{pages, settings});
-        rules = dynamic_cast<BetriebRules*>(owned.get());
-    }
-    PageFields& page() { return pages.page(1); }
-    // "name=value" pairs.
-    void set(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const qsizetype eq = a.indexOf(u'=');
-            page().setText(a.left(eq), a.mid(eq + 1));
-        }
-    }
-
-    MapWizardFields pages;
-    Settings settings;
-    std::unique_ptr<PageRules> owned;
-    BetriebRules* rules = nullptr;
+struct Fixture : RulesFixture<BetriebRules> {
+    explicit Fixture(const QString& mode = {}) : RulesFixture(makeBetriebRules, mode) {}
 };
 
 const QStringList kValid = {
@@ -50,10 +34,6 @@ const QString kCompanyPlz =
     QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.");
 const QString kSitePlz =
     QStringLiteral("PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.");
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
@@ -158,10 +138,8 @@ void tst_BetriebRules::postcodeLeft() {
     QFETCH(QString, townField);
     QFETCH(QString, postcode);
     QFETCH(QString, town);
-    test::TempFolders folders(true);
-    test::RecordingSink sink;
-    postcodes().initPLZDatei();
-    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    ShippedPostcodes plz;
+    QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
 
     Fixture f;
     f.page().setText(townField, QStringLiteral("vorher"));
@@ -196,8 +174,8 @@ void tst_BetriebRules::templateRoundTrip() {
     Fixture g;
     g.rules->fieldsFromTemplate(slots_);
     for (const QString& a : boxes) {
-        const qsizetype eq = a.indexOf(u'=');
-        QCOMPARE(g.page().text(a.left(eq)), a.mid(eq + 1));
+        const auto [name, value] = splitAssignment(a);
+        QCOMPARE(g.page().text(name), value);
     }
 }
 

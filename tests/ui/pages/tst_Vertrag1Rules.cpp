@@ -1,12 +1,13 @@
 // Contract page 1's behaviour on plain values: end date, reason fields, change reactions,
 // activation and the forward checks.
 #include "refdata/Dates.h"
-#include "refdata/Settings.h"
+#include "support/RulesFixture.h"
 #include "ui/pages/Vertrag1Rules.h"
 
 #include <QtTest>
 
 using namespace lemo;
+using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,11 +30,9 @@ const QString kBerufUngueltig = QStringLiteral("'Ausbildungsberuf' ungültig!");
 class tst_Vertrag1Rules : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MapWizardFields> pages;
-    std::unique_ptr<PageRules> rules;
+    std::unique_ptr<RulesFixture<>> fx;
 
-    PageFields& p() { return pages->page(3); }
-    Vertrag1Rules& v1() { return static_cast<Vertrag1Rules&>(*rules); }
+    PageFields& p() { return fx->page(); }
     void fillReasons() {
         for (const QString& name : kGruende)
             p().setText(name, QStringLiteral("Grund ") + name);
@@ -41,13 +40,11 @@ class tst_Vertrag1Rules : public QObject {
 
 private slots:
     void init() {
-        pages = std::make_unique<MapWizardFields>();
-        rules = makeVertrag1Rules(RulesContext{*pages, settings()});
+        fx = std::make_unique<RulesFixture<>>(makeVertrag1Rules);
         setToday(QDate(2007, 6, 15));
     }
     void cleanup() {
-        rules.reset();
-        pages.reset();
+        fx.reset();
         setToday({});
     }
 
@@ -145,7 +142,7 @@ private slots:
     void reasonFields() {
         QFETCH(QString, shortening);
         QFETCH(bool, enabled);
-        rules->activated();
+        fx->rules->activated();
         for (const QString& name : kGruende)
             QVERIFY2(!p().isEnabled(name), qPrintable(name));
         p().setText(kVerk, QStringLiteral("12"));
@@ -213,7 +210,7 @@ private slots:
         p().setState(QStringLiteral("optV1Ad2"), 1);
         p().setText(kVerk, QString());
         p().setText(kBis, QString());
-        rules->activated();
+        fx->rules->activated();
         QCOMPARE(p().text(kVerk), QStringLiteral("0"));
         QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
         QVERIFY(!p().isEnabled(kGruende.first()));
@@ -222,7 +219,7 @@ private slots:
     void activationKeepsShortening() {
         p().setText(kVerk, QStringLiteral("6"));
         fillReasons();
-        rules->activated();
+        fx->rules->activated();
         QCOMPARE(p().text(kVerk), QStringLiteral("6"));
         for (const QString& name : kGruende) {
             QVERIFY(p().isEnabled(name));
@@ -260,7 +257,7 @@ private slots:
         if (duration)
             p().setState(QStringLiteral("optV1Ad2"), 1);
         p().setText(kVon, start);
-        QCOMPARE(rules->forwardChecks(), errors);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
     }
 
     // Calendar years only: day and month of either date play no part.
@@ -286,7 +283,7 @@ private slots:
         p().setText(kBeruf, u"Maurer"_s);
         p().setState(u"optV1Ad3"_s, 1);
         p().setText(kVon, start);
-        QCOMPARE(rules->forwardChecks(), passes ? QStringList() : QStringList{kJahr});
+        QCOMPARE(fx->rules->forwardChecks(), passes ? QStringList() : QStringList{kJahr});
     }
 
     void forwardRewritesStartDate() {
@@ -294,7 +291,7 @@ private slots:
         p().setState(QStringLiteral("optV1Ad2"), 1);
         p().setText(kVon, QStringLiteral("1.8.2007"));
         p().setText(kBis, QString());
-        QCOMPARE(rules->forwardChecks(), QStringList());
+        QCOMPARE(fx->rules->forwardChecks(), QStringList());
         QCOMPARE(p().text(kVon), QStringLiteral("01.08.2007"));
         QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
     }
@@ -306,14 +303,14 @@ private slots:
         p().setState(QStringLiteral("optV1Ad2"), 1);
         p().setText(kBis, QStringLiteral("01.01.1999"));
         p().setText(kVerk, QString());
-        QCOMPARE(rules->forwardChecks(), QStringList());
+        QCOMPARE(fx->rules->forwardChecks(), QStringList());
         QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
         QCOMPARE(p().text(kVerk), QStringLiteral("0"));
     }
 
     void forwardTwiceGivesSameList() {
-        const QStringList first = rules->forwardChecks();
-        QCOMPARE(rules->forwardChecks(), first);
+        const QStringList first = fx->rules->forwardChecks();
+        QCOMPARE(fx->rules->forwardChecks(), first);
         QCOMPARE(first.size(), 3);
     }
 };

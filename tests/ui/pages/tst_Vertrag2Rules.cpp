@@ -2,7 +2,7 @@
 // forward checks.
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
-#include "refdata/Settings.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 #include "ui/pages/Vertrag2Rules.h"
 
@@ -31,11 +31,10 @@ QString year(int row) {
 class tst_Vertrag2Rules : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MapWizardFields> pages;
-    std::unique_ptr<PageRules> rules;
+    std::unique_ptr<RulesFixture<>> fx;
 
-    PageFields& p() { return pages->page(4); }
-    PageFields& p3() { return pages->page(3); }
+    PageFields& p() { return fx->page(); }
+    PageFields& p3() { return fx->pages.page(3); }
     QStringList years() {
         QStringList result;
         for (int row = 1; row <= 5; ++row)
@@ -57,13 +56,9 @@ class tst_Vertrag2Rules : public QObject {
     }
 
 private slots:
-    void init() {
-        pages = std::make_unique<MapWizardFields>();
-        rules = makeVertrag2Rules(RulesContext{*pages, settings()});
-    }
+    void init() { fx = std::make_unique<RulesFixture<>>(makeVertrag2Rules); }
     void cleanup() {
-        rules.reset();
-        pages.reset();
+        fx.reset();
         setToday({});
     }
 
@@ -108,7 +103,7 @@ private slots:
         p3().setText(u"txtV1von"_s, von);
         p3().setText(u"txtV1bis"_s, bis);
         RecordingSink sink;
-        rules->activated();
+        fx->rules->activated();
         QCOMPARE(this->years(), years);
         QCOMPARE(sink.texts(), failure ? QStringList{failure::Jahreszahlen} : QStringList());
         if (failure) {
@@ -121,7 +116,7 @@ private slots:
         setToday(QDate(2008, 3, 15));
         p3().setText(u"txtV1bis"_s, u"31.07.2009"_s);
         RecordingSink sink;
-        rules->activated();
+        fx->rules->activated();
         QCOMPARE(years(), (QStringList{u"2008"_s, u"2009"_s, QString(), QString(), QString()}));
         QCOMPARE(sink.texts(), QStringList());
     }
@@ -130,22 +125,22 @@ private slots:
     void shorterContractKeepsOldLastYear() {
         p3().setText(u"txtV1von"_s, u"01.08.2007"_s);
         p3().setText(u"txtV1bis"_s, u"31.07.2010"_s);
-        rules->activated();
+        fx->rules->activated();
         p().setText(year(1), u"1999"_s);
         p3().setText(u"txtV1bis"_s, u"31.07.2009"_s);
-        rules->activated();
+        fx->rules->activated();
         QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
         fillValid();
         p().setText(year(4), u"2010"_s);
         p().setText(u"txtuw4"_s, QString());
-        QCOMPARE(rules->forwardChecks(), QStringList{u"'Urlaubsdauer' 2010 fehlt"_s});
+        QCOMPARE(fx->rules->forwardChecks(), QStringList{u"'Urlaubsdauer' 2010 fehlt"_s});
     }
 
     void emptyPageWithYears() {
         p3().setText(u"txtV1von"_s, u"01.08.2007"_s);
         p3().setText(u"txtV1bis"_s, u"31.07.2010"_s);
-        rules->activated();
-        QCOMPARE(rules->forwardChecks(),
+        fx->rules->activated();
+        QCOMPARE(fx->rules->forwardChecks(),
                  (QStringList{kProbeFehlt, kWoechFehlt, kWoechZahl, u"'Urlaubsdauer' 2007 fehlt"_s,
                               u"'Urlaubsdauer' 2008 fehlt"_s, u"'Urlaubsdauer' 2009 fehlt"_s,
                               u"'Urlaubsdauer' 2010 fehlt"_s}));
@@ -153,7 +148,7 @@ private slots:
 
     void validPagePasses() {
         fillValid();
-        QCOMPARE(rules->forwardChecks(), QStringList());
+        QCOMPARE(fx->rules->forwardChecks(), QStringList());
     }
 
     void hours_data() {
@@ -180,7 +175,7 @@ private slots:
         fillValid();
         p().setText(u"txttaegl"_s, daily);
         p().setText(u"txtwoechentl"_s, weekly);
-        QCOMPARE(rules->forwardChecks(), errors);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
     }
 
     void allowance_data() {
@@ -227,7 +222,7 @@ private slots:
         fillValid();
         for (int n = 1; n <= 4; ++n)
             p().setText(u"txtAJ%1V"_s.arg(n), amounts.at(n - 1));
-        QCOMPARE(rules->forwardChecks(), errors);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
     }
 
     void vacationRows_data() {
@@ -253,7 +248,7 @@ private slots:
         p().setText(year(2), yearText);
         p().setText(u"txtuw2"_s, werktage);
         p().setText(u"txtua2"_s, arbeitstage);
-        QCOMPARE(rules->forwardChecks(), errors);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
     }
 
     void vacationAfterWeeklyHoursInOrder() {
@@ -263,8 +258,8 @@ private slots:
         p().setText(year(5), u"2011"_s);
         p().setText(u"txtuw1"_s, QString());
         p().setText(u"txttaegl"_s, u"12"_s);
-        QCOMPARE(rules->forwardChecks(), (QStringList{kProbeFehlt, u"'Urlaubsdauer' 2007 fehlt"_s,
-                                                      u"'Urlaubsdauer' 2011 fehlt"_s, kTaeglHoch}));
+        QCOMPARE(fx->rules->forwardChecks(), (QStringList{kProbeFehlt, u"'Urlaubsdauer' 2007 fehlt"_s,
+                                                          u"'Urlaubsdauer' 2011 fehlt"_s, kTaeglHoch}));
     }
 };
 

@@ -2,9 +2,9 @@
 // town lookup, the back question, company templates, the carousel and the keyboard order.
 #include "core/ContractRecord.h"
 #include "refdata/Paths.h"
-#include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/frm1_Betrieb.h"
@@ -13,7 +13,6 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/ShellPage.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QApplication>
@@ -32,53 +31,21 @@ using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 const QStringList kFieldOrder = {
     s("txtFirmaName"), s("txtFirmaAusb"), s("txtFirmaStr"),    s("txtfirmaNr"),
     s("txtFirmaPLZ"),  s("txtFirmaOrt"),  s("txtFirmaTelFAX"), s("txtFirmaEMail"),
     s("txtAusbstStr"), s("txtAusbstPLZ"), s("txtAusbstOrt"),
 };
 
-// The value each box ends with when the assignments are typed in order.
-QMap<QString, QString> finalValues(const QStringList& assignments) {
-    QMap<QString, QString> values;
-    for (const QString& a : assignments) {
-        const qsizetype eq = a.indexOf(u'=');
-        values.insert(a.left(eq), a.mid(eq + 1));
-    }
-    return values;
-}
-
-struct Fixture {
-    Fixture() {
-        shell.addPage(PageId::Main, &menu);
-        shell.addPage(PageId::Betrieb, &page);
+struct Fixture : PageFixture<frm1_Betrieb> {
+    Fixture() : PageFixture(PageId::Betrieb, {PageId::Main}) {
         shell.addPage(PageId::Azubi, &azubi);
         shell.showPage(PageId::Betrieb);
     }
-    QLineEdit* edit(const QString& name) { return page.findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const QString& name) { return find<QLineEdit>(name); }
     QLineEdit* edit(const char* name) { return edit(s(name)); }
-    HoverButton* button(const char* name) { return page.findChild<HoverButton*>(s(name)); }
-    // "name=value" pairs typed into the boxes.
-    void typeAll(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            const qsizetype eq = a.indexOf(u'=');
-            QLineEdit* e = edit(a.left(eq));
-            QVERIFY2(e, qPrintable(a));
-            retype(e, a.mid(eq + 1));
-        }
-    }
-    void activate() {
-        shell.window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
-    }
+    HoverButton* button(const char* name) { return find<HoverButton>(s(name)); }
 
-    Shell shell;
-    ShellPage menu;
-    frm1_Betrieb page{shell};
     frm2_Azubi azubi{shell};
 };
 
@@ -179,7 +146,7 @@ void tst_frm1_Betrieb::forwardListsErrors() {
     QFETCH(QString, message);
     settings().IniDaten[13] = mode;
     Fixture f;
-    f.typeAll(typed);
+    f.enter(typed);
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.errors().message(), message);
     QVERIFY(f.shell.errors().isVisible());
@@ -193,7 +160,7 @@ void tst_frm1_Betrieb::forwardListsErrors() {
 void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
     settings().IniDaten[13] = s("intern");
     Fixture f;
-    f.typeAll(kValid + QStringList{s("txtFirmaAusb=")});
+    f.enter(kValid + QStringList{s("txtFirmaAusb=")});
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.errors().message(), QString());
     QVERIFY(!f.shell.errors().isVisible());
@@ -204,7 +171,7 @@ void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
 
 void tst_frm1_Betrieb::forwardTwiceListsTwice() {
     Fixture f;
-    f.typeAll(kValid + QStringList{s("txtFirmaOrt=")});
+    f.enter(kValid + QStringList{s("txtFirmaOrt=")});
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n"));
     press(f.button("cmdWeiter"));
@@ -218,10 +185,8 @@ void tst_frm1_Betrieb::forwardTwiceListsTwice() {
 }
 
 void tst_frm1_Betrieb::postcodeFillsTown() {
-    TempFolders folders(true);
-    RecordingSink sink;
-    postcodes().initPLZDatei();
-    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    ShippedPostcodes plz;
+    QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
     Fixture f;
 
     type(f.edit("txtFirmaPLZ"), s("01067"));
@@ -242,13 +207,13 @@ void tst_frm1_Betrieb::postcodeFillsTown() {
     leave(f.edit("txtAusbstPLZ"));
     QCOMPARE(f.edit("txtAusbstOrt")->text(), s("München"));
     QCOMPARE(f.edit("txtFirmaOrt")->text(), QString());
-    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(plz.sink.messages.isEmpty());
 }
 
 void tst_frm1_Betrieb::backQuestionOk() {
     RecordingSink sink;
     Fixture f;
-    f.typeAll(kValid + QStringList{s("txtAusbstOrt=Pirna")});
+    f.enter(kValid + QStringList{s("txtAusbstOrt=Pirna")});
     f.shell.showPage(PageId::Azubi);
     retype(f.azubi.findChild<QLineEdit*>(s("txtAzubiName")), s("Muster"));
     press(f.azubi.findChild<QRadioButton*>(s("optW")));
@@ -271,7 +236,7 @@ void tst_frm1_Betrieb::backQuestionOk() {
 void tst_frm1_Betrieb::backQuestionCancel() {
     RecordingSink sink;
     Fixture f;
-    f.typeAll(kValid);
+    f.enter(kValid);
     sink.answers = {MsgAnswer::Cancel};
     press(f.page.backButton());
     QCOMPARE(sink.messages.size(), 1);
@@ -288,7 +253,7 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     const QStringList boxes = kValid + QStringList{s("txtfirmaNr=12a"),       s("txtFirmaTelFAX=0351 1"),
                                                    s("txtFirmaEMail=a@b.de"), s("txtAusbstStr=Werkweg 2"),
                                                    s("txtAusbstPLZ=01069"),   s("txtAusbstOrt=Dresden")};
-    f.typeAll(boxes);
+    f.enter(boxes);
 
     const QString file = datenPfad() + QStringLiteral("/betrieb/vorlage.lemo");
     QList<FileDialogRequest> requests;
@@ -353,7 +318,7 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
     QDir().mkpath(datenPfad() + QStringLiteral("/betrieb"));
     RecordingSink sink;
     Fixture f;
-    f.typeAll(kValid);
+    f.enter(kValid);
     contractRecord().BetriebDaten[0] = s("unberührt");
     int asked = 0;
     setFileDialogHook([&](const FileDialogRequest&) {
@@ -371,7 +336,7 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
 
 void tst_frm1_Betrieb::carousel() {
     Fixture f;
-    f.activate();
+    QVERIFY(f.activate());
     QList<QRect> before;
     QList<QLineEdit*> edits;
     for (const QString& name : kFieldOrder) {
@@ -436,7 +401,7 @@ void tst_frm1_Betrieb::carouselOnlyForTheWord() {
 
 void tst_frm1_Betrieb::tabOrder() {
     Fixture f;
-    f.activate();
+    QVERIFY(f.activate());
     f.edit(kFieldOrder.first())->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f.edit(kFieldOrder.first()));
     for (int i = 1; i < kFieldOrder.size(); ++i) {
@@ -447,18 +412,16 @@ void tst_frm1_Betrieb::tabOrder() {
 
 void tst_frm1_Betrieb::screenshot() {
     Fixture f;
-    f.typeAll(kValid + QStringList{s("txtFirmaTelFAX=0351 4567890 / 0351 4567891"),
-                                   s("txtFirmaEMail=info@baeckerei-gross.de"),
-                                   s("txtAusbstStr=Werkstraße 12"), s("txtAusbstPLZ=01069"),
-                                   s("txtAusbstOrt=Dresden")});
+    f.enter(kValid + QStringList{s("txtFirmaTelFAX=0351 4567890 / 0351 4567891"),
+                                 s("txtFirmaEMail=info@baeckerei-gross.de"), s("txtAusbstStr=Werkstraße 12"),
+                                 s("txtAusbstPLZ=01069"), s("txtAusbstOrt=Dresden")});
     QTest::qWait(50);
     // Nothing of the page needs scrolling.
     QScrollArea* scroll = f.page.findChild<QScrollArea*>();
     QVERIFY(scroll);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR));
-    QVERIFY(f.shell.window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + QStringLiteral("/page1.png")));
+    QVERIFY(f.saveScreenshot(QStringLiteral("page1.png")));
 }
 
 QTEST_MAIN(tst_frm1_Betrieb)

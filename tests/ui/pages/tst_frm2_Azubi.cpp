@@ -2,9 +2,9 @@
 // representative block following the typed birth date, the calendar, the hint, the town lookup,
 // the birth place in the "ruva" mode and the keyboard order.
 #include "refdata/Dates.h"
-#include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
@@ -12,14 +12,11 @@
 #include "ui/pages/frm2_Azubi.h"
 #include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Look.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,37 +32,17 @@ using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 const QDate kToday(2026, 3, 15);
 
-struct Fixture {
-    Fixture() {
-        shell.addPage(PageId::Betrieb, &betrieb);
-        shell.addPage(PageId::Azubi, &page);
-        shell.addPage(PageId::Vertrag1, &vertrag);
+struct Fixture : PageFixture<frm2_Azubi> {
+    Fixture() : PageFixture(PageId::Azubi, {PageId::Betrieb, PageId::Vertrag1}) {
         shell.showPage(PageId::Azubi);
     }
-    QLineEdit* edit(const QString& name) { return page.findChild<QLineEdit*>(name); }
+    QLineEdit* edit(const QString& name) { return find<QLineEdit>(name); }
     QLineEdit* edit(const char* name) { return edit(s(name)); }
-    QWidget* widget(const QString& name) { return page.findChild<QWidget*>(name); }
-    QRadioButton* option(const char* name) { return page.findChild<QRadioButton*>(s(name)); }
-    ClickLabel* picture(const char* name) { return page.findChild<ClickLabel*>(s(name)); }
-    // "name=value" typed into the boxes; "optM" / "optW" are clicked.
-    void enter(const QStringList& assignments) {
-        for (const QString& a : assignments) {
-            if (a.startsWith(QStringLiteral("opt"))) {
-                press(page.findChild<QRadioButton*>(a));
-                continue;
-            }
-            const qsizetype eq = a.indexOf(u'=');
-            QLineEdit* e = edit(a.left(eq));
-            QVERIFY2(e, qPrintable(a));
-            retype(e, a.mid(eq + 1));
-        }
-    }
+    QWidget* widget(const QString& name) { return find(name); }
+    QRadioButton* option(const char* name) { return find<QRadioButton>(s(name)); }
+    ClickLabel* picture(const char* name) { return find<ClickLabel>(s(name)); }
     // The whole block shown (true) or hidden (false); a half-shown block fails.
     bool blockShown() {
         int shown = 0;
@@ -79,15 +56,6 @@ struct Fixture {
             qFatal("representative block half shown");
         return shown != 0;
     }
-    void activate() {
-        shell.window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shell.window()));
-    }
-
-    Shell shell;
-    ShellPage betrieb;
-    frm2_Azubi page{shell};
-    ShellPage vertrag;
 };
 
 const QStringList kApprentice = {
@@ -353,7 +321,7 @@ void tst_frm2_Azubi::birthPlace() {
 
 void tst_frm2_Azubi::calendarPick() {
     Fixture f;
-    f.activate();
+    QVERIFY(f.activate());
     auto* calendar = f.page.calendar();
     press(f.picture("imgCal"));
     QVERIFY(calendar->isVisible());
@@ -423,10 +391,8 @@ void tst_frm2_Azubi::hintFileMissing() {
 }
 
 void tst_frm2_Azubi::postcodeFillsTown() {
-    TempFolders folders(true);
-    RecordingSink sink;
-    postcodes().initPLZDatei();
-    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
+    ShippedPostcodes plz;
+    QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
     Fixture f;
     retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
 
@@ -443,7 +409,7 @@ void tst_frm2_Azubi::postcodeFillsTown() {
     leave(f.edit("txtAzubiGVPLZ"));
     QCOMPARE(f.edit("txtAzubiGVOrt")->text(), s("München"));
     QCOMPARE(f.edit("txtAzubiOrt")->text(), QString());
-    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(plz.sink.messages.isEmpty());
 }
 
 void tst_frm2_Azubi::backShowsCompanyPage() {
@@ -459,7 +425,7 @@ void tst_frm2_Azubi::backShowsCompanyPage() {
 
 void tst_frm2_Azubi::tabOrder() {
     Fixture f;
-    f.activate();
+    QVERIFY(f.activate());
     retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
     // The gender options form one tab stop, as option groups do.
     const QStringList order = {
@@ -488,8 +454,7 @@ void tst_frm2_Azubi::screenshot() {
     QVERIFY(scroll);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR));
-    QVERIFY(f.shell.window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + QStringLiteral("/page2.png")));
+    QVERIFY(f.saveScreenshot(QStringLiteral("page2.png")));
 }
 
 QTEST_MAIN(tst_frm2_Azubi)

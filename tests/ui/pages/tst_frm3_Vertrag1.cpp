@@ -2,6 +2,7 @@
 // and the forward button as the user sees them.
 #include "refdata/Dates.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
@@ -10,7 +11,6 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
@@ -36,20 +36,22 @@ QColor backgroundOf(QWidget* field) {
     const QImage image = field->grab().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
+
+struct Fixture : PageFixture<frm3_Vertrag1> {
+    Fixture() : PageFixture(PageId::Vertrag1, {PageId::Azubi, PageId::Vertrag2}) {
+        shell.showPage(PageId::Vertrag1);
+    }
+};
 } // namespace
 
 class tst_frm3_Vertrag1 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Fixture> fixture;
+    Shell* shell = nullptr;
     frm3_Vertrag1* page = nullptr;
 
-    template <class T = QWidget> T* w(const QString& name) {
-        T* widget = page->findChild<T*>(name);
-        if (!widget)
-            qWarning("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <class T = QWidget> T* w(const QString& name) { return fixture->find<T>(name); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
     QRadioButton* option(const QString& name) { return w<QRadioButton>(name); }
     ClickLabel* picture(const QString& name) { return w<ClickLabel>(name); }
@@ -63,15 +65,12 @@ private slots:
     void initTestCase() { applyLook(*qApp); }
     void init() {
         setToday(QDate(2007, 6, 15));
-        shell = std::make_unique<Shell>();
-        page = new frm3_Vertrag1(*shell);
-        shell->addPage(PageId::Azubi, new ShellPage);
-        shell->addPage(PageId::Vertrag1, page);
-        shell->addPage(PageId::Vertrag2, new ShellPage);
-        shell->showPage(PageId::Vertrag1);
+        fixture = std::make_unique<Fixture>();
+        shell = &fixture->shell;
+        page = &fixture->page;
     }
     void cleanup() {
-        shell.reset();
+        fixture.reset();
         setToday({});
     }
 
@@ -338,8 +337,7 @@ private slots:
 
     // The duration options are one tab stop, as option groups are; the arrow keys move inside.
     void tabOrder() {
-        shell->window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        QVERIFY(fixture->activate());
         // Reasons open and a good start date, so that every stop is enabled and leaving is quiet.
         retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
         type(edit(u"txtV1von"_s), u"01.08.2007"_s);
@@ -347,22 +345,11 @@ private slots:
         const QStringList expected{u"txtV1Ausb"_s,      u"txtV1Fach"_s,   u"optV1Ad1"_s,
                                    u"txtV1Ausbdauer"_s, u"txtV1Grund1"_s, u"txtV1Grund2"_s,
                                    u"txtV1Grund3"_s,    u"txtV1von"_s,    u"txtV1bis"_s};
-        edit(u"txtV1Ausb"_s)->setFocus(Qt::TabFocusReason);
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, expected);
+        QCOMPARE(walkFocus(edit(u"txtV1Ausb"_s), expected.size() - 1), expected);
         QVERIFY(!shell->errors().isVisible());
 
-        option(u"optV1Ad1"_s)->setFocus(Qt::TabFocusReason);
-        walked = QStringList{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, (QStringList{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s}));
+        QCOMPARE(walkFocus(option(u"optV1Ad1"_s), 2, Qt::Key_Right),
+                 (QStringList{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s}));
         // From a selected option the arrows select as they move, and the end date follows.
         QVERIFY(option(u"optV1Ad3"_s)->isChecked());
         QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2009"_s);
@@ -374,8 +361,7 @@ private slots:
     }
 
     void tabbingThroughEmptyStartDate() {
-        shell->window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        QVERIFY(fixture->activate());
         edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Tab);
         QCOMPARE(shell->errors().message(), kDateMessage);
@@ -394,10 +380,10 @@ private slots:
         QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2010"_s);
         QApplication::processEvents();
         QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
-        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page3.png"_s));
+        QVERIFY(fixture->saveScreenshot(u"page3.png"_s));
         press(picture(u"Image6"_s));
         QApplication::processEvents();
-        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page3-calendar.png"_s));
+        QVERIFY(fixture->saveScreenshot(u"page3-calendar.png"_s));
     }
 };
 

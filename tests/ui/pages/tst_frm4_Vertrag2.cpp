@@ -3,6 +3,7 @@
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
@@ -11,7 +12,6 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
@@ -28,10 +28,19 @@ using namespace lemo;
 using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
+namespace {
+// Contract page 1 is real: its dates give the vacation years.
+struct Fixture : PageFixture<frm4_Vertrag2> {
+    Fixture() : PageFixture(PageId::Vertrag2, {PageId::Antrag1}) { shell.addPage(PageId::Vertrag1, &page3); }
+    frm3_Vertrag1 page3{shell};
+};
+} // namespace
+
 class tst_frm4_Vertrag2 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Fixture> fixture;
+    Shell* shell = nullptr;
     frm3_Vertrag1* page3 = nullptr;
     frm4_Vertrag2* page4 = nullptr;
 
@@ -74,15 +83,13 @@ private slots:
     void initTestCase() { applyLook(*qApp); }
     void init() {
         setToday(QDate(2007, 6, 15));
-        shell = std::make_unique<Shell>();
-        page3 = new frm3_Vertrag1(*shell);
-        page4 = new frm4_Vertrag2(*shell);
-        shell->addPage(PageId::Vertrag1, page3);
-        shell->addPage(PageId::Vertrag2, page4);
-        shell->addPage(PageId::Antrag1, new ShellPage);
+        fixture = std::make_unique<Fixture>();
+        shell = &fixture->shell;
+        page3 = &fixture->page3;
+        page4 = &fixture->page;
     }
     void cleanup() {
-        shell.reset();
+        fixture.reset();
         setToday({});
     }
 
@@ -278,29 +285,17 @@ private slots:
     // The probation options are one tab stop, as option groups are; the arrow keys move inside.
     void tabOrder() {
         throughPage3(u"optV1Ad2"_s);
-        shell->window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shell->window()));
+        QVERIFY(fixture->activate());
         QStringList expected{u"optprobe1"_s, u"txtAJ1V"_s,  u"txtAJ2V"_s,     u"txtAJ3V"_s,
                              u"txtAJ4V"_s,   u"txttaegl"_s, u"txtwoechentl"_s};
         for (int row = 1; row <= 5; ++row)
             for (const char* prefix : {"txtuw", "txtua", "txtuj"})
                 expected << QLatin1String(prefix) + QString::number(row);
         expected << u"txtSV1"_s << u"txtSV2"_s;
-        page4->findChild<QWidget*>(u"optprobe1"_s)->setFocus(Qt::TabFocusReason);
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, expected);
+        QCOMPARE(walkFocus(page4->findChild<QWidget*>(u"optprobe1"_s), expected.size() - 1), expected);
 
-        page4->findChild<QWidget*>(u"optprobe1"_s)->setFocus(Qt::TabFocusReason);
-        walked = QStringList{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, (QStringList{u"optprobe1"_s, u"optprobe2"_s, u"optprobe3"_s, u"optprobe4"_s}));
+        QCOMPARE(walkFocus(page4->findChild<QWidget*>(u"optprobe1"_s), 3, Qt::Key_Right),
+                 (QStringList{u"optprobe1"_s, u"optprobe2"_s, u"optprobe3"_s, u"optprobe4"_s}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"txtAJ1V"_s);
     }
@@ -316,7 +311,7 @@ private slots:
         type(edit(u"txtSV2"_s), u"Arbeitskleidung wird gestellt"_s);
         QApplication::processEvents();
         QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
-        QVERIFY(shell->window().grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/page4.png"_s));
+        QVERIFY(fixture->saveScreenshot(u"page4.png"_s));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "refdata/Dates.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
@@ -16,13 +17,12 @@
 #include "ui/windows/frmMeld1.h"
 
 #include <QCheckBox>
-#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextBrowser>
-#include <QFile>
 #include <QtTest>
 
 using namespace lemo;
@@ -30,29 +30,9 @@ using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-struct Wizard {
-    TempFolders folders{true};
-    RecordingSink sink;
-    Shell shell;
-    ShellPage vertrag2;
-    ShellPage antrag2;
-    frm5_Antrag1 page{shell};
-
-    Wizard() {
-        shell.addPage(PageId::Vertrag2, &vertrag2);
-        shell.addPage(PageId::Antrag1, &page);
-        shell.addPage(PageId::Antrag2, &antrag2);
-    }
-    template <typename T = QLineEdit> T* w(const char* name) {
-        T* widget = page.findChild<T*>(s(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
+struct Wizard : ProgramSandbox, PageFixture<frm5_Antrag1> {
+    Wizard() : PageFixture(PageId::Antrag1, {PageId::Vertrag2, PageId::Antrag2}) {}
+    template <typename T = QLineEdit> T* w(const char* name) { return need<T>(s(name)); }
     QCheckBox* box(const char* name) { return w<QCheckBox>(name); }
     QRadioButton* option(const char* name) { return w<QRadioButton>(name); }
 
@@ -67,14 +47,6 @@ struct Wizard {
         press(box("chkStaatDeutsch"));
     }
 };
-
-// The widget Tab moves to from w.
-QWidget* nextTabStop(QWidget* w) {
-    do
-        w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus));
-    return w;
-}
 
 } // namespace
 
@@ -308,8 +280,7 @@ private slots:
         type(wz.w("txtBSchuleOrt"), s("Musterstadt"));
         // Let the scroll area settle on the page's final size.
         QTest::qWait(20);
-        QDir().mkpath(s(LEMO_SCREENSHOT_DIR));
-        QVERIFY(wz.shell.window().grab().save(s(LEMO_SCREENSHOT_DIR) + s("/page5.png")));
+        QVERIFY(wz.saveScreenshot(s("page5.png")));
         // Everything fits without scrolling.
         QCOMPARE(wz.page.findChild<QWidget*>(s("body"))->height(),
                  wz.page.findChild<QWidget*>(s("body"))->parentWidget()->height());

@@ -8,6 +8,7 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/shell/FileDialog.h"
@@ -30,39 +31,15 @@ using namespace lemo::test;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString n(const char* prefix, int i) {
-    return QString::fromLatin1(prefix) + QString::number(i);
-}
-
-struct Wizard {
-    TempFolders folders{true};
-    RecordingSink sink;
-    Shell shell;
-    ShellPage antrag1;
-    ShellPage ende;
-    frm6_Antrag2 page{shell};
-
-    Wizard() {
-        shell.addPage(PageId::Antrag1, &antrag1);
-        shell.addPage(PageId::Antrag2, &page);
-        shell.addPage(PageId::Ende, &ende);
+struct Wizard : ProgramSandbox, PageFixture<frm6_Antrag2> {
+    Wizard() : PageFixture(PageId::Antrag2, {PageId::Antrag1, PageId::Ende}) {
         contractRecord() = ContractRecord();
     }
     ~Wizard() { setFileDialogHook({}); }
 
-    QLineEdit* text(const QString& name) { return find<QLineEdit>(name); }
-    QCheckBox* box(const QString& name) { return find<QCheckBox>(name); }
-    QRadioButton* option(const QString& name) { return find<QRadioButton>(name); }
-    template <typename T> T* find(const QString& name) {
-        T* widget = page.findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
+    QLineEdit* text(const QString& name) { return need<QLineEdit>(name); }
+    QCheckBox* box(const QString& name) { return need<QCheckBox>(name); }
+    QRadioButton* option(const QString& name) { return need<QRadioButton>(name); }
 
     void fillValid() {
         press(option(s("optSch3")));
@@ -73,14 +50,6 @@ struct Wizard {
         press(box(s("chkOeffFoe2")));
     }
 };
-
-// The widget Tab moves to from w.
-QWidget* nextTabStop(QWidget* w) {
-    do
-        w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus));
-    return w;
-}
 
 } // namespace
 
@@ -129,7 +98,7 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             names << n("chkOeffFoe", i);
         for (qsizetype i = 1; i < names.size(); ++i)
-            QCOMPARE(nextTabStop(wz.find<QWidget>(names.at(i - 1)))->objectName(), names.at(i));
+            QCOMPARE(nextTabStop(wz.need<QWidget>(names.at(i - 1)))->objectName(), names.at(i));
     }
 
     void activation() {
@@ -169,7 +138,7 @@ private slots:
     void captionClicksItsBox() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        auto* caption = wz.find<QLabel>(s("lblBV5"));
+        auto* caption = wz.need<QLabel>(s("lblBV5"));
         QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
         QVERIFY(wz.box(s("chkBV5"))->isChecked());
         press(wz.box(s("chkBV1")));
@@ -402,8 +371,7 @@ private slots:
         press(wz.option(s("optOeffFoeJ")));
         press(wz.box(s("chkOeffFoe2")));
         QTest::qWait(20);
-        QDir().mkpath(s(LEMO_SCREENSHOT_DIR));
-        QVERIFY(wz.shell.window().grab().save(s(LEMO_SCREENSHOT_DIR) + s("/page6.png")));
+        QVERIFY(wz.saveScreenshot(s("page6.png")));
         // Nothing needs a horizontal scroll bar.
         auto* area = qobject_cast<QScrollArea*>(
             wz.page.findChild<QWidget*>(s("body"))->parentWidget()->parentWidget());

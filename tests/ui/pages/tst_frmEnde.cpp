@@ -7,6 +7,7 @@
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
+#include "support/PageFixture.h"
 #include "support/TestSupport.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/frm5_Antrag1.h"
@@ -17,21 +18,17 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QFile>
 #include <QtTest>
 
 using namespace lemo;
 using namespace lemo::test;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString kNoContact =
     s("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an "
@@ -44,17 +41,9 @@ const QString kDesign =
       "der folgenden Ansprechpartner");
 
 // Pages 1..4 are plain values here; 5 and 6 are the real pages.
-struct Wizard {
-    TempFolders folders{true};
-    RecordingSink sink;
-    Shell shell;
-    ShellPage mainMenu;
-    frm5_Antrag1 antrag1{shell};
-    frm6_Antrag2 antrag2{shell};
-    std::unique_ptr<frmEnde> ende;
-
+struct Wizard : ProgramSandbox, ShellFixture {
     explicit Wizard(bool build = true) {
-        shell.addPage(PageId::Main, &mainMenu);
+        addStandIn(PageId::Main);
         shell.addPage(PageId::Antrag1, &antrag1);
         shell.addPage(PageId::Antrag2, &antrag2);
         if (build)
@@ -64,13 +53,12 @@ struct Wizard {
         ende = std::make_unique<frmEnde>(shell);
         shell.addPage(PageId::Ende, ende.get());
     }
-    QLabel* label(const QString& name) {
-        auto* l = ende->findChild<QLabel*>(name);
-        if (!l)
-            qFatal("no label %s", qPrintable(name));
-        return l;
-    }
+    QLabel* label(const QString& name) { return need<QLabel>(*ende, name); }
     HoverButton* button(const char* name) { return ende->findChild<HoverButton*>(s(name)); }
+
+    frm5_Antrag1 antrag1{shell};
+    frm6_Antrag2 antrag2{shell};
+    std::unique_ptr<frmEnde> ende;
 };
 
 void writePicture(const QString& path, const QSize& size, const char* format) {
@@ -348,8 +336,7 @@ private slots:
         wz.buildEnde();
         wz.shell.showPage(PageId::Ende);
         QTest::qWait(20);
-        QDir().mkpath(s(LEMO_SCREENSHOT_DIR));
-        QVERIFY(wz.shell.window().grab().save(s(LEMO_SCREENSHOT_DIR) + s("/ende.png")));
+        QVERIFY(wz.saveScreenshot(s("ende.png")));
         QWidget* body = wz.ende->findChild<QWidget*>(s("body"));
         QCOMPARE(body->height(), body->parentWidget()->height());
         QCOMPARE(body->width(), body->parentWidget()->width());

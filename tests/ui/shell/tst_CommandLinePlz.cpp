@@ -1,5 +1,4 @@
 // "lemo plz POSTCODE": the town on standard output and exit code 0, or exit code 1.
-#include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
 #include "support/TestSupport.h"
 #include "ui/shell/CommandLine.h"
@@ -16,11 +15,6 @@ using namespace lemo;
 using namespace lemo::test;
 
 namespace {
-
-const QString kDirectoryFailure =
-    u"(Fehler 09) Fehler in initPLZDatei(). \n"
-    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
 
 QByteArray fixtureDirectory(int count) {
     QList<QByteArray> lines{"01067\tDresden", "01067\tDresden-Neustadt",
@@ -85,7 +79,7 @@ void TstCommandLinePlz::exitCodes() {
     QFETCH(int, code);
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"comp/opengeodbplz.dat"_qs), fixtureDirectory(8178));
+    writeBytes(postcodeDirectoryPath(), fixtureDirectory(8178));
     QCOMPARE(runCapturing(args).first, code);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
@@ -108,7 +102,7 @@ void TstCommandLinePlz::printsTheTown() {
     QFETCH(QByteArray, output);
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"comp/opengeodbplz.dat"_qs), fixtureDirectory(8178));
+    writeBytes(postcodeDirectoryPath(), fixtureDirectory(8178));
     const auto [code, printed] = runCapturing({u"plz"_qs, postcode});
     QCOMPARE(code, output.isEmpty() ? 1 : 0);
     QCOMPARE(printed, output);
@@ -117,9 +111,9 @@ void TstCommandLinePlz::printsTheTown() {
 void TstCommandLinePlz::shortDirectoryStillAnswers() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"comp/opengeodbplz.dat"_qs), fixtureDirectory(100));
+    writeBytes(postcodeDirectoryPath(), fixtureDirectory(100));
     QCOMPARE(runCommand({u"plz"_qs, u"01067"_qs}), 0);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
 }
 
 void TstCommandLinePlz::missingDirectory() {
@@ -127,13 +121,13 @@ void TstCommandLinePlz::missingDirectory() {
     RecordingSink sink;
     postcodes() = PostcodeDirectory(); // nothing left from an earlier read
     QCOMPARE(runCommand({u"plz"_qs, u"01067"_qs}), 1);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kDirectoryFailure)});
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
 }
 
 void TstCommandLinePlz::shippedDirectory() {
     TempFolders folders(true);
     RecordingSink sink;
-    const QString file = programFile(u"comp/opengeodbplz.dat"_qs);
+    const QString file = postcodeDirectoryPath();
     QVERIFY2(QFile::exists(file), "the build made no postcode directory: set LEMO_PLZ_SOURCE");
     postcodes().initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});

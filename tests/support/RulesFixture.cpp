@@ -1,0 +1,17 @@
+#include "support/RulesFixture.h"
+
+#include "support/TestSupport.h"
+
+namespace lemo::test {
+
+void assign(PageFields& page, const QStringList& assignments) {
+    for (const QString& a : assignments) {
+        const auto [name, value] = splitAssignment(a);
+        if (name.startsWith(QStringLiteral("opt")))
+            page.setState(name, value.toInt());
+        else
+            page.setText(name, value);
+    }
+}
+
+} // namespace lemo::test
