@@ -99,17 +99,26 @@ private slots:
         ContractRecord again;
         inVarSpeichern(loaded, again);
         QCOMPARE(again, record);
-        QCOMPARE(loaded.page(2).text(QStringLiteral("txtAzubiGVTel")), QStringLiteral("txtAzubiGVTel Wert ä"));
+        QCOMPARE(loaded.page(2).text(QStringLiteral("txtAzubiGVTel")),
+                 QStringLiteral("txtAzubiGVTel Wert ä"));
     }
 
     void loadsJoinedSlots_data() {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("street");
         QTest::addColumn<QString>("number");
-        QTest::newRow("joined") << "Hauptstr.|5" << "Hauptstr." << "5";
-        QTest::newRow("no bar keeps the number box") << "Hauptstr. 5" << "Hauptstr. 5" << "alt";
-        QTest::newRow("extra parts ignored") << "A|B|5" << "A" << "B";
-        QTest::newRow("both empty") << "|" << "" << "";
+        QTest::newRow("joined") << "Hauptstr.|5"
+                                << "Hauptstr."
+                                << "5";
+        QTest::newRow("no bar keeps the number box") << "Hauptstr. 5"
+                                                     << "Hauptstr. 5"
+                                                     << "alt";
+        QTest::newRow("extra parts ignored") << "A|B|5"
+                                             << "A"
+                                             << "B";
+        QTest::newRow("both empty") << "|"
+                                    << ""
+                                    << "";
     }
     void loadsJoinedSlots() {
         QFETCH(QString, slot);
@@ -132,24 +141,29 @@ private slots:
         QTest::addColumn<QStringList>("before"); // options selected before loading
         QTest::addColumn<QStringList>("after");  // options selected after loading
         const QStringList none;
-        QTest::newRow("apprentice female") << 2 << 1 << 7 << "genus_w" << QStringList{"optM"} << QStringList{"optW"};
-        QTest::newRow("apprentice empty is male") << 2 << 1 << 7 << "" << QStringList{"optW"} << QStringList{"optM"};
+        QTest::newRow("apprentice female")
+            << 2 << 1 << 7 << "genus_w" << QStringList{"optM"} << QStringList{"optW"};
+        QTest::newRow("apprentice empty is male")
+            << 2 << 1 << 7 << "" << QStringList{"optW"} << QStringList{"optM"};
         QTest::newRow("apprentice unknown is male") << 2 << 1 << 7 << "x" << none << QStringList{"optM"};
-        QTest::newRow("trainer male") << 5 << 3 << 5 << "Ausbild_Gen_m" << QStringList{"optW"} << QStringList{"optM"};
+        QTest::newRow("trainer male")
+            << 5 << 3 << 5 << "Ausbild_Gen_m" << QStringList{"optW"} << QStringList{"optM"};
         QTest::newRow("trainer empty clears both") << 5 << 3 << 5 << "" << QStringList{"optW"} << none;
-        QTest::newRow("duration 36") << 3 << 2 << 2 << "dauer36" << QStringList{"optV1Ad1"} << QStringList{"optV1Ad2"};
-        QTest::newRow("duration unknown keeps") << 3 << 2 << 2 << "" << QStringList{"optV1Ad3"}
-                                                << QStringList{"optV1Ad3"};
-        QTest::newRow("probation unknown keeps") << 4 << 2 << 9 << "5monat" << QStringList{"optprobe1"}
-                                                 << QStringList{"optprobe1"};
+        QTest::newRow("duration 36") << 3 << 2 << 2 << "dauer36" << QStringList{"optV1Ad1"}
+                                     << QStringList{"optV1Ad2"};
+        QTest::newRow("duration unknown keeps")
+            << 3 << 2 << 2 << "" << QStringList{"optV1Ad3"} << QStringList{"optV1Ad3"};
+        QTest::newRow("probation unknown keeps")
+            << 4 << 2 << 9 << "5monat" << QStringList{"optprobe1"} << QStringList{"optprobe1"};
         QTest::newRow("medical no") << 5 << 3 << 11 << "arztNein" << QStringList{"optArztJa"}
                                     << QStringList{"optArztNein"};
-        QTest::newRow("school 3") << 6 << 3 << 15 << "Schulab3" << QStringList{"optSch1"} << QStringList{"optSch3"};
+        QTest::newRow("school 3") << 6 << 3 << 15 << "Schulab3" << QStringList{"optSch1"}
+                                  << QStringList{"optSch3"};
         QTest::newRow("school unknown clears") << 6 << 3 << 15 << "" << QStringList{"optSch2"} << none;
         QTest::newRow("funding yes") << 6 << 3 << 32 << "oeffJa" << QStringList{"optOeffFoeN"}
                                      << QStringList{"optOeffFoeJ"};
-        QTest::newRow("funding unknown keeps") << 6 << 3 << 32 << "" << QStringList{"optOeffFoeN"}
-                                               << QStringList{"optOeffFoeN"};
+        QTest::newRow("funding unknown keeps")
+            << 6 << 3 << 32 << "" << QStringList{"optOeffFoeN"} << QStringList{"optOeffFoeN"};
     }
     void loadsOptionGroups() {
         QFETCH(int, page);
@@ -233,7 +247,7 @@ private slots:
         ContractRecord record;
         inVarSpeichern(filled, record);
         auslesen(record, pages);
-        const QStringList expectedStart{"txtFirmaStr",   "txtfirmaNr",    "txtAzubiName", "txtAzubiVorname",
+        const QStringList expectedStart{"txtFirmaStr",   "txtfirmaNr",    "txtAzubiName",  "txtAzubiVorname",
                                         "txtAzubiStr",   "txtAzubiNr",    "txtAzubiGVStr", "txtAzubiGVNr",
                                         "txtAzubiGVPLZ", "txtAzubiGVOrt", "txtAzubiGVTel", "txtFirmaName"};
         QCOMPARE(order.mid(0, expectedStart.size()), expectedStart);

@@ -72,12 +72,14 @@ private slots:
 
         frmMeld1& errors = app.shell().errors();
         errors.appendLine(QStringLiteral("'Firma / Betrieb' fehlt"));
-        errors.appendLine(QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."));
+        errors.appendLine(
+            QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."));
         errors.appendLine(QStringLiteral("'Geburtsdatum' Jahr korrekt?"));
         errors.showWindow();
         save(errors, QStringLiteral("error-window"));
 
-        app.shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"), QStringLiteral("urlaub.rtf"),
+        app.shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"),
+                                    QStringLiteral("urlaub.rtf"),
                                     QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"));
         save(app.shell().hint(), QStringLiteral("hint-window"));
         app.shell().showHelp();
@@ -90,8 +92,8 @@ private slots:
         QWidget panel;
         panel.setAttribute(Qt::WA_StyledBackground);
         panel.setStyleSheet(QStringLiteral("background: #F7F9FB;"));
-        HoverButton* picture = makePictureButton(&panel, QStringLiteral("cmdWeiter"), QStringLiteral("weiter"),
-                                                 QStringLiteral("Weiter"));
+        HoverButton* picture = makePictureButton(&panel, QStringLiteral("cmdWeiter"),
+                                                 QStringLiteral("weiter"), QStringLiteral("Weiter"));
         auto* colour = new HoverButton(&panel);
         colour->setObjectName(QStringLiteral("cmdOk"));
         colour->setCaption(QStringLiteral("OK"));

@@ -129,7 +129,8 @@ int Main(int argc, char** argv) {
     if (app.primaryScreen()) {
         // Room for every page without scrolling where the screen has it; 800 x 600 still works.
         const QRect available = app.primaryScreen()->availableGeometry();
-        program.shell().window().resize(std::min(880, available.width()), std::min(680, available.height() - 40));
+        program.shell().window().resize(std::min(880, available.width()),
+                                        std::min(680, available.height() - 40));
     }
     program.showMainMenu();
     return app.exec();

@@ -1,7 +1,7 @@
 #pragma once
 // The program's entry: the command words "plz" and "check", or the desktop program.
-#include <QStringList>
 #include <optional>
+#include <QStringList>
 
 namespace lemo {
 

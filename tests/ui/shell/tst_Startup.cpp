@@ -49,7 +49,9 @@ QByteArray iniWithMode(const QString& mode, const QString& picture = QStringLite
     return test::crlf(lines);
 }
 
-void resetSettings() { settings() = Settings(); }
+void resetSettings() {
+    settings() = Settings();
+}
 } // namespace
 
 class StartupTest : public QObject {
@@ -104,9 +106,10 @@ private slots:
         QCOMPARE(sink.messages[0].title, QStringLiteral("Fehler!"));
         QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
-        QCOMPARE(sink.messages[0].text,
-                 QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
-                                "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
+        QCOMPARE(
+            sink.messages[0].text,
+            QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
+                           "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
     }
 
     void versionAndServiceLabel_data() {
@@ -177,7 +180,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QByteArray good = iniWithMode("");
         QTest::newRow("no settings") << QByteArray() << 8200 << QStringList{failure::iniLa};
-        QTest::newRow("short settings") << good.left(good.indexOf("Name4")) << 8200 << QStringList{failure::iniLa};
+        QTest::newRow("short settings")
+            << good.left(good.indexOf("Name4")) << 8200 << QStringList{failure::iniLa};
         QTest::newRow("no postcodes") << good << -1 << QStringList{failure::initPLZDatei};
         QTest::newRow("short postcodes") << good << 8000 << QStringList{failure::initPLZDatei};
     }

@@ -18,8 +18,12 @@ using lemo::test::RecordingSink;
 using lemo::test::TempFolders;
 
 namespace {
-QByteArray rtf(const QByteArray& text) { return "{\\rtf1\\ansi " + text + "\\par}"; }
-QString shownText(QLabel* label) { return label->text(); }
+QByteArray rtf(const QByteArray& text) {
+    return "{\\rtf1\\ansi " + text + "\\par}";
+}
+QString shownText(QLabel* label) {
+    return label->text();
+}
 } // namespace
 
 class MessageWindowsTest : public QObject {
@@ -38,8 +42,9 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.anyErrors());
         auto* label = window.findChild<QLabel*>("Label2");
-        QCOMPARE(shownText(label), QStringLiteral("'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
-                                                  "Zahl sein.\n'Ort' fehlt\n"));
+        QCOMPARE(shownText(label),
+                 QStringLiteral("'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
+                                "Zahl sein.\n'Ort' fehlt\n"));
         // The same press again while the window is open: every line twice.
         window.appendLine("'Name' fehlt");
         QCOMPARE(window.message().count(QStringLiteral("'Name' fehlt")), 2);
@@ -131,7 +136,8 @@ private slots:
         QFile::remove(folders.program() + "/Hilfe.rtf");
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(&help);
-        QCOMPARE(sink.texts(), QStringList{QStringLiteral("(Fehler 21) Fehler beim öffnen der Hilfe-Datei!")});
+        QCOMPARE(sink.texts(),
+                 QStringList{QStringLiteral("(Fehler 21) Fehler beim öffnen der Hilfe-Datei!")});
         test::press(help.closeMark());
         QVERIFY(!help.isVisible());
     }
