@@ -121,62 +121,62 @@ std::optional<int> checkBoxValue(const QString& slot) {
     return value;
 }
 
-void loadOption(const SlotSpec& spec, const QString& value, PageFields& page) {
-    const qsizetype match = spec.states.indexOf(value);
-    switch (spec.load) {
+void loadOption(const SlotSpec& entry, const QString& value, PageFields& page) {
+    const qsizetype match = entry.states.indexOf(value);
+    switch (entry.load) {
     case OptionLoad::SelectOrKeep:
         if (match < 0)
             return;
         break;
     case OptionLoad::SelectOrDefault:
         if (match < 0) {
-            for (const QString& control : spec.controls)
-                page.setState(control, control == spec.defaultControl ? 1 : 0);
+            for (const QString& control : entry.controls)
+                page.setState(control, control == entry.defaultControl ? 1 : 0);
             return;
         }
         break;
     case OptionLoad::EachEquals:
-        for (qsizetype i = 0; i < spec.controls.size(); ++i)
-            page.setState(spec.controls.at(i), i == match ? 1 : 0);
+        for (qsizetype i = 0; i < entry.controls.size(); ++i)
+            page.setState(entry.controls.at(i), i == match ? 1 : 0);
         return;
     case OptionLoad::ClearThenSelect:
-        for (const QString& control : spec.controls)
+        for (const QString& control : entry.controls)
             page.setState(control, 0);
         if (match >= 0)
-            page.setState(spec.controls.at(match), 1);
+            page.setState(entry.controls.at(match), 1);
         return;
     }
-    for (qsizetype i = 0; i < spec.controls.size(); ++i)
-        page.setState(spec.controls.at(i), i == match ? 1 : 0);
+    for (qsizetype i = 0; i < entry.controls.size(); ++i)
+        page.setState(entry.controls.at(i), i == match ? 1 : 0);
 }
 
 // False when the slot cannot be shown; the controls filled before that keep their text.
-bool loadSlot(const SlotSpec& spec, const QString& value, PageFields& page) {
-    switch (spec.encoding) {
+bool loadSlot(const SlotSpec& entry, const QString& value, PageFields& page) {
+    switch (entry.encoding) {
     case E::Text:
-        page.setText(spec.controls.first(), value);
+        page.setText(entry.controls.first(), value);
         return true;
     case E::Joined: {
         if (!value.contains(u'|')) {
-            page.setText(spec.controls.first(), value);
+            page.setText(entry.controls.first(), value);
             return true;
         }
         const QStringList parts = Split(value, QStringLiteral("|"));
-        for (qsizetype i = 0; i < spec.controls.size(); ++i) {
+        for (qsizetype i = 0; i < entry.controls.size(); ++i) {
             if (i >= parts.size())
                 return false;
-            page.setText(spec.controls.at(i), parts.at(i));
+            page.setText(entry.controls.at(i), parts.at(i));
         }
         return true;
     }
     case E::Option:
-        loadOption(spec, value, page);
+        loadOption(entry, value, page);
         return true;
     case E::CheckBox: {
         const std::optional<int> state = checkBoxValue(value);
         if (!state)
             return false;
-        page.setState(spec.controls.first(), *state);
+        page.setState(entry.controls.first(), *state);
         return true;
     }
     case E::Reserved:
@@ -193,16 +193,16 @@ const QList<SlotSpec>& recordSlots() {
 }
 
 void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
-    for (const SlotSpec& spec : recordSlots()) {
-        PageFields& page = pages.page(spec.page);
-        QString& slot = table(record, spec.table)[spec.slot];
-        switch (spec.encoding) {
+    for (const SlotSpec& entry : recordSlots()) {
+        PageFields& page = pages.page(entry.page);
+        QString& slot = table(record, entry.table)[entry.slot];
+        switch (entry.encoding) {
         case E::Text:
-            slot = page.text(spec.controls.first());
+            slot = page.text(entry.controls.first());
             break;
         case E::Joined: {
             QStringList parts;
-            for (const QString& control : spec.controls)
+            for (const QString& control : entry.controls)
                 parts.append(page.text(control));
             slot = parts.join(u'|');
             break;
@@ -210,13 +210,13 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
         case E::Option:
             // An empty group is stored empty, so no earlier contract's choice slips into this one.
             slot.clear();
-            for (qsizetype i = 0; i < spec.controls.size(); ++i) {
-                if (page.isOn(spec.controls.at(i)))
-                    slot = spec.states.at(i);
+            for (qsizetype i = 0; i < entry.controls.size(); ++i) {
+                if (page.isOn(entry.controls.at(i)))
+                    slot = entry.states.at(i);
             }
             break;
         case E::CheckBox:
-            slot = QString::number(page.state(spec.controls.first()));
+            slot = QString::number(page.state(entry.controls.first()));
             break;
         case E::Reserved:
             break;
@@ -227,16 +227,16 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
 void auslesen(const ContractRecord& record, WizardFields& pages) {
     // Joined slots first, then every other slot in table order.
     QList<const SlotSpec*> order;
-    for (const SlotSpec& spec : recordSlots()) {
-        if (spec.encoding == E::Joined)
-            order.append(&spec);
+    for (const SlotSpec& entry : recordSlots()) {
+        if (entry.encoding == E::Joined)
+            order.append(&entry);
     }
-    for (const SlotSpec& spec : recordSlots()) {
-        if (spec.encoding != E::Joined)
-            order.append(&spec);
+    for (const SlotSpec& entry : recordSlots()) {
+        if (entry.encoding != E::Joined)
+            order.append(&entry);
     }
-    for (const SlotSpec* spec : order) {
-        if (!loadSlot(*spec, table(record, spec->table).at(spec->slot), pages.page(spec->page))) {
+    for (const SlotSpec* entry : order) {
+        if (!loadSlot(*entry, table(record, entry->table).at(entry->slot), pages.page(entry->page))) {
             showFailure(failure::auslesen);
             return;
         }
@@ -244,17 +244,17 @@ void auslesen(const ContractRecord& record, WizardFields& pages) {
 }
 
 void leeren(WizardFields& pages) {
-    for (const SlotSpec& spec : recordSlots()) {
-        PageFields& page = pages.page(spec.page);
-        switch (spec.encoding) {
+    for (const SlotSpec& entry : recordSlots()) {
+        PageFields& page = pages.page(entry.page);
+        switch (entry.encoding) {
         case E::Text:
         case E::Joined:
-            for (const QString& control : spec.controls)
+            for (const QString& control : entry.controls)
                 page.setText(control, QString());
             break;
         case E::Option:
         case E::CheckBox:
-            for (const QString& control : spec.controls)
+            for (const QString& control : entry.controls)
                 page.setState(control, 0);
             break;
         case E::Reserved:

@@ -13,19 +13,19 @@ namespace {
 // Every control of every page filled with a value that names it, every option group with its
 // last option, every check box checked.
 void fillAll(MapWizardFields& pages) {
-    for (const SlotSpec& spec : recordSlots()) {
-        PageFields& page = pages.page(spec.page);
-        switch (spec.encoding) {
+    for (const SlotSpec& entry : recordSlots()) {
+        PageFields& page = pages.page(entry.page);
+        switch (entry.encoding) {
         case SlotEncoding::Text:
         case SlotEncoding::Joined:
-            for (const QString& control : spec.controls)
+            for (const QString& control : entry.controls)
                 page.setText(control, control + QStringLiteral(" Wert ä"));
             break;
         case SlotEncoding::Option:
-            page.setState(spec.controls.last(), 1);
+            page.setState(entry.controls.last(), 1);
             break;
         case SlotEncoding::CheckBox:
-            page.setState(spec.controls.first(), 1);
+            page.setState(entry.controls.first(), 1);
             break;
         case SlotEncoding::Reserved:
             break;
@@ -41,11 +41,11 @@ class RecordTransferTest : public QObject {
 private slots:
     void tableCoversEverySlotOnce() {
         QSet<QString> seen;
-        for (const SlotSpec& spec : recordSlots()) {
-            const QString key = QStringLiteral("%1/%2").arg(int(spec.table)).arg(spec.slot);
+        for (const SlotSpec& entry : recordSlots()) {
+            const QString key = QStringLiteral("%1/%2").arg(int(entry.table)).arg(entry.slot);
             QVERIFY2(!seen.contains(key), qPrintable(key));
             seen.insert(key);
-            QCOMPARE(spec.states.size(), spec.encoding == SlotEncoding::Option ? spec.controls.size() : 0);
+            QCOMPARE(entry.states.size(), entry.encoding == SlotEncoding::Option ? entry.controls.size() : 0);
         }
         QCOMPARE(seen.size(), ContractRecord::kLines);
     }
@@ -178,13 +178,13 @@ private slots:
         ContractRecord record = validRecord();
         table(record, RecordTable(tableIndex))[slot] = value;
         auslesen(record, pages);
-        const SlotSpec* spec = nullptr;
+        const SlotSpec* entry = nullptr;
         for (const SlotSpec& s : recordSlots()) {
             if (int(s.table) == tableIndex && s.slot == slot)
-                spec = &s;
+                entry = &s;
         }
-        QVERIFY(spec);
-        for (const QString& option : spec->controls)
+        QVERIFY(entry);
+        for (const QString& option : entry->controls)
             QCOMPARE(pages.page(page).isOn(option), after.contains(option));
     }
 
@@ -238,9 +238,9 @@ private slots:
     void loadOrderPutsJoinedSlotsFirst() {
         MapWizardFields pages;
         QStringList order;
-        for (const SlotSpec& spec : recordSlots()) {
-            for (const QString& control : spec.controls)
-                pages.page(spec.page).onChange(control, [&order, control] { order.append(control); });
+        for (const SlotSpec& entry : recordSlots()) {
+            for (const QString& control : entry.controls)
+                pages.page(entry.page).onChange(control, [&order, control] { order.append(control); });
         }
         MapWizardFields filled;
         fillAll(filled);
@@ -260,10 +260,10 @@ private slots:
         inVarSpeichern(pages, record);
         const ContractRecord kept = record;
         leeren(pages);
-        for (const SlotSpec& spec : recordSlots()) {
-            for (const QString& control : spec.controls) {
-                QCOMPARE(pages.page(spec.page).text(control), QString());
-                QCOMPARE(pages.page(spec.page).state(control), 0);
+        for (const SlotSpec& entry : recordSlots()) {
+            for (const QString& control : entry.controls) {
+                QCOMPARE(pages.page(entry.page).text(control), QString());
+                QCOMPARE(pages.page(entry.page).state(control), 0);
             }
         }
         QCOMPARE(record, kept);
@@ -273,9 +273,9 @@ private:
     // A record that loads without complaint: check-box slots hold "0".
     static ContractRecord validRecord() {
         ContractRecord record;
-        for (const SlotSpec& spec : recordSlots()) {
-            if (spec.encoding == SlotEncoding::CheckBox)
-                table(record, spec.table)[spec.slot] = QStringLiteral("0");
+        for (const SlotSpec& entry : recordSlots()) {
+            if (entry.encoding == SlotEncoding::CheckBox)
+                table(record, entry.table)[entry.slot] = QStringLiteral("0");
         }
         return record;
     }

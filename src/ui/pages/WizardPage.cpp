@@ -15,26 +15,26 @@
 
 namespace lemo {
 
-WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
-    : shell_(shell), spec_(spec), fields_(std::make_unique<WidgetPageFields>(this)) {
-    setObjectName(spec.objectName);
+WizardPage::WizardPage(Shell& shell, const WizardPageSpec& design)
+    : shell_(shell), spec_(design), fields_(std::make_unique<WidgetPageFields>(this)) {
+    setObjectName(design.objectName);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 10, 10, 10);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(spec.title, this);
+    auto* title = new QLabel(design.title, this);
     title->setObjectName(QStringLiteral("lblTitel"));
     title->setProperty("role", QStringLiteral("title"));
     header->addWidget(title, 1);
-    if (!spec.marker.isEmpty()) {
-        auto* marker = new QLabel(spec.marker, this);
+    if (!design.marker.isEmpty()) {
+        auto* marker = new QLabel(design.marker, this);
         marker->setObjectName(QStringLiteral("lblSeite"));
         marker->setProperty("role", QStringLiteral("marker"));
-        marker->setAccessibleName(QStringLiteral("Seite ") + spec.marker);
+        marker->setAccessibleName(QStringLiteral("Seite ") + design.marker);
         header->addWidget(marker);
     }
     closeMark_ = new ClickLabel(this);
-    closeMark_->setObjectName(spec.closeMarkName);
+    closeMark_->setObjectName(design.closeMarkName);
     closeMark_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
     closeMark_->setAccessibleName(QStringLiteral("Programm beenden"));
     closeMark_->setToolTip(QStringLiteral("Programm beenden"));
@@ -49,7 +49,7 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
     scroll_->setWidget(body_);
     outer->addWidget(scroll_, 1);
 
-    if (spec.mandatoryNote) {
+    if (design.mandatoryNote) {
         // Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
         auto* note = new QHBoxLayout;
         note->setSpacing(4);
@@ -75,8 +75,8 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
     buttons->addWidget(help_);
     buttons->addWidget(end_);
     buttons->addStretch(1);
-    if (!spec.forwardName.isEmpty()) {
-        forward_ = makePictureButton(this, spec.forwardName, spec.forwardPicture, spec.forwardText);
+    if (!design.forwardName.isEmpty()) {
+        forward_ = makePictureButton(this, design.forwardName, design.forwardPicture, design.forwardText);
         buttons->addWidget(forward_);
         connect(forward_, &HoverButton::Click, this, &WizardPage::forward);
     }
@@ -93,8 +93,8 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& spec)
     connect(end_, &HoverButton::Click, this, end);
     connect(closeMark_, &ClickLabel::clicked, this, end);
 
-    if (spec.number)
-        shell.fields().registerPage(spec.number, fields_.get());
+    if (design.number)
+        shell.fields().registerPage(design.number, fields_.get());
 }
 
 WizardPage::~WizardPage() {

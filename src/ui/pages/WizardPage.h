@@ -36,7 +36,7 @@ struct WizardPageSpec {
 class WizardPage : public ShellPage {
     Q_OBJECT
 public:
-    WizardPage(Shell& shell, const WizardPageSpec& spec);
+    WizardPage(Shell& shell, const WizardPageSpec& design);
     ~WizardPage() override;
 
     int number() const { return spec_.number; }

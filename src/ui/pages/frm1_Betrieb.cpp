@@ -21,15 +21,15 @@ namespace lemo {
 
 namespace {
 WizardPageSpec betriebSpec() {
-    WizardPageSpec spec;
-    spec.number = 1;
-    spec.objectName = QStringLiteral("frm1_Betrieb");
-    spec.title = QStringLiteral("Daten zum Ausbildenden (Betrieb)");
-    spec.marker = QStringLiteral("1/6");
-    spec.forwardName = QStringLiteral("cmdWeiter");
-    spec.forwardPicture = QStringLiteral("weiter");
-    spec.forwardText = QStringLiteral("Weiter");
-    return spec;
+    WizardPageSpec design;
+    design.number = 1;
+    design.objectName = QStringLiteral("frm1_Betrieb");
+    design.title = QStringLiteral("Daten zum Ausbildenden (Betrieb)");
+    design.marker = QStringLiteral("1/6");
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("Weiter");
+    return design;
 }
 
 constexpr int kCaptionWidth = 220;

@@ -19,16 +19,16 @@ namespace lemo {
 
 namespace {
 WizardPageSpec azubiSpec() {
-    WizardPageSpec spec;
-    spec.number = 2;
-    spec.objectName = QStringLiteral("frm2_Azubi");
-    spec.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
-    spec.marker = QStringLiteral("2/6");
-    spec.forwardName = QStringLiteral("cmdWeiter");
-    spec.forwardPicture = QStringLiteral("weiter");
-    spec.forwardText = QStringLiteral("Weiter");
-    spec.closeMarkName = QStringLiteral("Label12");
-    return spec;
+    WizardPageSpec design;
+    design.number = 2;
+    design.objectName = QStringLiteral("frm2_Azubi");
+    design.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
+    design.marker = QStringLiteral("2/6");
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("Weiter");
+    design.closeMarkName = QStringLiteral("Label12");
+    return design;
 }
 
 constexpr int kCaptionWidth = 220;

@@ -22,15 +22,15 @@ namespace lemo {
 
 namespace {
 WizardPageSpec vertrag1Spec() {
-    WizardPageSpec spec;
-    spec.number = 3;
-    spec.objectName = QStringLiteral("frm3_Vertrag1");
-    spec.title = QStringLiteral("Vertragsdaten - Seite 1");
-    spec.marker = QStringLiteral("3/6");
-    spec.forwardName = QStringLiteral("cmdWeiter");
-    spec.forwardPicture = QStringLiteral("weiter");
-    spec.forwardText = QStringLiteral("Weiter");
-    return spec;
+    WizardPageSpec design;
+    design.number = 3;
+    design.objectName = QStringLiteral("frm3_Vertrag1");
+    design.title = QStringLiteral("Vertragsdaten - Seite 1");
+    design.marker = QStringLiteral("3/6");
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("Weiter");
+    return design;
 }
 } // namespace
 

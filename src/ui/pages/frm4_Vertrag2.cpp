@@ -17,15 +17,15 @@ namespace lemo {
 
 namespace {
 WizardPageSpec vertrag2Spec() {
-    WizardPageSpec spec;
-    spec.number = 4;
-    spec.objectName = QStringLiteral("frm4_Vertrag2");
-    spec.title = QStringLiteral("Vertragsdaten - Seite 2");
-    spec.marker = QStringLiteral("4/6");
-    spec.forwardName = QStringLiteral("cmdWeiter");
-    spec.forwardPicture = QStringLiteral("weiter");
-    spec.forwardText = QStringLiteral("Weiter");
-    return spec;
+    WizardPageSpec design;
+    design.number = 4;
+    design.objectName = QStringLiteral("frm4_Vertrag2");
+    design.title = QStringLiteral("Vertragsdaten - Seite 2");
+    design.marker = QStringLiteral("4/6");
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("Weiter");
+    return design;
 }
 
 QString numbered(const char* prefix, int n) {

@@ -106,12 +106,12 @@ QString frmEnde::designHeading() {
 
 frmEnde::frmEnde(Shell& shell)
     : WizardPage(shell, [] {
-          WizardPageSpec spec;
-          spec.number = 0;
-          spec.objectName = QStringLiteral("frmEnde");
-          spec.title = QStringLiteral("Vertrag gespeichert");
-          spec.mandatoryNote = false;
-          return spec;
+          WizardPageSpec design;
+          design.number = 0;
+          design.objectName = QStringLiteral("frmEnde");
+          design.title = QStringLiteral("Vertrag gespeichert");
+          design.mandatoryNote = false;
+          return design;
       }()) {
     QWidget* b = body();
     auto* outer = new QVBoxLayout(b);

@@ -30,8 +30,8 @@ const FieldHintSpec& fieldHintSpec(FieldHint hint) {
 }
 
 void frmHinweis::openHint(FieldHint hint) {
-    const FieldHintSpec& spec = fieldHintSpec(hint);
-    openHint(spec.title, spec.file, spec.errorText);
+    const FieldHintSpec& entry = fieldHintSpec(hint);
+    openHint(entry.title, entry.file, entry.errorText);
 }
 
 frmHinweis::frmHinweis(QWidget* parent)

@@ -91,9 +91,9 @@ private slots:
         shell.addPage(PageId::Azubi, azubi);
         shell.addPage(PageId::Vertrag1, &vertrag);
         ContractRecord record;
-        for (const SlotSpec& spec : recordSlots()) {
-            if (spec.encoding == SlotEncoding::CheckBox)
-                table(record, spec.table)[spec.slot] = u"0"_s;
+        for (const SlotSpec& entry : recordSlots()) {
+            if (entry.encoding == SlotEncoding::CheckBox)
+                table(record, entry.table)[entry.slot] = u"0"_s;
         }
         record.BetriebDaten = QStringList{u"Firma"_s, u"Weg|1"_s,     u"010678"_s, u"Dresden"_s, {},
                                           {},         u"Ausbilder"_s, {},          {},           {}};
