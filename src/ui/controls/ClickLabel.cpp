@@ -1,6 +1,6 @@
 #include "ui/controls/ClickLabel.h"
 
-#include "refdata/Paths.h"
+#include "ui/controls/ProgramPicture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,13 +15,11 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ClickLabel::setPictureOrText(const QString& pictureFile, const QString& fallbackText) {
-    QPixmap picture(programFile(pictureFile));
-    if (picture.isNull()) {
+    const QPixmap picture = programPicture(pictureFile);
+    if (picture.isNull())
         setText(fallbackText);
-        return;
-    }
-    picture.setDevicePixelRatio(2.0);
-    setPixmap(picture);
+    else
+        setPixmap(picture);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

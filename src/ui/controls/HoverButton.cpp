@@ -1,6 +1,7 @@
 #include "ui/controls/HoverButton.h"
 
-#include "refdata/Paths.h"
+#include "ui/controls/ProgramPicture.h"
+
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -500,20 +501,14 @@ void HoverButton::mouseDoubleClickEvent(QMouseEvent* event) {
 
 HoverButton* makePictureButton(QWidget* parent, const QString& objectName, const QString& pictureId,
                                const QString& accessibleText) {
-    const auto load = [](const QString& relative) {
-        QPixmap pixmap(programFile(relative));
-        if (!pixmap.isNull())
-            pixmap.setDevicePixelRatio(2.0);
-        return pixmap;
-    };
     auto* button = new HoverButton(parent);
     button->setObjectName(objectName);
     button->setCaption(accessibleText);
     button->setAccessibleName(accessibleText);
     button->setToolTip(accessibleText);
     const QString base = QStringLiteral("gfx/buttons/") + pictureId;
-    button->setSelPicture(load(base + QStringLiteral("-hot.png")));
-    button->setPicture(load(base + QStringLiteral(".png")));
+    button->setSelPicture(programPicture(base + QStringLiteral("-hot.png")));
+    button->setPicture(programPicture(base + QStringLiteral(".png")));
     return button;
 }
 

@@ -8,6 +8,7 @@
 #include "refdata/Settings.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/controls/ProgramPicture.h"
 #include "ui/shell/FileDialog.h"
 #include "ui/shell/Shell.h"
 
@@ -116,13 +117,12 @@ HoverButton* frmMain::button(const QString& name) const {
 }
 
 void frmMain::showInstallation() {
-    QPixmap logo(
-        programFile(QStringLiteral("gfx/logo-") + settings().pictureVariant() + QStringLiteral(".jpg")));
+    const QPixmap logo =
+        programPicture(QStringLiteral("gfx/logo-") + settings().pictureVariant() + QStringLiteral(".jpg"));
     if (logo.isNull()) {
         Image2_->setText(QStringLiteral("LEMO"));
         Image2_->setProperty("role", QStringLiteral("title"));
     } else {
-        logo.setDevicePixelRatio(2.0);
         Image2_->setPixmap(logo);
     }
     lblVersion_->setText(versionText());
