@@ -1,14 +1,39 @@
 #pragma once
 // The print-out starts from the form-data template lemo07.fdf, copied to the user's folder and
-// then rewritten once per placeholder.
+// then filled: every placeholder key is replaced by its value in one pass, each value written in
+// FDF syntax, so a value never meets a later key and no typed text can change the file's syntax.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace lemo {
 
+// Key -> value. A key standing in a string (a text field's value) receives the value as text; a
+// key standing as a name (a state) receives it as a name, the empty text as the off state "Off".
+using FdfValues = QHash<QString, QString>;
+
 // Copies programFolder/lemo07.fdf over the output FDF file (Fehler 12 on failure).
 void initLEMOFile();
-// Replaces key by value in every line of file that holds it (Fehler 05 on failure). Lines are
-// picked case-insensitively but replaced case-sensitively, as the template relies on.
+// The same to another destination (command line --fdf); false after the failure was shown.
+bool initLEMOFile(const QString& destination);
+
+// Replaces every key of values in file in one pass (Fehler 05 on failure); false on failure.
+bool fillFDF(const QString& file, const FdfValues& values);
+// One key (Fehler 05 on failure).
 void ChangeFDF(const QString& file, const QString& key, const QString& value);
+
+// The filling itself, on the file's bytes. Keys are matched case-sensitively; strings whose
+// content holds no key and everything outside strings and names stay byte for byte, except that
+// line ends become CR LF and the file ends with one.
+QByteArray fillFdfBytes(const QByteArray& fdf, const FdfValues& values);
+
+// A text as an FDF literal string, parentheses included: printable ASCII as it is (backslash and
+// parentheses escaped, line breaks and tabs as escapes), anything else as UTF-16BE behind the
+// byte-order mark FE FF with every byte outside printable ASCII as an octal escape. The result is
+// always plain ASCII.
+QByteArray fdfString(const QString& text);
+// A text as an FDF name, slash included: "/Off" for the empty text; bytes that a name cannot
+// hold as they are written as #xx (UTF-8).
+QByteArray fdfName(const QString& text);
 
 } // namespace lemo

@@ -3,6 +3,8 @@
 #include "refdata/Paths.h"
 #include "support/TestSupport.h"
 
+#include <qpdf/QPDFObjectHandle.hh>
+
 #include <QFile>
 #include <QtTest>
 
@@ -59,6 +61,14 @@ private slots:
     void valueHoldingALaterKeyIsReplacedLater();
     void missingFile();
     void missingDataFolder();
+    void onePass_data();
+    void onePass();
+    void stringEscaping_data();
+    void stringEscaping();
+    void nameEscaping_data();
+    void nameEscaping();
+    void typedTextCannotChangeTheSyntax();
+    void fileStaysAscii();
 };
 
 void TstFdfTemplate::initCopiesTheTemplate() {
@@ -96,17 +106,22 @@ void TstFdfTemplate::change_data() {
     QTest::addColumn<QList<QByteArray>>("lines");
 
     QList<QByteArray> name = templateLines();
-    name[4] = "<< /T (Firma) /V (M\xFC"
-              "ller & S\xF6hne \x80) >>";
-    name[5] = "<< /T (Doppelt) /V (M\xFC"
-              "ller & S\xF6hne \x80 und M\xFC"
-              "ller & S\xF6hne \x80) >>";
+    // Outside plain ASCII a string turns into UTF-16BE behind FE FF, in octal escapes.
+    const QByteArray bom = "\\376\\377";
+    const QByteArray mueller = "\\000M\\000\\374\\000l\\000l\\000e\\000r";
+    name[4] = "<< /T (Firma) /V (" + bom + mueller + ") >>";
+    name[5] = "<< /T (Doppelt) /V (" + bom + mueller + "\\000 \\000u\\000n\\000d\\000 " + mueller + ") >>";
     // Line 7 holds the key in other letter cases only and stays as it is.
-    QTest::newRow("both occurrences, Windows-1252 value") << u"FName"_qs << u"Müller & Söhne €"_qs << name;
+    QTest::newRow("both occurrences, umlaut") << u"FName"_qs << u"Müller"_qs << name;
+
+    QList<QByteArray> plain = templateLines();
+    plain[4] = "<< /T (Firma) /V (Holz & Co) >>";
+    plain[5] = "<< /T (Doppelt) /V (Holz & Co und Holz & Co) >>";
+    QTest::newRow("plain ASCII stays readable") << u"FName"_qs << u"Holz & Co"_qs << plain;
 
     QList<QByteArray> removed = templateLines();
-    removed[7] = "<< /T (Geschlecht) /V / >>";
-    QTest::newRow("empty value removes the key") << u"genus_m"_qs << QString() << removed;
+    removed[7] = "<< /T (Geschlecht) /V /Off >>";
+    QTest::newRow("empty state becomes the off state") << u"genus_m"_qs << QString() << removed;
 
     QList<QByteArray> state = templateLines();
     state[9] = "<< /T (Dauer) /V /Off >>";
@@ -163,6 +178,7 @@ void TstFdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
     lines[4] = "<< /T (Firma) /V (Bau genus_w) >>";
     lines[5] = "<< /T (Doppelt) /V (Bau genus_w und Bau genus_w) >>";
     lines[7] = "<< /T (Geschlecht) /V /genus_w >>";
+    // Separate calls work on the file as the earlier call left it.
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(lines));
 }
 
@@ -185,6 +201,135 @@ void TstFdfTemplate::missingDataFolder() {
     ChangeFDF(file, u"FName"_qs, u"Bau"_qs);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kChangeFailure)});
     QCOMPARE(readBytes(file), crlfBytes(templateLines()));
+}
+
+namespace {
+
+// A template with every kind of placeholder the print-out fills.
+QByteArray formData() {
+    return crlfBytes(
+        {"%FDF-1.2", "1 0 obj", "<< /FDF << /F (lemo07.pdf) /Fields [", "<< /T (firma) /V (FName) >>",
+         "<< /T (zeit) /V (AZeitT) >>", "<< /T (sonst) /V (SV1) >>", "<< /T (geschlecht) /V /genus_m >>",
+         "<< /T (box) /V /BVGB3 >>", "] >> >>", "endobj", "trailer", "<< /Root 1 0 R >>", "%%EOF"});
+}
+
+// The field values of FDF bytes as qpdf's parser reads them: name -> text or /state.
+QMap<QString, QString> parsedFields(const QByteArray& fdf) {
+    const qsizetype start = fdf.indexOf("obj") + 3;
+    QPDFObjectHandle root =
+        QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString());
+    QMap<QString, QString> fields;
+    for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
+        QPDFObjectHandle v = field.getKey("/V");
+        fields.insert(QString::fromStdString(field.getKey("/T").getUTF8Value()),
+                      v.isName() ? QString::fromStdString(v.getName())
+                                 : QString::fromStdString(v.getUTF8Value()));
+    }
+    return fields;
+}
+
+} // namespace
+
+void TstFdfTemplate::onePass_data() {
+    QTest::addColumn<QString>("company");
+    QTest::newRow("later key SV1") << u"SV1 Sportverein"_qs;
+    QTest::newRow("later key AZeitT") << u"AZeitT Bau"_qs;
+    QTest::newRow("later state genus_m") << u"Bau genus_m"_qs;
+    QTest::newRow("box state") << u"BVGB3 GmbH"_qs;
+}
+
+// A value is written as typed, whatever keys it holds.
+void TstFdfTemplate::onePass() {
+    QFETCH(QString, company);
+    const QByteArray filled = fillFdfBytes(formData(), {{u"FName"_qs, company},
+                                                        {u"AZeitT"_qs, u"8"_qs},
+                                                        {u"SV1"_qs, u"keine"_qs},
+                                                        {u"genus_m"_qs, u"genus_w"_qs},
+                                                        {u"BVGB3"_qs, u"Off"_qs}});
+    const QMap<QString, QString> fields = parsedFields(filled);
+    QCOMPARE(fields.value(u"firma"_qs), company);
+    QCOMPARE(fields.value(u"zeit"_qs), u"8"_qs);
+    QCOMPARE(fields.value(u"sonst"_qs), u"keine"_qs);
+    QCOMPARE(fields.value(u"geschlecht"_qs), u"/genus_w"_qs);
+    QCOMPARE(fields.value(u"box"_qs), u"/Off"_qs);
+}
+
+void TstFdfTemplate::stringEscaping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("fdf");
+    QTest::newRow("plain") << u"Holz & Co. 12/3"_qs << QByteArray("(Holz & Co. 12/3)");
+    QTest::newRow("empty") << QString() << QByteArray("()");
+    QTest::newRow("parentheses") << u"Bau (Nord) GmbH)"_qs << QByteArray("(Bau \\(Nord\\) GmbH\\))");
+    QTest::newRow("backslash") << u"C:\\Akten\\"_qs << QByteArray("(C:\\\\Akten\\\\)");
+    QTest::newRow("line breaks and tab")
+        << u"eins\r\nzwei\ndrei\tvier"_qs << QByteArray("(eins\\r\\nzwei\\ndrei\\tvier)");
+    QTest::newRow("umlaut") << u"Bäcker"_qs
+                            << QByteArray("(\\376\\377\\000B\\000\\344\\000c\\000k\\000e\\000r)");
+    QTest::newRow("euro and parenthesis") << u"€)"_qs << QByteArray("(\\376\\377 \\254\\000\\))");
+    QTest::newRow("polish") << u"Łukasz Wójcik"_qs
+                            << QByteArray("(\\376\\377\\001A\\000u\\000k\\000a\\000s\\000z\\000 "
+                                          "\\000W\\000\\363\\000j\\000c\\000i\\000k)");
+    QTest::newRow("vietnamese") << u"Nguyễn Thị Lan"_qs << QByteArray();
+    QTest::newRow("turkish") << u"Şahin Yılmaz"_qs << QByteArray();
+    QTest::newRow("control character") << u"a\u0001b"_qs << QByteArray("(\\376\\377\\000a\\000\\001\\000b)");
+}
+
+void TstFdfTemplate::stringEscaping() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, fdf);
+    const QByteArray written = fdfString(text);
+    if (!fdf.isEmpty())
+        QCOMPARE(written, fdf);
+    for (const char c : written)
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F,
+                 written.constData());
+    // An independent reader gets the text back exactly.
+    QCOMPARE(QString::fromStdString(QPDFObjectHandle::parse(written.toStdString()).getUTF8Value()), text);
+}
+
+void TstFdfTemplate::nameEscaping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("fdf");
+    QTest::newRow("state") << u"genus_w"_qs << QByteArray("/genus_w");
+    QTest::newRow("empty is off") << QString() << QByteArray("/Off");
+    QTest::newRow("delimiters") << u"a b/c#(d)"_qs << QByteArray("/a#20b#2Fc#23#28d#29");
+    QTest::newRow("umlaut") << u"Ä"_qs << QByteArray("/#C3#84");
+}
+
+void TstFdfTemplate::nameEscaping() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, fdf);
+    QCOMPARE(fdfName(text), fdf);
+    QVERIFY(QPDFObjectHandle::parse(fdf.toStdString()).isName());
+}
+
+// Hostile text stays one value of one field.
+void TstFdfTemplate::typedTextCannotChangeTheSyntax() {
+    const QString hostile = u"x) /V (y) >> << /T (neu) /V (z"_qs;
+    const QByteArray filled = fillFdfBytes(
+        formData(), {{u"FName"_qs, hostile}, {u"genus_m"_qs, u"x /T (neu)"_qs}, {u"SV1"_qs, u"\\"_qs}});
+    const QMap<QString, QString> fields = parsedFields(filled);
+    QCOMPARE(fields.keys(), (QStringList{u"box"_qs, u"firma"_qs, u"geschlecht"_qs, u"sonst"_qs, u"zeit"_qs}));
+    QCOMPARE(fields.value(u"firma"_qs), hostile);
+    QCOMPARE(fields.value(u"sonst"_qs), u"\\"_qs);
+    QCOMPARE(fields.value(u"geschlecht"_qs), u"/x /T (neu)"_qs);
+}
+
+// However far the values leave Windows-1252, the file stays ASCII: no UTF-8, no byte-order mark.
+void TstFdfTemplate::fileStaysAscii() {
+    TempFolders folders;
+    RecordingSink sink;
+    writeBytes(outputFdfPath(), formData());
+    QVERIFY(fillFDF(outputFdfPath(),
+                    {{u"FName"_qs, u"Nguyễn Thị Lan – Şahin Yılmaz"_qs}, {u"SV1"_qs, u"Müller"_qs}}));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    const QByteArray bytes = readBytes(outputFdfPath());
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    for (const char c : bytes)
+        QVERIFY(static_cast<unsigned char>(c) < 0x80);
+    QVERIFY(bytes.endsWith("%%EOF\r\n"));
+    QCOMPARE(parsedFields(bytes).value(u"firma"_qs), u"Nguyễn Thị Lan – Şahin Yılmaz"_qs);
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs});
 }
 
 QTEST_GUILESS_MAIN(TstFdfTemplate)

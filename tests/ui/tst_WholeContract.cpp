@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -49,6 +50,16 @@ void click(Application& app, PageId page, const QStringList& names) {
 
 void forward(Application& app, PageId page, const QString& button = QStringLiteral("cmdWeiter")) {
     press(app.shell().page(page)->findChild<HoverButton*>(button));
+}
+
+// The text of the finished contract as pdftotext reads it; empty when there is none.
+QString finishedContract(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The saved file as the user entered it: 93 lines.
@@ -93,8 +104,15 @@ private slots:
             proposed = request.proposedName;
             return file;
         });
+        QStringList opened;
+        const auto viewer = [&](const QString& path) {
+            opened.append(path);
+            return 33;
+        };
+        const QString pdf = folders.data() + QStringLiteral("/Out_lemo07.pdf");
         {
             Application app;
+            app.setDocumentOpener(viewer);
             QVERIFY(app.start(QSize(800, 600)));
             app.showMainMenu();
             press(app.mainMenu().button(QStringLiteral("cmdStart")));
@@ -185,6 +203,16 @@ private slots:
             QCOMPARE(app.shell().currentPage(), PageId::Ende);
             QCOMPARE(proposed, QStringLiteral("Şahin_Ayşe-01.02.2010.lemo").replace(u'_', QString()));
 
+            // "Vertrag erstellen" writes the finished contract and hands it to the viewer, twice.
+            for (int round = 1; round <= 2; ++round) {
+                QFile::remove(pdf);
+                forward(app, PageId::Ende, QStringLiteral("cmdVertragErst"));
+                QCOMPARE(opened.size(), round);
+                QCOMPARE(opened.last(), pdf);
+                QVERIFY(finishedContract(pdf).contains(QStringLiteral("Şahin, Ayşe")));
+            }
+            QCOMPARE(app.shell().currentPage(), PageId::Ende);
+
             // Back through every page to the first one: no dead end, nothing lost.
             for (PageId expected : {PageId::Antrag2, PageId::Antrag1, PageId::Vertrag2, PageId::Vertrag1,
                                     PageId::Azubi, PageId::Betrieb}) {
@@ -228,6 +256,16 @@ private slots:
         QVERIFY(qobject_cast<QRadioButton*>(control(again, PageId::Azubi, "optW"))->isChecked());
         QVERIFY(qobject_cast<QCheckBox*>(control(again, PageId::Antrag2, "chkBV1"))->isChecked());
         QVERIFY(!control(again, PageId::Antrag2, "chkBV2")->isEnabled());
+        QVERIFY(sink.messages.isEmpty());
+
+        // The loaded contract prints from the main menu.
+        again.setDocumentOpener(viewer);
+        QFile::remove(pdf);
+        press(again.mainMenu().button(QStringLiteral("cmdVertErst")));
+        QCOMPARE(opened.size(), 3);
+        const QString printed = finishedContract(pdf);
+        QVERIFY(printed.contains(QStringLiteral("Bäckerei Krümel & Söhne")));
+        QVERIFY(printed.contains(QStringLiteral("Şahin, Mehmet")));
         QVERIFY(sink.messages.isEmpty());
     }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/Application.h"
 
+#include "core/ContractRecord.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
@@ -12,6 +13,9 @@ namespace lemo {
 
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
+    shell_->printOut = [this] {
+        ausdrucken(shell_->fields(), contractRecord(), settings(), defaultPrintTargets(), opener_);
+    };
 }
 
 Application::~Application() = default;

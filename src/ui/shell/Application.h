@@ -1,6 +1,8 @@
 #pragma once
 // Puts the program together: the shell with the main menu, the wizard pages and the closing
 // page, and runs the start-up.
+#include "print/PrintOut.h"
+
 #include <memory>
 #include <QSize>
 
@@ -23,11 +25,14 @@ public:
     void showMainMenu();
 
     Shell& shell() const { return *shell_; }
+    // How the print buttons open the finished contract (default: the desktop's PDF viewer).
+    void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
     frmMain& mainMenu() const { return *menu_; }
 
 private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
+    DocumentOpener opener_ = openWithDesktop;
 };
 
 // True when a screen of this size can show the program; else tells the user.

@@ -1,5 +1,6 @@
 #include "ui/shell/CommandLine.h"
 
+#include "cli/PrintCommand.h"
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
 #include "refdata/Dates.h"
@@ -104,16 +105,23 @@ int runCommand(const QStringList& args) {
         return commandPlz(args);
     if (args.first() == QStringLiteral("check"))
         return commandCheck(args);
+    if (args.first() == QStringLiteral("print"))
+        return runPrint(args);
     return -1;
 }
 
 int Main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "print") == 0)
+        return runPrintProgram(argc, argv);
     if (argc > 1) {
         QCoreApplication app(argc, argv);
         const int code = runCommand(app.arguments().mid(1));
         if (code >= 0)
             return code;
-        std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ]]\n");
+        std::fprintf(
+            stderr,
+            "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] | print CONTRACT.lemo "
+            "[--out FILE.pdf] [--fdf FILE.fdf]]\n");
         return 2;
     }
     QApplication app(argc, argv);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QtTest>
 
 using namespace lemo;
@@ -371,6 +372,61 @@ private slots:
         QCOMPARE(ended.size(), MsgAnswer(answer) == MsgAnswer::Yes ? 1 : 0);
         QCOMPARE(app.shell().window().isVisible(), MsgAnswer(answer) == MsgAnswer::No);
         QCOMPARE(app.shell().BeendenSeite, 3);
+    }
+
+    // The print button right after loading: the finished contract is written beside the form data
+    // and handed to the viewer; the button hides again.
+    void printLoadedContract() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QStringList opened;
+        app.setDocumentOpener([&](const QString& path) {
+            opened.append(path);
+            return 33;
+        });
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        const QString file = QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo";
+        setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        HoverButton* print = app.mainMenu().button("cmdVertErst");
+        QVERIFY(print->isVisibleTo(&app.mainMenu()));
+        test::press(print);
+        QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+        const QString pdf = folders.data() + "/Out_lemo07.pdf";
+        QCOMPARE(opened, QStringList{pdf});
+        QVERIFY(QFile::exists(folders.data() + "/Out_lemo07.fdf"));
+        QVERIFY(QFile::exists(folders.data() + "/lemo07.pdf"));
+        QProcess text;
+        text.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(shown.contains("Tischlerei Holzwurm GmbH"));
+        QVERIFY(shown.contains(QStringLiteral("Müller, Lena")));
+        QVERIFY(shown.contains(QStringLiteral("Berufliches Schulzentrum für Technik")));
+        QVERIFY(sink.messages.isEmpty());
+        setFileDialogHook({});
+    }
+
+    // No PDF viewer on the desktop: the message of result 31.
+    void printWithoutViewer() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        app.setDocumentOpener([](const QString&) { return 31; });
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        const QString file = QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo";
+        setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        test::press(app.mainMenu().button("cmdVertErst"));
+        QCOMPARE(sink.texts(),
+                 QStringList{QStringLiteral("FDF-Format nicht registriert. Bitte installieren Sie das "
+                                            "Programm mit Administrator-Rechten und prüfen Sie ob "
+                                            "Acrobat Reader 5 oder höher installiert ist!")});
+        QVERIFY(QFile::exists(folders.data() + "/Out_lemo07.pdf"));
+        setFileDialogHook({});
     }
 };
 

@@ -1,0 +1,106 @@
+#include "cli/PrintCommand.h"
+
+#include "core/ContractFile.h"
+#include "core/FdfTemplate.h"
+#include "core/RecordTransfer.h"
+#include "print/PrintOut.h"
+#include "refdata/Messages.h"
+#include "refdata/Paths.h"
+#include "refdata/Settings.h"
+#include "ui/pages/PageRules.h"
+
+#include <cstdio>
+#include <memory>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace lemo {
+
+namespace {
+
+// Prints every message as the command line does and remembers that there was one.
+class CountingSink : public MessageSink {
+public:
+    MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override {
+        ++count;
+        return stderrSink_.show(icon, title, text, buttons);
+    }
+    int count = 0;
+
+private:
+    StderrMessageSink stderrSink_;
+};
+
+QtMessageHandler qtHandler = nullptr;
+
+void onlySeriousQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler)
+        qtHandler(type, context, message);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: lemo print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]\n");
+    return 2;
+}
+
+} // namespace
+
+int runPrint(const QStringList& args) {
+    QString contract;
+    QString out;
+    QString fdf;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QStringLiteral("--out") || arg == QStringLiteral("--fdf")) {
+            if (i + 1 >= args.size() || args.at(i + 1).isEmpty())
+                return usage();
+            (arg == QStringLiteral("--out") ? out : fdf) = args.at(++i);
+        } else if (contract.isEmpty() && !arg.startsWith(u'-')) {
+            contract = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (contract.isEmpty())
+        return usage();
+    if (!QFileInfo(contract).isFile()) {
+        std::fprintf(stderr, "lemo print: %s: no such file\n", qPrintable(contract));
+        return 2;
+    }
+
+    CountingSink sink;
+    ScopedMessageSink useSink(&sink);
+    prepareDataFolders();
+    iniLa(settings());
+    // As the main menu loads a contract: into the record, then onto the pages with their reactions.
+    ContractRecord record;
+    VertragLaden(contract, record);
+    MapWizardFields pages;
+    std::unique_ptr<PageRules> rules[6];
+    for (int n = 1; n <= 6; ++n)
+        rules[n - 1] = makePageRules(n, RulesContext{pages, settings()});
+    auslesen(record, pages);
+
+    PrintTargets targets =
+        printTargetsFor(fdf.isEmpty() ? outputFdfPath() : QFileInfo(fdf).absoluteFilePath());
+    if (!out.isEmpty())
+        targets.pdf = QFileInfo(out).absoluteFilePath();
+    initLEMOFile(targets.fdf);
+    const bool written = ausdrucken(pages, record, settings(), targets, {});
+    if (!written || sink.count > 0)
+        return 1;
+    std::printf("%s\n", QFile::encodeName(targets.pdf).constData());
+    return 0;
+}
+
+int runPrintProgram(int argc, char** argv) {
+    // Painting the contract needs a platform, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the print-out's own messages, not the platform's notes.
+    qtHandler = qInstallMessageHandler(onlySeriousQtMessages);
+    QGuiApplication app(argc, argv);
+    return runPrint(app.arguments().mid(1));
+}
+
+} // namespace lemo

@@ -1,0 +1,29 @@
+#pragma once
+// The contract form: part one the training contract, part two the chamber's registration
+// application, described once and painted by FormSheet. The form generator turns it into the PDF
+// forms and the template; the print-out paints it again with the values.
+#include "print/FormSheet.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace lemo::print {
+
+// "lemo07.pdf", or "lemo07e.pdf" which also carries the apprentice's place of birth.
+enum class FormVariant { Standard, WithBirthPlace };
+
+QString formFileName(FormVariant variant);
+// The variant the settings' mode word asks for: "ruva" and "ruvaintern" print the place of birth.
+FormVariant formVariantForMode(const QString& mode);
+
+// Paints every page of the form onto sheet.
+void describeContractForm(FormSheet& sheet, FormVariant variant);
+
+struct PaintedForm {
+    QList<FormField> fields;
+    bool fitted = false; // nothing ran over a page's bottom margin
+};
+// The whole form as a PDF written to out: empty (values == nullptr) or filled with the values.
+PaintedForm paintContractForm(QIODevice& out, FormVariant variant, const FieldValues* values);
+
+} // namespace lemo::print

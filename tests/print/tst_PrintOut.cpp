@@ -1,0 +1,390 @@
+// The print-out end to end on the shipped forms and template: the filled form data read back by
+// pdftk and qpdf, the finished contract read back by pdftotext, the form chosen by the mode, every
+// failure with its message and the viewer's result.
+#include "support/TestSupport.h"
+
+#include "core/FdfTemplate.h"
+#include "core/PrintTable.h"
+#include "print/PrintOut.h"
+#include "refdata/FailureMessages.h"
+#include "refdata/Paths.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+
+namespace {
+
+// Every text box the print-out reads, with a value that exercises the FDF syntax and the fonts.
+const QList<QPair<int, QStringList>>& everyText() {
+    static const QList<QPair<int, QStringList>> texts = {
+        {1,
+         {s("txtFirmaName=Bäckerei (Nord) & Söhne \\ Krümel GmbH"), s("txtFirmaStr=Hauptstraße"),
+          s("txtfirmaNr=7b"), s("txtFirmaPLZ=01067"), s("txtFirmaOrt=Dresden"),
+          s("txtFirmaTelFAX=0351 4711 / 0351 4712"), s("txtFirmaEMail=info@kruemel.de"),
+          s("txtFirmaAusb=Łukasz Wójcik"), s("txtAusbstStr=Backstubenweg 3"), s("txtAusbstPLZ=01069"),
+          s("txtAusbstOrt=Freital")}},
+        {2,
+         {s("txtAzubiName=Şahin"), s("txtAzubiVorname=Yılmaz"), s("txtAzubiStr=Lindenweg"),
+          s("txtAzubiNr=12"), s("txtAzubiPLZ=01097"), s("txtAzubiOrt=Meißen"), s("txtAzubiTel=0170 123456"),
+          s("txtAzubiGebD=01.02.2010"), s("txtAzubiGebO=İzmir"), s("txtAzubiGVName=Nguyễn Thị Lan"),
+          s("txtAzubiGVStr=Elbweg"), s("txtAzubiGVNr=5"), s("txtAzubiGVPLZ=01099"), s("txtAzubiGVOrt=Pirna"),
+          s("txtAzubiGVTel=0351 999")}},
+        {3,
+         {s("txtV1Ausb=Bäcker/in"), s("txtV1Fach=Feinbäckerei"), s("txtV1Ausbdauer=6"),
+          s("txtV1Grund1=Konditor (abgebrochen)"), s("txtV1Grund2=Berufsfachschule Ernährung"),
+          s("txtV1Grund3=Abitur"), s("txtV1von=01.08.2026"), s("txtV1bis=31.01.2029")}},
+        {4,
+         {s("txttaegl=8"),
+          s("txtwoechentl=40"),
+          s("txtAJ1V=1020"),
+          s("txtAJ2V=1090"),
+          s("txtAJ3V=1160"),
+          s("txtAJ4V=1230"),
+          s("txtuw1=12"),
+          s("txtuw2=30"),
+          s("txtuw3=30"),
+          s("txtuw4=31"),
+          s("txtuw5=14"),
+          s("txtua1=10"),
+          s("txtua2=25"),
+          s("txtua3=25"),
+          s("txtua4=26"),
+          s("txtua5=11"),
+          s("txtuj1=2026"),
+          s("txtuj2=2027"),
+          s("txtuj3=2028"),
+          s("txtuj4=2029"),
+          s("txtuj5=2030"),
+          s("txtSV1=SV1 Sportverein zahlt die Fahrkarte (50 %)"),
+          s("txtSV2=AZeitT Bau-Lehrgang: 2 Wochen")}}};
+    return texts;
+}
+
+// The registration slots of the record, by slot.
+const QMap<int, QString>& everySlot() {
+    static const QMap<int, QString> registration = {{0, s("Handwerkskammer Dresden")},
+                                                    {1, s("Bäcker-Innung Dresden")},
+                                                    {2, s("Wójcik, Łukasz")},
+                                                    {3, s("Kowalski")},
+                                                    {4, s("12.05.1975")},
+                                                    {5, s("Ausbild_Gen_w")},
+                                                    {6, s("2026")},
+                                                    {7, s("12")},
+                                                    {8, s("4")},
+                                                    {9, s("1")},
+                                                    {13, s("vietnamesisch")},
+                                                    {16, s("13")},
+                                                    {26, s("Verkäufer")},
+                                                    {28, s("Konditor")},
+                                                    {30, s("Assistent")},
+                                                    {31, s("2")},
+                                                    {37, s("BSZ für Gastronomie")},
+                                                    {38, s("Dresden")}};
+    return registration;
+}
+
+void fillEveryField(MapWizardFields& pages, ContractRecord& record) {
+    for (const auto& [page, assignments] : everyText())
+        for (const QString& assignment : assignments) {
+            const Assignment a = splitAssignment(assignment);
+            pages.page(page).setText(a.name, a.value);
+        }
+    pages.page(2).setState(u"optW"_qs, 1);
+    pages.page(3).setState(u"optV1Ad2"_qs, 1);
+    pages.page(4).setState(u"optprobe3"_qs, 1);
+    pages.page(5).setState(u"optArztNein"_qs, 1);
+    pages.page(6).setState(u"optSch4"_qs, 1);
+    pages.page(6).setState(u"optOeffFoeJ"_qs, 1);
+    // Odd boxes checked, even ones not.
+    pages.page(5).setState(u"chkBOeffentl"_qs, 1);
+    pages.page(5).setState(u"chkStaatUnbek"_qs, 1);
+    for (int i = 1; i <= 7; i += 2)
+        pages.page(6).setState(n("chkBV", i), 1);
+    for (int i = 1; i <= 4; i += 2)
+        pages.page(6).setState(n("chkVorBA", i), 1);
+    for (int i = 1; i <= 3; i += 2)
+        pages.page(6).setState(n("chkOeffFoe", i), 1);
+    for (auto it = everySlot().begin(); it != everySlot().end(); ++it)
+        record.AntragDaten[it.key()] = it.value();
+}
+
+struct Placeholder {
+    QString field;
+    bool state; // a name (state) rather than a text
+};
+
+// The shipped template's placeholders by key.
+QMap<QString, Placeholder> templateFields() {
+    const QByteArray fdf = readBytes(programFile(u"lemo07.fdf"_qs));
+    const qsizetype start = fdf.indexOf("obj") + 3;
+    QPDFObjectHandle root =
+        QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString());
+    QMap<QString, Placeholder> fields;
+    for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
+        QPDFObjectHandle v = field.getKey("/V");
+        const QString key = QString::fromStdString(v.isName() ? v.getName().substr(1) : v.getUTF8Value());
+        fields.insert(key, {QString::fromStdString(field.getKey("/T").getUTF8Value()), v.isName()});
+    }
+    return fields;
+}
+
+QString run(const QString& program, const QStringList& args, int* code = nullptr) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000))
+        return {};
+    if (code)
+        *code = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString collapsed(QString text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.replace(space, QStringLiteral(" "));
+}
+
+// What the finished contract shows of a value: a field holds one line.
+QString shown(const QString& value) {
+    return collapsed(value).trimmed();
+}
+
+struct Printing : ProgramSandbox {
+    QStringList opened;
+    int result = 33;
+    DocumentOpener opener() {
+        return [this](const QString& path) {
+            opened.append(path);
+            return result;
+        };
+    }
+    bool print(WizardFields& pages, const ContractRecord& record, const QString& mode = QString()) {
+        Settings settings;
+        settings.IniDaten[13] = mode;
+        initLEMOFile();
+        return ausdrucken(pages, record, settings, defaultPrintTargets(), opener());
+    }
+    QString pdf() const { return folders.data() + u"/Out_lemo07.pdf"_qs; }
+};
+
+void saveScreenshots(const QString& pdf, const QString& prefix) {
+    const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    int code = -1;
+    run(u"pdftoppm"_qs, {u"-r"_qs, u"70"_qs, u"-png"_qs, pdf, folder + u'/' + prefix}, &code);
+    QCOMPARE(code, 0);
+}
+
+} // namespace
+
+class TstPrintOut : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyValueArrives() {
+        Printing p;
+        MapWizardFields pages;
+        ContractRecord record;
+        fillEveryField(pages, record);
+        QVERIFY(p.print(pages, record, u"ruva"_qs));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
+        QCOMPARE(p.opened, QStringList{p.pdf()});
+
+        // The values the form data must carry, by key.
+        QMap<QString, QString> expected;
+        const FdfValues values = printValues(pages, record);
+        const QMap<QString, Placeholder> fields = templateFields();
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            expected.insert(it.value().field, values.value(it.key(), it.key()));
+        QCOMPARE(expected.value(u"ausbildender_name"_qs), s("Bäckerei (Nord) & Söhne \\ Krümel GmbH"));
+        QCOMPARE(expected.value(u"vereinbarung_1"_qs), s("SV1 Sportverein zahlt die Fahrkarte (50 %)"));
+        QCOMPARE(expected.value(u"zeit_taeglich"_qs), u"8"_qs);
+        QCOMPARE(expected.value(u"ausbilder_geschlecht"_qs), u"Ausbild_Gen_w"_qs);
+
+        // pdftk merges the form data into the form and reads every field back.
+        const QString merged = p.folders.data() + u"/merged.pdf"_qs;
+        int code = -1;
+        run(u"pdftk"_qs,
+            {p.folders.data() + u"/lemo07.pdf"_qs, u"fill_form"_qs, outputFdfPath(), u"output"_qs, merged},
+            &code);
+        QCOMPARE(code, 0);
+        const QString dump = run(u"pdftk"_qs, {merged, u"dump_data_fields_utf8"_qs}, &code);
+        QCOMPARE(code, 0);
+        QMap<QString, QString> dumped;
+        for (const QString& block : dump.split(u"---\n"_qs)) {
+            QString name;
+            QString value;
+            for (const QString& line : block.split(u'\n')) {
+                if (line.startsWith(u"FieldName: "_qs))
+                    name = line.mid(11);
+                else if (line.startsWith(u"FieldValue: "_qs))
+                    value = line.mid(12);
+            }
+            if (!name.isEmpty())
+                dumped.insert(name, value);
+        }
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(dumped.value(it.key(), u"<missing>"_qs), it.value());
+
+        // The finished contract shows every text.
+        const QString text =
+            collapsed(run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, p.pdf(), u"-"_qs}, &code));
+        QCOMPARE(code, 0);
+        int texts = 0;
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it.value().state)
+                continue; // shown as a marked box or button
+            ++texts;
+            const QString value = values.value(it.key());
+            QVERIFY2(!value.isEmpty(), qPrintable(it.key()));
+            QVERIFY2(text.contains(shown(value)), qPrintable(it.key() + u": "_qs + value));
+        }
+        QCOMPARE(texts, 68);
+        for (const QString& name : {s("Şahin, Yılmaz"), s("Łukasz Wójcik"), s("Nguyễn Thị Lan")})
+            QVERIFY2(text.contains(name), qPrintable(name));
+
+        // Fonts embedded, small.
+        const QString fonts = run(u"pdffonts"_qs, {p.pdf()}, &code);
+        QCOMPARE(code, 0);
+        const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fontLines.isEmpty());
+        for (const QString& line : fontLines)
+            QVERIFY2(line.contains(u" yes "_qs), qPrintable(line));
+        QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
+                 qPrintable(QString::number(QFileInfo(p.pdf()).size())));
+        saveScreenshots(p.pdf(), u"print-filled"_qs);
+    }
+
+    void emptyFormsRendered() {
+        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_qs,
+                        u"print-form-lemo07"_qs);
+        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07e.pdf"_qs,
+                        u"print-form-lemo07e"_qs);
+    }
+
+    void modeChoosesTheForm_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("empty") << QString() << u"lemo07.pdf"_qs;
+        QTest::newRow("ruva") << u"ruva"_qs << u"lemo07e.pdf"_qs;
+        QTest::newRow("ruvaintern") << u"ruvaintern"_qs << u"lemo07e.pdf"_qs;
+        QTest::newRow("intern") << u"intern"_qs << u"lemo07.pdf"_qs;
+        QTest::newRow("other case") << u"Ruva"_qs << u"lemo07.pdf"_qs;
+    }
+    void modeChoosesTheForm() {
+        QFETCH(QString, mode);
+        QFETCH(QString, form);
+        Printing p;
+        MapWizardFields pages;
+        pages.page(2).setText(u"txtAzubiGebO"_qs, u"Gerabronn"_qs);
+        QVERIFY(p.print(pages, ContractRecord(), mode));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
+        // The copy beside the form data always has the plain name.
+        QCOMPARE(readBytes(p.folders.data() + u"/lemo07.pdf"_qs), readBytes(programFile(form)));
+        const QString text = run(u"pdftotext"_qs, {p.pdf(), u"-"_qs});
+        QCOMPARE(text.contains(u"Gerabronn"_qs), form == u"lemo07e.pdf"_qs);
+        QCOMPARE(text.contains(u"Geburtsort"_qs), form == u"lemo07e.pdf"_qs);
+    }
+
+    void missingForm() {
+        Printing p;
+        QFile::remove(programFile(u"lemo07.pdf"_qs));
+        MapWizardFields pages;
+        QVERIFY(!p.print(pages, ContractRecord()));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{failureBox(failure::ausdrucken)});
+        QVERIFY(p.opened.isEmpty());
+        QVERIFY(!QFile::exists(p.pdf()));
+    }
+
+    // A viewer holding the earlier contract keeps it from being replaced (here: a folder in the way).
+    void finishedContractCannotBeReplaced() {
+        Printing p;
+        QVERIFY(QDir().mkpath(p.pdf()));
+        MapWizardFields pages;
+        QVERIFY(!p.print(pages, ContractRecord()));
+        QCOMPARE(p.sink.texts(),
+                 QStringList{u"(Fehler 10) Fehler in ausdrucken().\n"
+                             "Überprüfen Sie, ob das Programm 'Adobe Reader' installiert ist.\n"
+                             "Falls das Programm 'Adobe Reader' geöffnet ist, schließen Sie "
+                             "dieses bitte."_qs});
+        QVERIFY(p.opened.isEmpty());
+    }
+
+    void earlierContractIsReplaced() {
+        Printing p;
+        writeBytes(p.pdf(), "alt");
+        MapWizardFields pages;
+        pages.page(1).setText(u"txtFirmaName"_qs, u"Neu GmbH"_qs);
+        QVERIFY(p.print(pages, ContractRecord()));
+        QVERIFY(readBytes(p.pdf()).startsWith("%PDF-"));
+        QVERIFY(run(u"pdftotext"_qs, {p.pdf(), u"-"_qs}).contains(u"Neu GmbH"_qs));
+        // Nothing left over from writing it.
+        QCOMPARE(entries(p.folders.data()),
+                 (QStringList{u"Out_lemo07.fdf"_qs, u"Out_lemo07.pdf"_qs, u"lemo07.pdf"_qs}));
+    }
+
+    void missingFormData() {
+        Printing p;
+        MapWizardFields pages;
+        Settings settings;
+        QVERIFY(!ausdrucken(pages, ContractRecord(), settings, defaultPrintTargets(), p.opener()));
+        QCOMPARE(p.sink.texts(), (QStringList{failure::ChangeFDF, u"File not found"_qs}));
+        QVERIFY(p.opened.isEmpty());
+    }
+
+    void viewerResult_data() {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text"); // empty: nothing shown
+        QTest::newRow("opened") << 33 << QString();
+        QTest::newRow("42") << 42 << QString();
+        QTest::newRow("no viewer") << 31
+                                   << s("FDF-Format nicht registriert. Bitte installieren Sie das Programm "
+                                        "mit Administrator-Rechten und "
+                                        "prüfen Sie ob Acrobat Reader 5 oder höher installiert ist!");
+        QTest::newRow("2") << 2 << u"File not found"_qs;
+        QTest::newRow("3") << 3 << u"Path not found"_qs;
+        QTest::newRow("5") << 5 << u"Access denied"_qs;
+        QTest::newRow("8") << 8 << u"Out of memory"_qs;
+        QTest::newRow("26") << 26 << u"A sharing violation occurred"_qs;
+        QTest::newRow("27") << 27 << u"Incomplete or invalid file association"_qs;
+        QTest::newRow("28") << 28 << u"DDE Time out"_qs;
+        QTest::newRow("29") << 29 << u"DDE transaction failed"_qs;
+        QTest::newRow("30") << 30 << u"DDE busy"_qs;
+        QTest::newRow("32") << 32 << u"DLL not found"_qs;
+        for (int result : {0, 1, 4, 6, 7, 9, 25, -1})
+            QTest::addRow("%d", result) << result << u"Unknown error"_qs;
+    }
+    void viewerResult() {
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        Printing p;
+        p.result = result;
+        MapWizardFields pages;
+        QVERIFY(p.print(pages, ContractRecord()));
+        QCOMPARE(p.opened, QStringList{p.pdf()});
+        QCOMPARE(p.sink.messages,
+                 text.isEmpty() ? QList<RecordedMessage>{} : QList<RecordedMessage>{failureBox(text)});
+    }
+
+    // The template's defaults when the pages hold nothing: every state as designed, boxes off.
+    void emptyPagesKeepTheDefaults() {
+        Printing p;
+        MapWizardFields pages;
+        QVERIFY(p.print(pages, ContractRecord()));
+        const QByteArray fdf = readBytes(outputFdfPath());
+        for (const char* state : {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine"})
+            QVERIFY2(fdf.contains(state), state);
+        // The empty trainer sex slot and every unchecked box become the valid off state.
+        QCOMPARE(fdf.count("/Off"), 1 + 3 + 7 + 4 + 3);
+        QVERIFY(!fdf.contains("/ "));
+    }
+};
+
+QTEST_MAIN(TstPrintOut)
+#include "tst_PrintOut.moc"
