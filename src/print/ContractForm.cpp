@@ -85,7 +85,7 @@ void durationAndProbation(FormSheet& s) {
     s.line({words(t("berufliche Vorbildung in")), field(t("grund_vorbildung"), t("AGrundV"))}, 12);
     s.line({words(t("Schulabschluss")), field(t("grund_schulabschluss"), t("AGrundS"))}, 12);
     s.line({words(t("3. Das Berufsausbildungsverhältnis beginnt am")), field(t("beginn"), t("AVon"), 70),
-            words(t("und endet am")), field(t("ende"), t("ABis"), 70), words(t("."))});
+            words(t("und endet am")), field(t("ende"), t("ABis"), 70)});
     s.paragraph(
         t("Besteht die/der Auszubildende vor Ablauf der Ausbildungszeit die Abschlussprüfung, endet das "
           "Ausbildungsverhältnis mit der Bekanntgabe des Ergebnisses. Besteht sie/er die Prüfung nicht, "
@@ -206,7 +206,10 @@ void endAndSignatures(FormSheet& s) {
           "ausreichender Zahl ausgefertigt; jeder Vertragspartner und die gesetzlichen Vertreter erhalten "
           "eine unterschriebene Ausfertigung."));
 
-    s.space(6);
+    s.section(t("Unterschriften"));
+    s.paragraph(
+        t("Die Vertragspartner und bei Minderjährigen die gesetzlichen Vertreter unterschreiben an den "
+          "markierten Stellen."));
     s.signatures({t("Der Ausbildende (Stempel und Unterschrift)"), t("Die/Der Auszubildende"),
                   t("Gesetzliche Vertreter: Vater / Vormund"), t("Gesetzliche Vertreter: Mutter")});
 }
@@ -283,8 +286,9 @@ void applicationPartTwo(FormSheet& s) {
     s.checkBox(
         {t("abgeschlossene schulische Berufsausbildung mit Abschluss als"), t("VBA4"), t("vorausbildung_4")},
         0, field(t("vorausbildung_schulisch_als"), t("AbgeschlSchule")));
-    s.line({words(t("Eintritt in das")), field(t("eintritt_jahr"), t("Ausbildungsjahr"), 30),
-            words(t(". Ausbildungsjahr"))});
+    s.space(2);
+    s.line({words(t("Die/Der Auszubildende tritt ein in das Ausbildungsjahr (1 bis 4):")),
+            field(t("eintritt_jahr"), t("Ausbildungsjahr"), 30)});
 
     s.section(t("Öffentliche Förderung (monatlich, regelmäßig, mehr als 50 % der Kosten)"));
     s.radios(S(), t("foerderung"), t("oeffKeine"),

@@ -78,6 +78,8 @@ QFont FormSheet::font(qreal points, bool bold) const {
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);
+    // Any letter spacing turns ligatures off: "fl" stays two letters when the text is copied or searched.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return f;
 }
 
@@ -357,7 +359,7 @@ void FormSheet::marker(const QPointF& at) {
 
 void FormSheet::signatures(const QStringList& captions) {
     const qreal columnWidth = (kRight - kLeft - 24) / 2;
-    const qreal blockHeight = 40;
+    const qreal blockHeight = 46;
     QStringList cells{QStringLiteral("Ort, Datum")};
     cells << captions;
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -365,7 +367,7 @@ void FormSheet::signatures(const QStringList& captions) {
         if (column == 0)
             checkRoom(blockHeight);
         const qreal x = kLeft + column * (columnWidth + 24);
-        const qreal lineY = y_ + 26;
+        const qreal lineY = y_ + 30;
         painter_->setPen(QPen(palette_.text, 0.6 * scale_));
         painter_->drawLine(device(QPointF(x, lineY)), device(QPointF(x + columnWidth, lineY)));
         if (i > 0)

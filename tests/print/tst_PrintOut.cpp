@@ -37,7 +37,7 @@ const QList<QPair<int, QStringList>>& everyText() {
           s("txtAzubiGVStr=Elbweg"), s("txtAzubiGVNr=5"), s("txtAzubiGVPLZ=01099"), s("txtAzubiGVOrt=Pirna"),
           s("txtAzubiGVTel=0351 999")}},
         {3,
-         {s("txtV1Ausb=Bäcker/in"), s("txtV1Fach=Feinbäckerei"), s("txtV1Ausbdauer=6"),
+         {s("txtV1Ausb=Bäcker/in"), s("txtV1Fach=Confiserie, Waffeln und Flammkuchen"), s("txtV1Ausbdauer=6"),
           s("txtV1Grund1=Konditor (abgebrochen)"), s("txtV1Grund2=Berufsfachschule Ernährung"),
           s("txtV1Grund3=Abitur"), s("txtV1von=01.08.2026"), s("txtV1bis=31.01.2029")}},
         {4,
@@ -246,6 +246,9 @@ private slots:
             QVERIFY2(text.contains(shown(value)), qPrintable(it.key() + u": "_qs + value));
         }
         QCOMPARE(texts, 68);
+        // Letters stay letters: no ligature glyph stands for "fi" or "fl".
+        static const QRegularExpression ligature(QStringLiteral("[\\x{FB00}-\\x{FB06}]"));
+        QVERIFY(!text.contains(ligature));
         for (const QString& name : {s("Şahin, Yılmaz"), s("Łukasz Wójcik"), s("Nguyễn Thị Lan")})
             QVERIFY2(text.contains(name), qPrintable(name));
 
@@ -259,6 +262,33 @@ private slots:
         QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
                  qPrintable(QString::number(QFileInfo(p.pdf()).size())));
         saveScreenshots(p.pdf(), u"print-filled"_qs);
+    }
+
+    // Long entries shrink to fit their field and stay whole.
+    void longNamesFitted() {
+        Printing p;
+        MapWizardFields pages;
+        const QStringList assignments{s("txtFirmaName=Bäckerei, Konditorei und Café Krümel & Söhne "
+                                        "Meisterbetrieb seit 1898 GmbH & Co. KG "
+                                        "Niederlassung Dresden-Neustadt"),
+                                      s("txtFirmaAusb=Wójcik-Kowalczyk, Łukasz Przemysław"),
+                                      s("txtFirmaPLZ=01067-9"),
+                                      s("txtFirmaOrt=Dresden-Weißer Hirsch-Loschwitz"),
+                                      s("txtFirmaEMail=ausbildung.personal@kruemel-dresden.de")};
+        for (const QString& assignment : assignments) {
+            const Assignment a = splitAssignment(assignment);
+            pages.page(1).setText(a.name, a.value);
+        }
+        pages.page(2).setText(u"txtAzubiGVName"_qs,
+                              s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh"));
+        pages.page(3).setText(u"txtV1Ausbdauer"_qs, u"12,5"_qs);
+        QVERIFY(p.print(pages, ContractRecord()));
+        const QString text = collapsed(run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, p.pdf(), u"-"_qs}));
+        for (const QString& assignment : assignments)
+            QVERIFY2(text.contains(splitAssignment(assignment).value), qPrintable(assignment));
+        QVERIFY(text.contains(s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh")));
+        QVERIFY(text.contains(u"12,5"_qs));
+        saveScreenshots(p.pdf(), u"print-long-names"_qs);
     }
 
     void emptyFormsRendered() {
