@@ -1,9 +1,12 @@
 #include "ui/pages/WizardPage.h"
 
+#include "core/rules/PageRules.h"
+#include "refdata/Clock.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/pages/PageRules.h"
-#include "ui/pages/WidgetFields.h"
+#include "ui/controls/WidgetFields.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmMeld1.h"
 
@@ -106,7 +109,7 @@ void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
 }
 
 RulesContext WizardPage::rulesContext() {
-    return RulesContext{shell_.fields(), settings()};
+    return RulesContext{shell_.fields(), settings(), postcodes(), [] { return today(); }};
 }
 
 namespace {

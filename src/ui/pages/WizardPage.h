@@ -2,7 +2,7 @@
 // The frame every input page and the closing page share: title, page marker, close mark, the
 // page's own controls in a scrollable area, the note on mandatory fields and the button row
 // (back, help, end, forward). It runs the forward checks through the error window.
-#include "ui/pages/PageRules.h"
+#include "core/rules/PageRules.h"
 #include "ui/shell/ShellPage.h"
 
 #include <functional>

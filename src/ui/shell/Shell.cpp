@@ -2,7 +2,7 @@
 
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
-#include "ui/shell/ActivationWatcher.h"
+#include "ui/controls/ActivationWatcher.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHilfe.h"

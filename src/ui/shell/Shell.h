@@ -2,7 +2,8 @@
 // The program's one main window and what all windows share: showing a page (the wizard swaps
 // pages in the main window; each keeps its values while hidden), the error, hint and help
 // windows, the page number of the last end button and the exit routine.
-#include "ui/pages/WidgetFields.h"
+#include "core/ContractRecord.h"
+#include "ui/controls/WidgetFields.h"
 
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@ public:
     frmHinweis& hint() const;
     frmHilfe& help() const;
     WidgetWizardFields& fields() { return fields_; }
+    // The contract the pages save and the main menu loads.
+    ContractRecord& contract() { return contract_; }
 
     void addPage(PageId id, ShellPage* page);
     ShellPage* page(PageId id) const;
@@ -69,6 +72,7 @@ private:
     std::map<PageId, QPointer<ShellPage>> pages_;
     PageId current_ = PageId::Main;
     WidgetWizardFields fields_;
+    ContractRecord contract_;
     bool ended_ = false;
 };
 

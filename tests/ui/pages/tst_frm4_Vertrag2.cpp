@@ -1,5 +1,6 @@
 // Contract page 2 on the real widgets, together with contract page 1 whose dates give the
 // vacation years.
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "support/Gui.h"
