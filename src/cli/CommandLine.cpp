@@ -31,8 +31,11 @@ int commandPlz(const QStringList& args) {
 
 int commandCheck(const QStringList& args) {
     QString contract;
+    bool withHints = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args.at(i) == QStringLiteral("--today") && i + 1 < args.size()) {
+        if (args.at(i) == QStringLiteral("--hinweise")) {
+            withHints = true;
+        } else if (args.at(i) == QStringLiteral("--today") && i + 1 < args.size()) {
             const std::optional<QDate> date = parseDate(args.at(++i));
             if (!date) {
                 std::fprintf(stderr, "lemo check: --today needs a date TT.MM.JJJJ\n");
@@ -47,7 +50,7 @@ int commandCheck(const QStringList& args) {
         }
     }
     if (contract.isEmpty()) {
-        std::fprintf(stderr, "usage: lemo check CONTRACT.lemo [--today TT.MM.JJJJ]\n");
+        std::fprintf(stderr, "usage: lemo check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]\n");
         return 2;
     }
     if (!QFileInfo(contract).isFile()) {
@@ -55,14 +58,14 @@ int commandCheck(const QStringList& args) {
         return 2;
     }
     iniLa(settings());
-    const QStringList report = checkContract(contract);
-    std::fputs(report.join(QString()).toLocal8Bit().constData(), stdout);
-    return report.isEmpty() ? 0 : 1;
+    const ContractCheck check = checkContract(contract, withHints);
+    std::fputs(check.report.join(QString()).toLocal8Bit().constData(), stdout);
+    return check.passed ? 0 : 1;
 }
 
 } // namespace
 
-QStringList checkContract(const QString& path) {
+ContractCheck checkContract(const QString& path, bool withHints) {
     ContractRecord record;
     VertragLaden(path, record);
     MapWizardFields pages;
@@ -71,23 +74,31 @@ QStringList checkContract(const QString& path) {
         rules[n - 1] = makePageRules(n, RulesContext{pages, settings(), postcodes(), [] { return today(); }});
     auslesen(record, pages);
     // As a user pressing forward through the filled wizard: each page becomes active, then
-    // its forward button runs.
-    QStringList report;
+    // its forward button runs. Unlike the wizard, a page's hints are listed even when it has
+    // errors: the report is there to show everything at once.
+    ContractCheck check;
+    const auto section = [&check](const QString& heading, const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        check.report.append(heading + u'\n');
+        for (const QString& line : lines)
+            check.report.append(line + u'\n');
+    };
     for (int n = 1; n <= 6; ++n) {
         PageRules* page = rules[n - 1].get();
         if (!page)
             continue;
         page->activated();
-        const QStringList lines = page->forwardChecks();
-        if (lines.isEmpty()) {
+        const QStringList errors = page->forwardChecks();
+        section(QStringLiteral("Seite %1").arg(n), errors);
+        if (withHints)
+            section(QStringLiteral("Seite %1 (Hinweise)").arg(n), page->forwardHints());
+        if (errors.isEmpty())
             page->forwardAccepted();
-            continue;
-        }
-        report.append(QStringLiteral("Seite %1\n").arg(n));
-        for (const QString& line : lines)
-            report.append(line + u'\n');
+        else
+            check.passed = false;
     }
-    return report;
+    return check;
 }
 
 int runCommand(const QStringList& args) {
@@ -105,7 +116,7 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ]]\n");
+    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]]\n");
     return 2;
 }
 

@@ -36,6 +36,9 @@ public:
     // The forward button's checks, all of them, in order: one entry per error-list entry (an
     // entry may hold several lines joined by "\n"). May rewrite fields (dates to tt.mm.jjjj).
     virtual QStringList forwardChecks() = 0;
+    // What the law says and the page does not: one German sentence each. Never blocks; the
+    // wizard asks for them only once forwardChecks() found no errors.
+    virtual QStringList forwardHints() { return {}; }
     // The forward press found no errors; runs before the next page is shown.
     virtual void forwardAccepted() {}
 

@@ -1,5 +1,6 @@
 #include "core/rules/Vertrag2Rules.h"
 
+#include "core/TrainingLaw.h"
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
@@ -77,9 +78,9 @@ QStringList Vertrag2Rules::forwardChecks() {
         if (!year.isEmpty() && fields().isEmpty(row("txtuw", n)) && fields().isEmpty(row("txtua", n)))
             errors << QStringLiteral("'Urlaubsdauer' ") + year + QStringLiteral(" fehlt");
     }
-    if (leadingNumber(fields().text(kTaeglich)) > 10)
+    if (germanNumber(fields().text(kTaeglich)) > 10)
         errors << QStringLiteral("'regelmäßige tägl. Ausbildungszeit' zu hoch!");
-    if (leadingNumber(fields().text(kWoechentlich)) > 50)
+    if (germanNumber(fields().text(kWoechentlich)) > 50)
         errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' zu hoch!");
     checkAllowances(errors);
     return errors;
@@ -95,7 +96,7 @@ void Vertrag2Rules::checkAllowances(QStringList& errors) {
     for (int year = 0; year < 4; ++year) {
         if (year >= 2 && fields().isEmpty(kVerguetung[year]))
             break;
-        const double amount = leadingNumber(fields().text(kVerguetung[year]));
+        const double amount = germanNumber(fields().text(kVerguetung[year]));
         if (year > 0 && amount <= previous)
             notRising = true;
         if (amount < 100 + year || amount > 3000)
@@ -109,6 +110,21 @@ void Vertrag2Rules::checkAllowances(QStringList& errors) {
         errors << QStringLiteral(
             "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
             "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!");
+}
+
+QStringList Vertrag2Rules::forwardHints() {
+    TrainingTerms terms;
+    terms.start = parseDate(page(3).text(QStringLiteral("txtV1von")));
+    terms.end = parseDate(page(3).text(QStringLiteral("txtV1bis")));
+    terms.birth = parseDate(page(2).text(QStringLiteral("txtAzubiGebD")));
+    for (int year = 0; year < 4; ++year)
+        terms.allowances[year] = fields().text(kVerguetung[year]);
+    terms.dailyHours = fields().text(kTaeglich);
+    terms.weeklyHours = fields().text(kWoechentlich);
+    for (int n = 1; n <= 5; ++n)
+        terms.vacation[n - 1] = {fields().text(row("txtuj", n)), fields().text(row("txtuw", n)),
+                                 fields().text(row("txtua", n))};
+    return lawHints(terms, MinimumAllowanceTable::shipped());
 }
 
 std::unique_ptr<PageRules> makeVertrag2Rules(RulesContext context) {

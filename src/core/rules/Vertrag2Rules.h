@@ -14,6 +14,9 @@ public:
     // Fills the vacation rows' years from page 3's start and end dates.
     void activated() override;
     QStringList forwardChecks() override;
+    // Minimum allowance, youth protection and minimum vacation, with the start and end dates of
+    // page 3 and the birth date of page 2.
+    QStringList forwardHints() override;
 
     // The vacation years: row 1 gets the start year text as it is, rows 2..5 the following years
     // up to the end year; later rows keep their text. (Fehler 24) when a year is no number.

@@ -8,11 +8,13 @@
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/WidgetFields.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -158,6 +160,19 @@ void WizardPage::forward() {
         errors.showWindow();
         return;
     }
+    const QStringList hints = rules_ ? rules_->forwardHints() : QStringList();
+    if (hints.isEmpty()) {
+        goOn();
+        return;
+    }
+    QPointer<WizardPage> self(this);
+    shell_.lawHints().showHints(hints, [self] {
+        if (self)
+            self->goOn();
+    });
+}
+
+void WizardPage::goOn() {
     if (rules_)
         rules_->forwardAccepted();
     proceed();
