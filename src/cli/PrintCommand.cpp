@@ -1,13 +1,11 @@
 #include "cli/PrintCommand.h"
 
-#include "core/ContractFile.h"
+#include "cli/CommandLine.h"
 #include "core/FdfTemplate.h"
-#include "core/RecordTransfer.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
-#include "ui/pages/PageRules.h"
 
 #include <cstdio>
 #include <memory>
@@ -72,21 +70,14 @@ int runPrint(const QStringList& args) {
     ScopedMessageSink useSink(&sink);
     prepareDataFolders();
     iniLa(settings());
-    // As the main menu loads a contract: into the record, then onto the pages with their reactions.
-    ContractRecord record;
-    VertragLaden(contract, record);
-    MapWizardFields pages;
-    std::unique_ptr<PageRules> rules[6];
-    for (int n = 1; n <= 6; ++n)
-        rules[n - 1] = makePageRules(n, RulesContext{pages, settings()});
-    auslesen(record, pages);
+    const std::unique_ptr<LoadedContract> loaded = loadContract(contract);
 
     PrintTargets targets =
         printTargetsFor(fdf.isEmpty() ? outputFdfPath() : QFileInfo(fdf).absoluteFilePath());
     if (!out.isEmpty())
         targets.pdf = QFileInfo(out).absoluteFilePath();
     initLEMOFile(targets.fdf);
-    const bool written = ausdrucken(pages, record, settings(), targets, {});
+    const bool written = ausdrucken(loaded->pages, loaded->record, settings(), targets, {});
     if (!written || sink.count > 0)
         return 1;
     std::printf("%s\n", QFile::encodeName(targets.pdf).constData());

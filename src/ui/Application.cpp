@@ -1,0 +1,75 @@
+#include "ui/Application.h"
+
+#include "core/ContractRecord.h"
+#include "refdata/Messages.h"
+#include "refdata/Paths.h"
+#include "refdata/Settings.h"
+#include "ui/pages/Pages.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/GuiMessageSink.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace lemo {
+
+Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
+    shell_->addPage(PageId::Main, menu_);
+    shell_->printOut = [this] {
+        ausdrucken(shell_->fields(), shell_->contract(), settings(), defaultPrintTargets(), opener_);
+    };
+}
+
+Application::~Application() = default;
+
+bool screenLargeEnough(const QSize& screen) {
+    if (screen.width() >= 800 && screen.height() >= 600)
+        return true;
+    showMessage(MsgIcon::Critical, QStringLiteral("Fehler!"),
+                QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
+                               "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
+    return false;
+}
+
+bool Application::start(const QSize& screen) {
+    prepareDataFolders();
+    iniLa(settings());
+    if (!screenLargeEnough(screen))
+        return false;
+    menu_->showInstallation();
+    // The pages read the settings while they are built (mode, picture variant).
+    addWizardPages(*shell_);
+    if (shell_->updateCheck)
+        shell_->updateCheck(0);
+    return true;
+}
+
+void Application::showMainMenu() {
+    shell_->showPage(PageId::Main);
+}
+
+int runDesktopProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("LEMO"));
+    applyLook(app);
+    GuiMessageSink sink;
+    ScopedMessageSink useSink(&sink);
+    Application program;
+    const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
+    if (!program.start(screen))
+        return 0;
+    QObject::connect(&program.shell(), &Shell::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (app.primaryScreen()) {
+        // Room for every page without scrolling where the screen has it; 800 x 600 still works.
+        const QRect available = app.primaryScreen()->availableGeometry();
+        program.shell().window().resize(std::min(880, available.width()),
+                                        std::min(680, available.height() - 40));
+    }
+    program.showMainMenu();
+    return app.exec();
+}
+
+} // namespace lemo

@@ -1,0 +1,44 @@
+#pragma once
+// Puts the program together: the shell with the main menu, the wizard pages and the closing
+// page, and runs the start-up.
+#include "print/PrintOut.h"
+
+#include <memory>
+#include <QSize>
+
+namespace lemo {
+
+class Shell;
+class frmMain;
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The start-up of the main menu, then the wizard pages are built. False when the screen is
+    // too small: the user has been told and the program must end.
+    bool start(const QSize& screen);
+    // Shows the main menu (and runs its activation).
+    void showMainMenu();
+
+    Shell& shell() const { return *shell_; }
+    // How the print buttons open the finished contract (default: the desktop's PDF viewer).
+    void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
+    frmMain& mainMenu() const { return *menu_; }
+
+private:
+    std::unique_ptr<Shell> shell_;
+    frmMain* menu_;
+    DocumentOpener opener_ = openWithDesktop;
+};
+
+// The desktop program: builds everything, shows the main menu and runs until the user ends.
+int runDesktopProgram(int argc, char** argv);
+
+// True when a screen of this size can show the program; else tells the user.
+bool screenLargeEnough(const QSize& screen);
+
+} // namespace lemo
