@@ -29,8 +29,9 @@ seconds() { # command... -> wall seconds of RUNS runs
   start=$(date +%s.%N)
   for _ in $(seq "$runs"); do "$@" >/dev/null 2>&1; done
   end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
+[ -x /usr/bin/time ] || { echo "bench/print.sh needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 peak_kb() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F: '/Maximum resident set size/ {gsub(/ /,"",$2); print $2}'; }
 
 lemo_s=$(seconds "$lemo" print "$sample" --out "$work/lemo.pdf" --fdf "$work/out.fdf")
@@ -39,8 +40,9 @@ lemo_kb=$(peak_kb "$lemo" print "$sample" --out "$work/lemo.pdf" --fdf "$work/ou
 pdftk_kb=$(peak_kb pdftk "$work/lemo07.pdf" fill_form "$work/out.fdf" output "$work/pdftk.pdf" flatten)
 
 printf 'runs each:            %d\n' "$runs"
-printf 'lemo print:           %.1f ms per run, peak %d KB, PDF %d bytes\n' \
-  "$(echo "$lemo_s * 1000 / $runs" | bc -l)" "$lemo_kb" "$(stat -c %s "$work/lemo.pdf")"
-printf 'pdftk fill_form:      %.1f ms per run, peak %d KB, PDF %d bytes\n' \
-  "$(echo "$pdftk_s * 1000 / $runs" | bc -l)" "$pdftk_kb" "$(stat -c %s "$work/pdftk.pdf")"
-printf 'time ratio lemo/pdftk: %.3f (aim: below 0.1)\n' "$(echo "$lemo_s / $pdftk_s" | bc -l)"
+per_run() { awk -v s="$1" -v n="$runs" 'BEGIN { print s * 1000 / n }'; }
+printf 'lemo print:            %.1f ms per run, peak %d KB, PDF %d bytes\n' \
+  "$(per_run "$lemo_s")" "$lemo_kb" "$(stat -c %s "$work/lemo.pdf")"
+printf 'pdftk fill_form:       %.1f ms per run, peak %d KB, PDF %d bytes\n' \
+  "$(per_run "$pdftk_s")" "$pdftk_kb" "$(stat -c %s "$work/pdftk.pdf")"
+printf 'time ratio lemo/pdftk: %.3f (aim: below 0.1)\n' "$(awk -v a="$lemo_s" -v b="$pdftk_s" 'BEGIN { print a / b }')"

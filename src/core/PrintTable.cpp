@@ -62,7 +62,7 @@ QList<PrintRow> buildRows() {
       << text(latin("ABis"), 3, {latin("txtV1bis")});
     // Contract page 2.
     for (int n = 1; n <= 3; ++n)
-        r << state(latin("4monat"), 4, numbered("optprobe", n), numbered("", n) + latin("monat"));
+        r << state(latin("4monat"), 4, numbered("optprobe", n), QStringLiteral("%1monat").arg(n));
     r << text(latin("AZeitT"), 4, {latin("txttaegl")}) << text(latin("AZeitW"), 4, {latin("txtwoechentl")});
     for (int n = 1; n <= 4; ++n)
         r << text(numbered("AVJ", n), 4, {QStringLiteral("txtAJ%1V").arg(n)});

@@ -100,8 +100,8 @@ public:
     // A radio group: caption, then the buttons side by side (columns > 0: that many per line).
     void radios(const QString& caption, const QString& group, const QString& key,
                 const QList<Choice>& choices, int columns = 0, qreal indent = 0);
-    // Check boxes, one per line, each label wrapped beside its box; a box may be followed by a
-    // field on the same line (Choice.name of the field given in trailing).
+    // A check box with its label wrapped beside it, or, when trailing is a field, the label on
+    // one line and the field filling the rest of it.
     void checkBox(const Choice& box, qreal indent = 0, const Piece& trailing = Piece{Piece::Gap, {}, {}, 0});
     // Signature lines side by side, each with the signature marker and its caption below.
     void signatures(const QStringList& captions);
