@@ -187,12 +187,20 @@ class TstPrintOut : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyValueArrives_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("lemo07e") << u"ruva"_qs << u"lemo07e"_qs;
+        QTest::newRow("lemo07") << QString() << u"lemo07"_qs;
+    }
     void everyValueArrives() {
+        QFETCH(QString, mode);
+        QFETCH(QString, form);
         Printing p;
         MapWizardFields pages;
         ContractRecord record;
         fillEveryField(pages, record);
-        QVERIFY(p.print(pages, record, u"ruva"_qs));
+        QVERIFY(p.print(pages, record, mode));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
         QCOMPARE(p.opened, QStringList{p.pdf()});
 
@@ -229,8 +237,13 @@ private slots:
             if (!name.isEmpty())
                 dumped.insert(name, value);
         }
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            QCOMPARE(dumped.value(it.key(), u"<missing>"_qs), it.value());
+        const bool withBirthPlace = form == u"lemo07e"_qs;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (!withBirthPlace && it.key() == u"azubi_geburtsort"_qs)
+                QVERIFY(!dumped.contains(it.key())); // only the other form has the place of birth
+            else
+                QCOMPARE(dumped.value(it.key(), u"<missing>"_qs), it.value());
+        }
 
         // The finished contract shows every text.
         const QString text =
@@ -243,7 +256,8 @@ private slots:
             ++texts;
             const QString value = values.value(it.key());
             QVERIFY2(!value.isEmpty(), qPrintable(it.key()));
-            QVERIFY2(text.contains(shown(value)), qPrintable(it.key() + u": "_qs + value));
+            const bool onForm = withBirthPlace || it.key() != u"AzGebO"_qs;
+            QVERIFY2(text.contains(shown(value)) == onForm, qPrintable(it.key() + u": "_qs + value));
         }
         QCOMPARE(texts, 68);
         // Letters stay letters: no ligature glyph stands for "fi" or "fl".
@@ -261,7 +275,7 @@ private slots:
             QVERIFY2(line.contains(u" yes "_qs), qPrintable(line));
         QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
                  qPrintable(QString::number(QFileInfo(p.pdf()).size())));
-        saveScreenshots(p.pdf(), u"print-filled"_qs);
+        saveScreenshots(p.pdf(), u"print-filled-"_qs + form);
     }
 
     // Long entries shrink to fit their field and stay whole.
