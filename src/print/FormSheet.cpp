@@ -1,6 +1,7 @@
 #include "print/FormSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -192,9 +193,11 @@ void FormSheet::textField(const QString& name, const QString& key, const QRectF&
     QString shown = value;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
     const QRectF inner = rect.adjusted(2.5, 0, -2.5, 0);
+    // Text width grows with the size: one step to the size that fits, rounded down to a quarter point.
     qreal size = kValueSize;
-    while (size > kSmallestValueSize && textWidth(shown, font(size)) > inner.width())
-        size -= 0.25;
+    const qreal fullWidth = textWidth(shown, font(size));
+    if (fullWidth > inner.width())
+        size = std::max(kSmallestValueSize, std::floor(size * inner.width() / fullWidth * 4) / 4);
     const QFont f = font(size);
     if (textWidth(shown, f) > inner.width())
         shown = QFontMetricsF(f, &writer_).elidedText(shown, Qt::ElideRight, inner.width() * scale_);
