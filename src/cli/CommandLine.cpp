@@ -116,7 +116,8 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]]\n");
+    std::fprintf(stderr,
+                 "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]]\n");
     return 2;
 }
 
