@@ -7,6 +7,8 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmUpdate.h"
+#include "update/UpdateCheck.h"
 
 namespace lemo {
 
@@ -15,6 +17,20 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
 }
 
 Application::~Application() = default;
+
+void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
+    update_ = std::make_unique<frmUpdate>(config);
+    update_->returnToMainMenu = [this] { showMainMenu(); };
+    update_->endProgram = [this] { shell_->UnloadForms(); };
+    shell_->updateCheck = [this, config](int flag) {
+        UpdateCheck(
+            qint16(flag), [&config] { return isCurrentVersion(config()); },
+            [this] {
+                update_->showWindow();
+                shell_->window().hide();
+            });
+    };
+}
 
 bool screenLargeEnough(const QSize& screen) {
     if (screen.width() >= 800 && screen.height() >= 600)

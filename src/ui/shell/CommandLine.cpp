@@ -11,6 +11,8 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmUpdate.h"
+#include "update/UpdateCommand.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -104,6 +106,8 @@ int runCommand(const QStringList& args) {
         return commandPlz(args);
     if (args.first() == QStringLiteral("check"))
         return commandCheck(args);
+    if (args.first() == QStringLiteral("update"))
+        return runUpdate(args);
     return -1;
 }
 
@@ -113,7 +117,7 @@ int Main(int argc, char** argv) {
         const int code = runCommand(app.arguments().mid(1));
         if (code >= 0)
             return code;
-        std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ]]\n");
+        std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] | update [--check]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -122,6 +126,7 @@ int Main(int argc, char** argv) {
     GuiMessageSink sink;
     ScopedMessageSink useSink(&sink);
     Application program;
+    program.enableOnlineUpdate();
     const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
     if (!program.start(screen))
         return 0;
@@ -132,7 +137,9 @@ int Main(int argc, char** argv) {
         program.shell().window().resize(std::min(880, available.width()),
                                         std::min(680, available.height() - 40));
     }
-    program.showMainMenu();
+    // An update accepted at start-up has replaced the main menu with the update window.
+    if (!program.updateWindow()->isVisible())
+        program.showMainMenu();
     return app.exec();
 }
 
