@@ -139,8 +139,12 @@ std::optional<bool> NimsDL::StartTheStinkinDownLoad(const QString& File2DownLoad
             reply->abort();
         }
     });
-    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [this](qint64 received, qint64 total) {
-        if (total > 0)
+    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [this, &reply](qint64 received, qint64 total) {
+        // Progress of the file itself only: no error page, nothing once cancelled, and no
+        // total that is only the count at the end of a transfer of unknown size.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (total > 0 && binding_ && !aborting_ && status < 300 &&
+            reply->header(QNetworkRequest::ContentLengthHeader).isValid())
             emit NimDLProg(clampToInt32(received), clampToInt32(total));
     });
     // Queued: a cancel clears the binding before the stop notification arrives.
@@ -179,8 +183,11 @@ void NimsDL::OnStopBinding(qint32 hresult) {
 }
 
 void NimsDL::KillNim() {
-    if (binding_)
+    if (binding_) {
+        aborting_ = true;
         binding_->abort();
+        aborting_ = false;
+    }
     emit NimDLCancelled();
     binding_ = nullptr;
 }

@@ -74,6 +74,7 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> network_;
     QPointer<QNetworkReply> binding_;
+    bool aborting_ = false;
     int stallTimeoutMs_ = 60000;
 };
 
