@@ -17,7 +17,8 @@ std::unique_ptr<QNetworkAccessManager> makeUpdateNetwork() {
 
 QNetworkReply* getWithGuardedRedirects(QNetworkAccessManager& network, const QUrl& url) {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = network.get(request);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
@@ -65,7 +66,8 @@ FetchResult fetchUrl(const QUrl& url, int timeoutMs, qint64 maxBytes) {
         result.outcome = FetchResult::Outcome::NetworkError;
     } else {
         result.body += reply->readAll();
-        result.outcome = result.body.size() > maxBytes ? FetchResult::Outcome::TooLarge : FetchResult::Outcome::Ok;
+        result.outcome =
+            result.body.size() > maxBytes ? FetchResult::Outcome::TooLarge : FetchResult::Outcome::Ok;
     }
     return result;
 }

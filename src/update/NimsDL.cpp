@@ -114,7 +114,8 @@ std::optional<bool> NimsDL::StartTheStinkinDownLoad(const QString& File2DownLoad
         return std::nullopt;
     const QUrl url(File2DownLoad, QUrl::StrictMode);
     if (!updateUrlAllowed(url)) {
-        const qint32 code = url.isValid() && !url.host().isEmpty() ? bindstatus::SecurityProblem : bindstatus::InvalidUrl;
+        const qint32 code =
+            url.isValid() && !url.host().isEmpty() ? bindstatus::SecurityProblem : bindstatus::InvalidUrl;
         emit NimDLCrash(code, BindErrorText(code), false);
         return false;
     }
@@ -139,14 +140,15 @@ std::optional<bool> NimsDL::StartTheStinkinDownLoad(const QString& File2DownLoad
             reply->abort();
         }
     });
-    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [this, &reply](qint64 received, qint64 total) {
-        // Progress of the file itself only: no error page, nothing once cancelled, and no
-        // total that is only the count at the end of a transfer of unknown size.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (total > 0 && binding_ && !aborting_ && status < 300 &&
-            reply->header(QNetworkRequest::ContentLengthHeader).isValid())
-            emit NimDLProg(clampToInt32(received), clampToInt32(total));
-    });
+    connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
+            [this, &reply](qint64 received, qint64 total) {
+                // Progress of the file itself only: no error page, nothing once cancelled, and no
+                // total that is only the count at the end of a transfer of unknown size.
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (total > 0 && binding_ && !aborting_ && status < 300 &&
+                    reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+                    emit NimDLProg(clampToInt32(received), clampToInt32(total));
+            });
     // Queued: a cancel clears the binding before the stop notification arrives.
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec();

@@ -48,7 +48,8 @@ QByteArray signDetached(QByteArrayView message, const QByteArray& secretKey) {
 }
 
 bool verifyDetached(QByteArrayView message, QByteArrayView signature, const QByteArray& publicKey) {
-    if (!sodiumReady() || signature.size() != crypto_sign_BYTES || publicKey.size() != crypto_sign_PUBLICKEYBYTES)
+    if (!sodiumReady() || signature.size() != crypto_sign_BYTES ||
+        publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
                                        reinterpret_cast<const unsigned char*>(message.data()), message.size(),

@@ -107,7 +107,8 @@ bool writeAndStart(const QString& newFile, const QString& oldFile, bool startPro
 
 } // namespace
 
-QByteArray batchText(const QString& newFile, const QString& oldFile, const QString& batchFile, bool startProgram) {
+QByteArray batchText(const QString& newFile, const QString& oldFile, const QString& batchFile,
+                     bool startProgram) {
     const QByteArray nu = batchLiteral(toCodePage850(newFile));
     const QByteArray old = batchLiteral(toCodePage850(oldFile));
     const QByteArray bat = batchLiteral(ansi(batchFile));
@@ -175,8 +176,8 @@ bool swapProgramFile(const QString& newFile, const QString& oldFile) {
     if (!QFile::setPermissions(newFile, programPermissions(oldFile)))
         return false;
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(newFile).toStdString(), QFile::encodeName(oldFile).toStdString(),
-                            error);
+    std::filesystem::rename(QFile::encodeName(newFile).toStdString(),
+                            QFile::encodeName(oldFile).toStdString(), error);
     return !error;
 #endif
 }

@@ -10,13 +10,16 @@ namespace lemo {
 
 namespace updatetext {
 inline const QString kCurrent = QStringLiteral("Sie arbeiten bereits mit der neuesten Version.");
-inline const QString kUnreachable = QStringLiteral("Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
-                                                   "Download-Server ist nicht erreichbar.");
+inline const QString kUnreachable =
+    QStringLiteral("Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
+                   "Download-Server ist nicht erreichbar.");
 inline const QString kUnusable = QStringLiteral("Fehler bei der Versionsüberprüfung: \n") + kUnreachable;
-inline const QString kNewer = QStringLiteral("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?");
-inline const QString kFailed = QStringLiteral("Fehler bei der Aktualisierung. \n"
-                                              "Falls dieses Problem weiterhin besteht, kontaktieren Sie bitte "
-                                              "Ihren Administrator.");
+inline const QString kNewer =
+    QStringLiteral("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?");
+inline const QString kFailed =
+    QStringLiteral("Fehler bei der Aktualisierung. \n"
+                   "Falls dieses Problem weiterhin besteht, kontaktieren Sie bitte "
+                   "Ihren Administrator.");
 } // namespace updatetext
 
 // Checks the version (status from check) and reacts by flag and status. A check that is

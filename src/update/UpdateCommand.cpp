@@ -37,7 +37,8 @@ void printError(const QString& text) {
 
 int install(const UpdateConfig& config) {
     UpdateProcedure procedure(config);
-    QObject::connect(&procedure, &UpdateProcedure::statusChanged, [](const QString& text) { printError(text); });
+    QObject::connect(&procedure, &UpdateProcedure::statusChanged,
+                     [](const QString& text) { printError(text); });
     int shownPercent = -1;
     QObject::connect(&procedure, &UpdateProcedure::progressChanged, [&shownPercent](int value, int maximum) {
         const int percent = maximum > 0 ? int(qint64(value) * 100 / maximum) : 0;

@@ -7,11 +7,11 @@ namespace lemo {
 
 // Exit codes of "lemo update".
 enum UpdateExit {
-    UpdateExitNewer = 0,     // --check: a newer version exists; without: it is in place
-    UpdateExitCurrent = 1,   // nothing newer on the server
-    UpdateExitUnusable = 2,  // the server's answer is unusable
-    UpdateExitFailed = 3,    // the check failed (no connection, malformed version)
-    UpdateExitRefused = 4,   // download, signature, unpacking or the swap failed
+    UpdateExitNewer = 0,    // --check: a newer version exists; without: it is in place
+    UpdateExitCurrent = 1,  // nothing newer on the server
+    UpdateExitUnusable = 2, // the server's answer is unusable
+    UpdateExitFailed = 3,   // the check failed (no connection, malformed version)
+    UpdateExitRefused = 4,  // download, signature, unpacking or the swap failed
     UpdateExitUsage = 64,
 };
 

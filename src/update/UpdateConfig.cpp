@@ -55,8 +55,9 @@ UpdateConfig updateConfigFromSettings() {
     config.baseAddress = settings().updateAddress();
     config.variant = settings().pictureVariant();
     config.programFolder = programFolder();
-    const QString running =
-        QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
+    const QString running = QCoreApplication::instance()
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                : QString();
 #ifdef Q_OS_WIN
     config.programFileName = running.isEmpty() ? QStringLiteral("lemo.exe") : running;
 #else
@@ -71,7 +72,8 @@ bool updateUrlAllowed(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QStringLiteral("https"))
         return true;
-    if (scheme != QStringLiteral("http") || qEnvironmentVariable("LEMO_UPDATE_ALLOW_LOCAL_HTTP") != QStringLiteral("1"))
+    if (scheme != QStringLiteral("http") ||
+        qEnvironmentVariable("LEMO_UPDATE_ALLOW_LOCAL_HTTP") != QStringLiteral("1"))
         return false;
     if (url.host() == QStringLiteral("localhost"))
         return true;

@@ -40,11 +40,13 @@ std::optional<QByteArrayView> readField(QByteArrayView data, qsizetype& pos, qsi
 bool isDeviceName(const QString& name) {
     // Windows opens a device for these, whatever the extension.
     const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
-    static const QStringList fixed{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                   QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    static const QStringList fixed{QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                   QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                   QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
     if (fixed.contains(stem))
         return true;
-    return stem.size() == 4 && (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT"))) &&
+    return stem.size() == 4 &&
+           (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT"))) &&
            stem.at(3).isDigit();
 }
 
@@ -99,8 +101,8 @@ std::optional<QList<PackageEntry>> parsePackage(QByteArrayView data) {
 std::optional<QString> packageFileName(QByteArrayView rawName) {
     const QString whole = fromWindows1252(rawName);
     const QString name = whole.mid(whole.lastIndexOf(u'\\') + 1);
-    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") || hasForbiddenCharacter(name) ||
-        isDeviceName(name) || name.endsWith(u'.') || name.endsWith(u' '))
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        hasForbiddenCharacter(name) || isDeviceName(name) || name.endsWith(u'.') || name.endsWith(u' '))
         return std::nullopt;
     return name;
 }

@@ -18,8 +18,8 @@ constexpr qint64 kLargestSignatureFile = 1024;
 } // namespace
 
 QString updatetext::crashReport(qint32 number, const QString& description) {
-    return QStringLiteral("Fehlernummer: ") + QString::number(number) + QStringLiteral("\r\nFehler:") + description +
-           QStringLiteral("\r\n");
+    return QStringLiteral("Fehlernummer: ") + QString::number(number) + QStringLiteral("\r\nFehler:") +
+           description + QStringLiteral("\r\n");
 }
 
 bool folderWritable(const QString& folder) {
@@ -27,7 +27,8 @@ bool folderWritable(const QString& folder) {
     return probe.open();
 }
 
-UpdateProcedure::UpdateProcedure(UpdateConfig config, QObject* parent) : QObject(parent), config_(std::move(config)) {}
+UpdateProcedure::UpdateProcedure(UpdateConfig config, QObject* parent)
+    : QObject(parent), config_(std::move(config)) {}
 
 UpdateProcedure::~UpdateProcedure() = default;
 
@@ -64,7 +65,8 @@ bool UpdateProcedure::download() {
         if (cancelled)
             emit statusChanged(updatetext::kCancelled);
         else
-            showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"), updatetext::crashReport(number, description));
+            showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"),
+                        updatetext::crashReport(number, description));
     });
     connect(dl, &NimsDL::NimDLCancelled, this, [this] { emit statusChanged(updatetext::kCancelReceived); });
     emit downloaderCreated(dl);

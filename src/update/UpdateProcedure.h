@@ -19,7 +19,8 @@ inline const QString kDone = QStringLiteral("Download done.");
 inline const QString kCancelled = QStringLiteral("Download was cancelled successfully.");
 inline const QString kCancelReceived = QStringLiteral("Cancel Request Received");
 inline const QString kNotFinished = QStringLiteral("Download nicht beendet!");
-inline const QString kDownloaded = QStringLiteral("Download der aktuellen Programmdateien erfolgreich beendet.");
+inline const QString kDownloaded =
+    QStringLiteral("Download der aktuellen Programmdateien erfolgreich beendet.");
 inline const QString kNotInstalled = QStringLiteral("Update nicht installiert.");
 inline const QString kDownloadFailed =
     QStringLiteral("Fehler beim Download: Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "

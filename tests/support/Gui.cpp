@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QSet>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 
 namespace lemo::test {

@@ -53,7 +53,8 @@ void HttpTestServer::serve(QTcpSocket* socket) {
     const HttpAnswer response = answers_.value(path, HttpAnswer{404, "not here"});
     if (response.silent)
         return;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     if (response.sendLength)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     if (!response.location.isEmpty())

@@ -46,16 +46,19 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("release"));
         test::writeBytes(dir.filePath("release/lemo.e32"), "new program");
         test::writeBytes(dir.filePath("release/Hilfe.rtf"), "{\\rtf1 Hilfe}");
-        QCOMPARE(updpack({"pack", "--key", "sec", "--out", "lemo.upd", "release/lemo.e32", "release/Hilfe.rtf"},
-                         dir.path()),
-                 0);
+        QCOMPARE(
+            updpack({"pack", "--key", "sec", "--out", "lemo.upd", "release/lemo.e32", "release/Hilfe.rtf"},
+                    dir.path()),
+            0);
         const QList<PackageEntry> expected{{"lemo.e32", "new program"}, {"Hilfe.rtf", "{\\rtf1 Hilfe}"}};
         QCOMPARE(parsePackage(test::readBytes(dir.filePath("lemo.upd"))), std::optional(expected));
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"), dir.filePath("pub")),
+        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
+                                       dir.filePath("pub")),
                  SignatureCheck::Accepted);
 
         QCOMPARE(updpack({"keygen", "pub2", "sec2"}, dir.path()), 0);
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"), dir.filePath("pub2")),
+        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
+                                       dir.filePath("pub2")),
                  SignatureCheck::SignatureInvalid);
 
         QTemporaryDir target;
@@ -70,7 +73,8 @@ private slots:
         test::writeBytes(dir.filePath("lemo.upd"), "any bytes");
         QCOMPARE(updpack({"sign", "--key", "sec", "lemo.upd"}, dir.path()), 0);
         QCOMPARE(test::readBytes(dir.filePath("lemo.upd.sig")).size(), kSignatureSize);
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"), dir.filePath("pub")),
+        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
+                                       dir.filePath("pub")),
                  SignatureCheck::Accepted);
     }
 
@@ -82,10 +86,12 @@ private slots:
         QTest::newRow("keygen with one file") << QStringList{"keygen", "pub"} << 2;
         QTest::newRow("pack without output") << QStringList{"pack", "--key", "sec", "a.txt"} << 2;
         QTest::newRow("pack without files") << QStringList{"pack", "--key", "sec", "--out", "lemo.upd"} << 2;
-        QTest::newRow("pack with the public key") << QStringList{"pack", "--key", "pub", "--out", "lemo.upd", "a.txt"}
-                                                  << 1;
-        QTest::newRow("pack a missing file") << QStringList{"pack", "--key", "sec", "--out", "lemo.upd", "b.txt"} << 1;
-        QTest::newRow("pack a device name") << QStringList{"pack", "--key", "sec", "--out", "lemo.upd", "CON"} << 1;
+        QTest::newRow("pack with the public key")
+            << QStringList{"pack", "--key", "pub", "--out", "lemo.upd", "a.txt"} << 1;
+        QTest::newRow("pack a missing file")
+            << QStringList{"pack", "--key", "sec", "--out", "lemo.upd", "b.txt"} << 1;
+        QTest::newRow("pack a device name")
+            << QStringList{"pack", "--key", "sec", "--out", "lemo.upd", "CON"} << 1;
         QTest::newRow("sign without key") << QStringList{"sign", "--key", "missing", "a.txt"} << 1;
         QTest::newRow("unknown option") << QStringList{"sign", "--force", "a.txt"} << 2;
     }

@@ -21,14 +21,11 @@
 
 using namespace lemo;
 
-
 class ScreenshotsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        applyLook(*qApp);
-    }
+    void initTestCase() { applyLook(*qApp); }
 
     void everyWindow() {
         test::TempFolders folders(true);
@@ -51,7 +48,8 @@ private slots:
             if (!app.shell().page(page.id))
                 continue;
             app.shell().showPage(page.id);
-            test::saveScreenshot(app.shell().window(), QStringLiteral("wizard-") + QString::fromLatin1(page.name));
+            test::saveScreenshot(app.shell().window(),
+                                 QStringLiteral("wizard-") + QString::fromLatin1(page.name));
         }
 
         frmMeld1& errors = app.shell().errors();

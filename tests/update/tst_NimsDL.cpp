@@ -20,10 +20,12 @@ struct EventLog {
         QObject::connect(&dl, &NimsDL::NimDLStart, [this] { lines.append(QStringLiteral("start")); });
         QObject::connect(&dl, &NimsDL::NimDLDone, [this] { lines.append(QStringLiteral("done")); });
         QObject::connect(&dl, &NimsDL::NimDLCancelled, [this] { lines.append(QStringLiteral("cancelled")); });
-        QObject::connect(&dl, &NimsDL::NimDLCrash, [this](qint32 number, const QString& text, bool cancelled) {
-            lines.append(QStringLiteral("crash %1 %2 %3")
-                             .arg(QString::number(quint32(number), 16), text, cancelled ? "true" : "false"));
-        });
+        QObject::connect(&dl, &NimsDL::NimDLCrash,
+                         [this](qint32 number, const QString& text, bool cancelled) {
+                             lines.append(QStringLiteral("crash %1 %2 %3")
+                                              .arg(QString::number(quint32(number), 16), text,
+                                                   cancelled ? "true" : "false"));
+                         });
         QObject::connect(&dl, &NimsDL::NimDLProg, [this](qint32 in, qint32 total) {
             lines.append(QStringLiteral("prog"));
             progress.append({in, total});
@@ -92,7 +94,8 @@ private slots:
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
-        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")), std::optional<bool>(true));
+        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")),
+                 std::optional<bool>(true));
         QCOMPARE(log.lines, (QStringList{"start", "done"}));
         QCOMPARE(test::readBytes(dir.filePath("f")), payload(40000));
     }
@@ -101,8 +104,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<HttpAnswer>("answer");
         QTest::addColumn<QString>("crash");
-        QTest::newRow("missing file") << "/f" << HttpAnswer(404, "nope") << "crash 800c0006 File Not Found. false";
-        QTest::newRow("server error") << "/f" << HttpAnswer(500, "oops") << "crash 800c0008 Download Failure. false";
+        QTest::newRow("missing file")
+            << "/f" << HttpAnswer(404, "nope") << "crash 800c0006 File Not Found. false";
+        QTest::newRow("server error")
+            << "/f" << HttpAnswer(500, "oops") << "crash 800c0008 Download Failure. false";
         HttpAnswer outside(302);
         outside.location = "http://example.invalid/f";
         QTest::newRow("redirect elsewhere over plain http")
@@ -120,7 +125,8 @@ private slots:
         test::writeBytes(dir.filePath("f"), "earlier");
         NimsDL dl;
         EventLog log(dl);
-        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")), std::optional<bool>(false));
+        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")),
+                 std::optional<bool>(false));
         QCOMPARE(log.lines, (QStringList{"start", crash}));
         // A failed download leaves the folder as it was.
         QCOMPARE(test::entries(dir.path()), QStringList{"f"});
@@ -144,7 +150,8 @@ private slots:
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
-        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")), std::optional<bool>(false));
+        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")),
+                 std::optional<bool>(false));
         QCOMPARE(log.lines, (QStringList{"crash 800c000e Security Problem. false"}));
         QVERIFY(server.requests().isEmpty());
         QVERIFY(test::entries(dir.path()).isEmpty());
@@ -164,7 +171,8 @@ private slots:
             if (in >= 3000 && dl.running())
                 dl.KillNim();
         });
-        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")), std::optional<bool>(false));
+        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")),
+                 std::optional<bool>(false));
         QCOMPARE(log.folded(), (QStringList{"start", "prog", "cancelled", "crash 80004004 Unknown. true"}));
         QVERIFY(log.progress.last().first < 200000);
         QVERIFY(!dl.running());
@@ -186,7 +194,8 @@ private slots:
             if (!second)
                 second = dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("g"));
         });
-        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")), std::optional<bool>(true));
+        QCOMPARE(dl.StartTheStinkinDownLoad(server.baseUrl() + "f", dir.filePath("f")),
+                 std::optional<bool>(true));
         QVERIFY(second.has_value());
         QVERIFY(!second->has_value());
         QCOMPARE(log.folded(), (QStringList{"start", "prog", "done"}));

@@ -12,12 +12,11 @@ using namespace lemo;
 
 namespace {
 
-constexpr QFileDevice::Permissions kRunnable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeOther;
-constexpr QFileDevice::Permissions kPlain = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                            QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kRunnable =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kPlain =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 QFileDevice::Permissions mode(const QString& path) {
     return QFile::permissions(path) & ~QFileDevice::Permissions(0x0700); // without the "user" copy
@@ -76,12 +75,16 @@ private slots:
     // The program paths in the console's code page, the batch path in the Windows one; "%"
     // stays literal.
     void batchTextCharacterSets() {
-        const QByteArray text = batchText(test::s("C:\\Prüf 100%\\lemo.e32"), test::s("C:\\Prüf 100%\\lemo.exe"),
-                                          test::s("C:\\Prüf 100%\\lemo.e32.bat"));
+        const QByteArray text =
+            batchText(test::s("C:\\Prüf 100%\\lemo.e32"), test::s("C:\\Prüf 100%\\lemo.exe"),
+                      test::s("C:\\Prüf 100%\\lemo.e32.bat"));
         const QList<QByteArray> lines = text.split('\n');
-        QCOMPARE(lines.at(1), QByteArray("IF NOT EXIST \"C:\\Pr\x81" "f 100%%\\lemo.e32\" GOTO NoReplace\r"));
-        QCOMPARE(lines.at(3), QByteArray("DEL \"C:\\Pr\x81" "f 100%%\\lemo.exe\"\r"));
-        QCOMPARE(lines.at(9), QByteArray("DEL \"C:\\Pr\xFC" "f 100%%\\lemo.e32.bat\""));
+        QCOMPARE(lines.at(1), QByteArray("IF NOT EXIST \"C:\\Pr\x81"
+                                         "f 100%%\\lemo.e32\" GOTO NoReplace\r"));
+        QCOMPARE(lines.at(3), QByteArray("DEL \"C:\\Pr\x81"
+                                         "f 100%%\\lemo.exe\"\r"));
+        QCOMPARE(lines.at(9), QByteArray("DEL \"C:\\Pr\xFC"
+                                         "f 100%%\\lemo.e32.bat\""));
     }
 
     void scriptSwapsKeepsRunBitAndStartsTheNewProgram_data() {
@@ -124,7 +127,8 @@ private slots:
         const QString old = dir.filePath("lemo");
         const QString script = dir.filePath("lemo.e32.sh");
         test::writeBytes(old, "old program");
-        test::writeBytes(script, shellScriptText(dir.filePath("lemo.e32"), old, script, 0x7FFFFFF0, kRunnable));
+        test::writeBytes(script,
+                         shellScriptText(dir.filePath("lemo.e32"), old, script, 0x7FFFFFF0, kRunnable));
         QCOMPARE(runScript(script), 0);
         QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
         QCOMPARE(test::readBytes(old), QByteArray("old program"));
@@ -166,9 +170,9 @@ private slots:
     void createBatchReportsAFolderItCannotWrite() {
         test::RecordingSink sink;
         QVERIFY(!CreateBatch("/nonexistent/lemo/lemo.e32", "/nonexistent/lemo/lemo"));
-        QCOMPARE(sink.messages,
-                 QList{test::failureBox(test::s("(Fehler 46) Fehler in CreateBatch().\nÜberprüfen Sie, ob Sie "
-                                                "Schreibrechte für das Programm-Verzeichnis besitzen."))});
+        QCOMPARE(sink.messages, QList{test::failureBox(
+                                    test::s("(Fehler 46) Fehler in CreateBatch().\nÜberprüfen Sie, ob Sie "
+                                            "Schreibrechte für das Programm-Verzeichnis besitzen."))});
     }
 
     void swapForTheCommandLine() {

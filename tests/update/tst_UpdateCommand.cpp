@@ -25,7 +25,9 @@ void writeSettings(const UpdateFixture& f) {
     QStringList lines{"[LEMO]", "Kammer=\"HWK Test\""};
     for (int i = 1; i <= 5; ++i)
         lines << QStringLiteral("Name%1 =\"\"").arg(i) << QStringLiteral("Tel%1  =\"\"").arg(i);
-    lines << "Bild  =\"" + f.config.variant + "\"" << "Modus =\"\"" << "Update=\"" + f.config.baseAddress + "\"";
+    lines << "Bild  =\"" + f.config.variant + "\""
+          << "Modus =\"\""
+          << "Update=\"" + f.config.baseAddress + "\"";
     test::writeBytes(f.programFile("lemo.ini"), test::crlf(lines));
 }
 
@@ -47,7 +49,8 @@ Run lemoUpdate(const UpdateFixture& f, const QStringList& args) {
     return run;
 }
 
-const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}, {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
+const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
+                                   {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
 
 } // namespace
 
@@ -119,7 +122,8 @@ private slots:
         if (kind == 0)
             f.server.answer(QStringLiteral("/lemo07.version"), QByteArray("2.1.19"));
         if (kind == 1)
-            f.publishBytes(buildPackage(kRelease) + "x", signDetached(buildPackage(kRelease), f.keys.secretKey));
+            f.publishBytes(buildPackage(kRelease) + "x",
+                           signDetached(buildPackage(kRelease), f.keys.secretKey));
         if (kind == 2)
             QVERIFY(QFile::remove(f.config.keyPath()));
         const Run run = lemoUpdate(f, {});

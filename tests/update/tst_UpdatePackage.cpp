@@ -31,8 +31,8 @@ class UpdatePackageTest : public QObject {
 
 private slots:
     void layoutHasLengthsBeforeEveryFieldAndHighestIndexLast() {
-        const QByteArray expected = field("lemo.e32") + field("new program") + field("Hilfe.rtf") +
-                                    field("{\\rtf1 neu}") + le32(1);
+        const QByteArray expected =
+            field("lemo.e32") + field("new program") + field("Hilfe.rtf") + field("{\\rtf1 neu}") + le32(1);
         QCOMPARE(buildPackage(kTwoFiles), expected);
         QCOMPARE(parsePackage(expected), std::optional(kTwoFiles));
         const QList<PackageEntry> emptyFile{{"leer.txt", QByteArray()}};
@@ -46,7 +46,9 @@ private slots:
         QTest::newRow("Windows path") << QByteArray("C:\\Prog\\lemo.e32") << "lemo.e32";
         QTest::newRow("parent by backslash is cut") << QByteArray("..\\x") << "x";
         QTest::newRow("network path") << QByteArray("\\\\server\\share\\f.txt") << "f.txt";
-        QTest::newRow("Windows-1252 umlaut") << QByteArray("\xFC" "bersicht.rtf") << test::s("übersicht.rtf");
+        QTest::newRow("Windows-1252 umlaut") << QByteArray("\xFC"
+                                                           "bersicht.rtf")
+                                             << test::s("übersicht.rtf");
         QTest::newRow("parent by slash") << QByteArray("../x") << "";
         QTest::newRow("absolute") << QByteArray("/etc/x") << "";
         QTest::newRow("slash after backslash") << QByteArray("a\\b/c") << "";
@@ -79,8 +81,8 @@ private slots:
     void extractWritesEveryFileExactly() {
         QTemporaryDir dir;
         test::writeBytes(dir.filePath("Hilfe.rtf"), "old help");
-        QVERIFY(QFile::setPermissions(dir.filePath("Hilfe.rtf"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(dir.filePath("Hilfe.rtf"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                     QFile::ExeOwner | QFile::ReadOther));
         QList<PackageEntry> entries = kTwoFiles;
         entries.append(PackageEntry{"..\\x", "inside"});
         test::writeBytes(dir.filePath("lemo.upd"), buildPackage(entries));
@@ -99,7 +101,9 @@ private slots:
     void damagedPackageWritesNothing_data() {
         QTest::addColumn<QByteArray>("package");
         const QByteArray good = field("a.txt") + field("A");
-        const auto withSecond = [&](const QByteArray& name) { return good + field(name) + field("B") + le32(1); };
+        const auto withSecond = [&](const QByteArray& name) {
+            return good + field(name) + field("B") + le32(1);
+        };
         QTest::newRow("parent by slash") << withSecond("../x");
         QTest::newRow("absolute") << withSecond("/etc/x");
         QTest::newRow("dot dot") << withSecond("..");
@@ -124,8 +128,8 @@ private slots:
         test::RecordingSink sink;
         QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
         QCOMPARE(sink.messages,
-                 QList{test::failureBox(
-                     test::s("(Fehler 47) Fehler in ExtractIt(). Bitte kontaktieren Sie Ihren Administrator."))});
+                 QList{test::failureBox(test::s(
+                     "(Fehler 47) Fehler in ExtractIt(). Bitte kontaktieren Sie Ihren Administrator."))});
         QCOMPARE(test::entries(dir.path()), QStringList{"lemo.upd"});
         QVERIFY(!QFile::exists(dir.path() + "/../x"));
     }
@@ -143,7 +147,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("sub"));
         test::writeBytes(dir.filePath("a.txt"), "old");
-        test::writeBytes(dir.filePath("lemo.upd"), buildPackage({{"a.txt", "new"}, {"sub", "file over a folder"}}));
+        test::writeBytes(dir.filePath("lemo.upd"),
+                         buildPackage({{"a.txt", "new"}, {"sub", "file over a folder"}}));
         test::RecordingSink sink;
         QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
         QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});

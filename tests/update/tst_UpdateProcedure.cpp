@@ -15,13 +15,15 @@ using lemo::test::UpdateFixture;
 
 namespace {
 
-const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}, {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
+const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
+                                   {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
 const QStringList kUntouched{"lemo", "update-key.pub"};
 
 // What the window would show, recorded.
 struct Watched {
     explicit Watched(UpdateProcedure& procedure) {
-        QObject::connect(&procedure, &UpdateProcedure::statusChanged, [this](const QString& t) { statuses.append(t); });
+        QObject::connect(&procedure, &UpdateProcedure::statusChanged,
+                         [this](const QString& t) { statuses.append(t); });
         QObject::connect(&procedure, &UpdateProcedure::progressChanged, [this](int value, int maximum) {
             progress = {value, maximum};
         });
@@ -38,9 +40,10 @@ RecordedMessage box(MsgIcon icon, const QString& title, const QString& text) {
 
 const RecordedMessage kDownloadFailedBox{
     MsgIcon::Critical, QString(),
-    test::s("Fehler beim Download: Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
-            "Download-Server ist nicht erreichbar.\nFalls dieses Problem dauerhaft auftritt, kontaktieren Sie "
-            "bitte Ihren Administrator."),
+    test::s(
+        "Fehler beim Download: Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
+        "Download-Server ist nicht erreichbar.\nFalls dieses Problem dauerhaft auftritt, kontaktieren Sie "
+        "bitte Ihren Administrator."),
     MsgButtons::Ok};
 
 } // namespace
@@ -57,8 +60,9 @@ private slots:
         Watched watched(procedure);
         QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Installed);
         QVERIFY(sink.messages.isEmpty());
-        QCOMPARE(watched.statuses, (QStringList{"Bitte warten...", "Download started.", "Download done.",
-                                                "Download der aktuellen Programmdateien erfolgreich beendet."}));
+        QCOMPARE(watched.statuses,
+                 (QStringList{"Bitte warten...", "Download started.", "Download done.",
+                              "Download der aktuellen Programmdateien erfolgreich beendet."}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         const int size = int(buildPackage(kRelease).size());
         QCOMPARE(watched.progress, qMakePair(size, size));
@@ -127,7 +131,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no key") << true << QByteArray() << false << updatetext::kKeyMissing;
         QTest::newRow("key too short") << false << QByteArray("AAAA\n") << false << updatetext::kKeyMissing;
-        QTest::newRow("key not base64") << false << QByteArray("not a key!\n") << false << updatetext::kKeyMissing;
+        QTest::newRow("key not base64")
+            << false << QByteArray("not a key!\n") << false << updatetext::kKeyMissing;
         QTest::newRow("program folder not writable") << false << QByteArray() << true << failure::CreateBatch;
     }
 
@@ -161,10 +166,11 @@ private slots:
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
         QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
-        QCOMPARE(sink.messages,
-                 (QList{box(MsgIcon::Exclamation, "Fehler!", "Fehlernummer: -2146697210\r\nFehler:File Not Found.\r\n"),
-                        kDownloadFailedBox}));
-        QCOMPARE(watched.statuses, (QStringList{"Bitte warten...", "Download started.", "Download nicht beendet!"}));
+        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!",
+                                           "Fehlernummer: -2146697210\r\nFehler:File Not Found.\r\n"),
+                                       kDownloadFailedBox}));
+        QCOMPARE(watched.statuses,
+                 (QStringList{"Bitte warten...", "Download started.", "Download nicht beendet!"}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         QCOMPARE(f.programFiles(), kUntouched);
     }

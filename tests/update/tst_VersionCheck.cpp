@@ -154,18 +154,20 @@ private slots:
         QTest::addColumn<QList<RecordedMessage>>("expected");
         const QList<RecordedMessage> none;
         const RecordedMessage current{MsgIcon::None, QString(), updatetext::kCurrent, MsgButtons::Ok};
-        const RecordedMessage unusable{MsgIcon::Critical, QString(),
-                                       test::s("Fehler bei der Versionsüberprüfung: \nMöglicherweise ist Ihre "
-                                               "Internetverbindung nicht aktiv oder der Download-Server ist nicht "
-                                               "erreichbar."),
-                                       MsgButtons::Ok};
-        const RecordedMessage failed{MsgIcon::None, QString(),
-                                     test::s("Fehler bei der Aktualisierung. \nFalls dieses Problem weiterhin "
-                                             "besteht, kontaktieren Sie bitte Ihren Administrator."),
-                                     MsgButtons::Ok};
-        const RecordedMessage newer{MsgIcon::None, QString(),
-                                    test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"),
-                                    MsgButtons::YesNo};
+        const RecordedMessage unusable{
+            MsgIcon::Critical, QString(),
+            test::s("Fehler bei der Versionsüberprüfung: \nMöglicherweise ist Ihre "
+                    "Internetverbindung nicht aktiv oder der Download-Server ist nicht "
+                    "erreichbar."),
+            MsgButtons::Ok};
+        const RecordedMessage failed{
+            MsgIcon::None, QString(),
+            test::s("Fehler bei der Aktualisierung. \nFalls dieses Problem weiterhin "
+                    "besteht, kontaktieren Sie bitte Ihren Administrator."),
+            MsgButtons::Ok};
+        const RecordedMessage newer{
+            MsgIcon::None, QString(),
+            test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"), MsgButtons::YesNo};
         QTest::newRow("button, current") << 1 << VersionCurrent << QList{current};
         QTest::newRow("start-up, current") << 0 << VersionCurrent << none;
         QTest::newRow("button, unusable") << 1 << VersionUnusable << QList{unusable};
@@ -204,7 +206,6 @@ private slots:
         QVERIFY(!opened);
     }
 };
-
 
 QTEST_MAIN(VersionCheckTest)
 #include "tst_VersionCheck.moc"

@@ -117,7 +117,9 @@ int Main(int argc, char** argv) {
         const int code = runCommand(app.arguments().mid(1));
         if (code >= 0)
             return code;
-        std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] | update [--check]]\n");
+        std::fprintf(
+            stderr,
+            "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] | update [--check]]\n");
         return 2;
     }
     QApplication app(argc, argv);

@@ -28,14 +28,16 @@ frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
     setObjectName(QStringLiteral("frmUpdate"));
     heading()->setText(QStringLiteral("LEMO V.07 aktualisieren"));
     QVBoxLayout* content = contentLayout();
-    content->addWidget(textLabel(this, QStringLiteral("Label2"),
-                                 QStringLiteral("Der PC muss während des Updatevorgangs mit dem Internet verbunden "
-                                                "sein. Je nach Verbindungsgeschwindigkeit kann der Downloadvorgang "
-                                                "einige Minuten dauern.")));
-    content->addWidget(textLabel(this, QStringLiteral("Label4"),
-                                 QStringLiteral("Beim Update-Vorgang werden keine persönlichen Daten übertragen. "
-                                                "Die Verbindung zum Server der Korvat GmbH dient lediglich zur "
-                                                "Aktualisierung des LEMO V.07.")));
+    content->addWidget(
+        textLabel(this, QStringLiteral("Label2"),
+                  QStringLiteral("Der PC muss während des Updatevorgangs mit dem Internet verbunden "
+                                 "sein. Je nach Verbindungsgeschwindigkeit kann der Downloadvorgang "
+                                 "einige Minuten dauern.")));
+    content->addWidget(
+        textLabel(this, QStringLiteral("Label4"),
+                  QStringLiteral("Beim Update-Vorgang werden keine persönlichen Daten übertragen. "
+                                 "Die Verbindung zum Server der Korvat GmbH dient lediglich zur "
+                                 "Aktualisierung des LEMO V.07.")));
     content->addSpacing(8);
     Label3_ = textLabel(this, QStringLiteral("Label3"), QString());
     content->addWidget(Label3_);
@@ -64,10 +66,11 @@ void frmUpdate::runUpdate() {
         return;
     procedure_ = std::make_unique<UpdateProcedure>(config_());
     connect(procedure_.get(), &UpdateProcedure::statusChanged, Label3_, &QLabel::setText);
-    connect(procedure_.get(), &UpdateProcedure::progressChanged, ProgressBar1_, [this](int value, int maximum) {
-        ProgressBar1_->setMaximum(maximum);
-        ProgressBar1_->setValue(value);
-    });
+    connect(procedure_.get(), &UpdateProcedure::progressChanged, ProgressBar1_,
+            [this](int value, int maximum) {
+                ProgressBar1_->setMaximum(maximum);
+                ProgressBar1_->setValue(value);
+            });
     connect(procedure_.get(), &UpdateProcedure::busyChanged, this, &frmUpdate::setBusy);
     if (procedure_->run() != UpdateProcedure::Outcome::Installed)
         return;

@@ -17,7 +17,8 @@ namespace lemo {
 class frmUpdate : public SmallWindow {
     Q_OBJECT
 public:
-    explicit frmUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings, QWidget* parent = nullptr);
+    explicit frmUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings,
+                       QWidget* parent = nullptr);
     ~frmUpdate() override;
 
     // Shows the window; the update run starts once it is on screen.

@@ -84,7 +84,8 @@ private slots:
         QTRY_COMPARE(w.ended, 1);
         QCOMPARE(w.replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
         QCOMPARE(sink.messages, QList{kRestartBox});
-        QCOMPARE(w.window.statusLine()->text(), "Download der aktuellen Programmdateien erfolgreich beendet.");
+        QCOMPARE(w.window.statusLine()->text(),
+                 "Download der aktuellen Programmdateien erfolgreich beendet.");
         QCOMPARE(w.window.progressBar()->value(), w.window.progressBar()->maximum());
         QVERIFY(!w.window.isVisible());
         QCOMPARE(test::readBytes(f.programFile("lemo.e32")), kRelease[0].content);
