@@ -12,6 +12,13 @@ namespace lemo::test {
 struct HttpAnswer {
     HttpAnswer() = default;
     HttpAnswer(int code, const QByteArray& content = {}) : status(code), body(content) {}
+    // 200 with body sent in chunks, one every delayMs.
+    static HttpAnswer slowly(const QByteArray& content, int chunk, int delayMs) {
+        HttpAnswer answer(200, content);
+        answer.chunkSize = chunk;
+        answer.chunkDelayMs = delayMs;
+        return answer;
+    }
     int status = 200;
     QByteArray body;
     QByteArray location;    // sent as Location (redirects)

@@ -62,9 +62,7 @@ private slots:
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
         const QByteArray body = payload(300000);
-        HttpAnswer slow(200, body);
-        slow.chunkSize = 50000;
-        slow.chunkDelayMs = 30;
+        const HttpAnswer slow = HttpAnswer::slowly(body, 50000, 30);
         server.answer(QStringLiteral("/hwk/lemo.upd"), slow);
         QTemporaryDir dir;
         NimsDL dl;
@@ -160,9 +158,7 @@ private slots:
     void cancelDuringSlowTransfer() {
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
-        HttpAnswer slow(200, payload(200000));
-        slow.chunkSize = 1000;
-        slow.chunkDelayMs = 20;
+        const HttpAnswer slow = HttpAnswer::slowly(payload(200000), 1000, 20);
         server.answer(QStringLiteral("/f"), slow);
         QTemporaryDir dir;
         NimsDL dl;
@@ -182,9 +178,7 @@ private slots:
     void secondStartWhileRunningIsRefused() {
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
-        HttpAnswer slow(200, payload(20000));
-        slow.chunkSize = 2000;
-        slow.chunkDelayMs = 10;
+        const HttpAnswer slow = HttpAnswer::slowly(payload(20000), 2000, 10);
         server.answer(QStringLiteral("/f"), slow);
         QTemporaryDir dir;
         NimsDL dl;

@@ -177,9 +177,7 @@ private slots:
 
     void cancelDuringDownload() {
         UpdateFixture f;
-        test::HttpAnswer slow(200, QByteArray(100000, 'x'));
-        slow.chunkSize = 1000;
-        slow.chunkDelayMs = 20;
+        const test::HttpAnswer slow = test::HttpAnswer::slowly(QByteArray(100000, 'x'), 1000, 20);
         f.server.answer(test::kPackagePath, slow);
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);

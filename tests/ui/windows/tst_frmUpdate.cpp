@@ -129,9 +129,7 @@ private slots:
     // Leaving the window during the download cancels it: nothing runs on hidden.
     void okDuringDownloadCancelsIt() {
         UpdateFixture f;
-        test::HttpAnswer slow(200, QByteArray(200000, 'x'));
-        slow.chunkSize = 2000;
-        slow.chunkDelayMs = 20;
+        const test::HttpAnswer slow = test::HttpAnswer::slowly(QByteArray(200000, 'x'), 2000, 20);
         f.server.answer(test::kPackagePath, slow);
         test::RecordingSink sink;
         Window w(f);
