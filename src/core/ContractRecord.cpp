@@ -31,9 +31,4 @@ const QStringList& table(const ContractRecord& record, RecordTable which) {
     return tableOf(record, which);
 }
 
-ContractRecord& contractRecord() {
-    static ContractRecord instance;
-    return instance;
-}
-
 } // namespace lemo

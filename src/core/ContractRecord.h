@@ -29,7 +29,4 @@ enum class RecordTable { Betrieb, Azubi, Vertrag, Antrag };
 QStringList& table(ContractRecord& record, RecordTable which);
 const QStringList& table(const ContractRecord& record, RecordTable which);
 
-// The program's contract record.
-ContractRecord& contractRecord();
-
 } // namespace lemo

@@ -5,7 +5,6 @@
 namespace lemo {
 
 namespace {
-QDate todayOverride;
 
 QDate leapDayAsEve(const QDate& d) {
     return (d.month() == 2 && d.day() == 29) ? QDate(d.year(), 2, 28) : d;
@@ -57,14 +56,6 @@ std::optional<QDate> endOfPeriod(const QDate& start, int months) {
     if (!inDateRange(end))
         return std::nullopt;
     return end;
-}
-
-QDate today() {
-    return todayOverride.isValid() ? todayOverride : QDate::currentDate();
-}
-
-void setToday(const QDate& date) {
-    todayOverride = date;
 }
 
 } // namespace lemo

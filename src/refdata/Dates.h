@@ -1,6 +1,5 @@
 #pragma once
-// German date texts (tt.mm.jjjj) and the program's notion of "today", which tests and the
-// command line can set.
+// German date texts (tt.mm.jjjj) and date arithmetic.
 #include <optional>
 #include <QDate>
 #include <QString>
@@ -21,9 +20,5 @@ int AlterInJahren(const QDate& d1, const QDate& d2);
 bool inDateRange(const QDate& date);
 // start + months calendar months (day clamped to the month's end) - 1 day; nullopt outside the range.
 std::optional<QDate> endOfPeriod(const QDate& start, int months);
-
-QDate today();
-// An invalid date restores the system clock.
-void setToday(const QDate& date);
 
 } // namespace lemo

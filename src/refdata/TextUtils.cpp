@@ -99,6 +99,44 @@ double leadingNumber(const QString& text) {
     return ok ? value : 0.0;
 }
 
+std::optional<double> readGermanNumber(const QString& text) {
+    QString compact;
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            compact += c;
+    const auto digitAt = [&compact](qsizetype i) {
+        return i < compact.size() && compact.at(i).isDigit() && compact.at(i).unicode() < 128;
+    };
+    QString number;
+    qsizetype i = 0;
+    if (i < compact.size() && (compact.at(i) == u'-' || compact.at(i) == u'+'))
+        number += compact.at(i++);
+    bool digits = false;
+    bool decimal = false;
+    for (; i < compact.size(); ++i) {
+        const QChar c = compact.at(i);
+        if (digitAt(i)) {
+            number += c;
+            digits = true;
+        } else if (decimal || (c != u'.' && c != u',')) {
+            break;
+        } else if (c == u'.' && digits && digitAt(i + 1) && digitAt(i + 2) && digitAt(i + 3) &&
+                   !digitAt(i + 4)) {
+            continue; // thousands group
+        } else {
+            number += u'.';
+            decimal = true;
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+double germanNumber(const QString& text) {
+    return readGermanNumber(text).value_or(0.0);
+}
+
 bool isNumericGerman(const QString& text) {
     static const QRegularExpression numeric(
         QStringLiteral(R"(^\s*[+-]?\s*(?=[0-9.]*[0-9])[0-9.]*(,[0-9]*)?\s*$|^\s*[+-]?\s*,[0-9]+\s*$)"));

@@ -1,6 +1,7 @@
 #pragma once
 // String helpers shared by every page and the file routines. Positions are 1-based where the
 // routine works with positions; comparisons are case-sensitive unless a mode says otherwise.
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,13 @@ QString GetFileName(const QString& path);
 
 // The leading number of a text, "." as decimal point, blanks ignored; 0 when there is none.
 double leadingNumber(const QString& text);
+// The leading number of an amount or a time as a German user types it: "," is the decimal comma,
+// a "." followed by exactly three digits groups thousands, any other "." is a decimal point
+// ("1.200" = 1200, "1.200,50" = 1200.5, "1.2" = 1.2). Blanks are ignored as by leadingNumber;
+// nullopt when the text does not begin with a number.
+std::optional<double> readGermanNumber(const QString& text);
+// readGermanNumber, 0 when there is no number.
+double germanNumber(const QString& text);
 // A number as a German user writes it: sign, digits, "." as group and "," as decimal separator.
 // An empty text is not numeric.
 bool isNumericGerman(const QString& text);

@@ -1,4 +1,5 @@
 // German date texts and completed years.
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 
 #include <QtTest>

@@ -36,6 +36,8 @@ private slots:
     void getFileName();
     void leadingNumber_data();
     void leadingNumber();
+    void germanNumber_data();
+    void germanNumber();
     void isNumericGerman_data();
     void isNumericGerman();
 
@@ -253,6 +255,44 @@ void TstTextUtils::leadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(lemo::leadingNumber(text), value);
+}
+
+void TstTextUtils::germanNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<double>("value");
+    QTest::newRow("thousands group") << u"1.200"_qs << true << 1200.0;
+    QTest::newRow("group and comma") << u"1.200,50"_qs << true << 1200.5;
+    QTest::newRow("decimal comma") << u"450,50"_qs << true << 450.5;
+    QTest::newRow("whole") << u"450"_qs << true << 450.0;
+    QTest::newRow("point before one digit") << u"1.2"_qs << true << 1.2;
+    QTest::newRow("point before two digits") << u"10.50"_qs << true << 10.5;
+    QTest::newRow("point before four digits") << u"1.2345"_qs << true << 1.2345;
+    QTest::newRow("hours with a point") << u"10.5"_qs << true << 10.5;
+    QTest::newRow("hours with a comma") << u"38,5 Std."_qs << true << 38.5;
+    QTest::newRow("two groups") << u"1.200.000"_qs << true << 1200000.0;
+    QTest::newRow("group then decimal point") << u"1.200.5"_qs << true << 1200.5;
+    QTest::newRow("no group before digits") << u".500"_qs << true << 0.5;
+    QTest::newRow("comma first") << u",5"_qs << true << 0.5;
+    QTest::newRow("second comma ends") << u"1,2,3"_qs << true << 1.2;
+    QTest::newRow("point after comma ends") << u"1,200.5"_qs << true << 1.2;
+    QTest::newRow("trailing comma") << u"1.014,"_qs << true << 1014.0;
+    QTest::newRow("currency after") << u"1.014 €"_qs << true << 1014.0;
+    QTest::newRow("blanks ignored") << u" 1 200 "_qs << true << 1200.0;
+    QTest::newRow("negative") << u"-3,5"_qs << true << -3.5;
+    QTest::newRow("text") << u"abc"_qs << false << 0.0;
+    QTest::newRow("empty") << QString() << false << 0.0;
+    QTest::newRow("lone comma") << u","_qs << false << 0.0;
+    QTest::newRow("lone minus") << u"-"_qs << false << 0.0;
+    QTest::newRow("currency first") << u"€ 500"_qs << false << 0.0;
+}
+
+void TstTextUtils::germanNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(double, value);
+    QCOMPARE(readGermanNumber(text).has_value(), number);
+    QCOMPARE(lemo::germanNumber(text), value);
 }
 
 void TstTextUtils::isNumericGerman_data() {

@@ -2,8 +2,9 @@
 // Page-rules tests: every page's fields as plain values, settings of the test's own (the mode
 // word) and one page's rules wired on them.
 #include "core/PageFields.h"
+#include "core/rules/PageRules.h"
+#include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
-#include "ui/pages/PageRules.h"
 
 #include <memory>
 #include <QStringList>
@@ -22,7 +23,7 @@ public:
     // mode: the mode word the rules see ("intern", "ruva", …).
     explicit RulesFixture(Factory make, const QString& mode = {}) {
         settings.IniDaten[13] = mode;
-        owned_ = make(RulesContext{pages, settings});
+        owned_ = make(RulesContext{pages, settings, postcodes(), [this] { return today; }});
         rules = dynamic_cast<Rules*>(owned_.get());
     }
     RulesFixture(const RulesFixture&) = delete;
@@ -34,6 +35,8 @@ public:
 
     MapWizardFields pages;
     Settings settings;
+    // The rules' clock.
+    QDate today = QDate::currentDate();
     Rules* rules = nullptr;
 
 private:

@@ -91,6 +91,8 @@ const Button kButtons[] = {
     {"speichern", "Vertrag speichern", false},
     {"erstellen", "Vertrag erstellen", false},
     {"neu", "Neu", false},
+    {"aendern", "Eingaben ändern", false},
+    {"trotzdemweiter", "Trotzdem weiter", false},
 };
 
 constexpr QSize kMenuButton(440, 88);

@@ -6,8 +6,8 @@
 
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
+#include "ui/Application.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/Application.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"

@@ -1,5 +1,6 @@
 // One contract from the main menu to the closing page, typed and clicked as a user would, saved,
 // and loaded again into a fresh run of the program.
+#include "refdata/Clock.h"
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
@@ -8,9 +9,9 @@
 #include "core/RecordTransfer.h"
 #include "refdata/Dates.h"
 #include "refdata/TextFile.h"
+#include "ui/Application.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/Application.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellPage.h"
@@ -81,7 +82,6 @@ private slots:
     void cleanup() {
         setToday({});
         setFileDialogHook({});
-        contractRecord() = ContractRecord();
     }
 
     void enterSaveAndLoadAgain() {
@@ -208,7 +208,6 @@ private slots:
                                                                    .arg(lines.at(i), expected.at(i))));
 
         // A fresh run loads it through the main menu: every slot arrives on its page.
-        contractRecord() = ContractRecord();
         Application again;
         QVERIFY(again.start(QSize(800, 600)));
         again.showMainMenu();
@@ -251,7 +250,7 @@ private slots:
         QCOMPARE(sink.messages[0].text,
                  QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
         QCOMPARE(sink.messages[0].icon, MsgIcon::Information);
-        QCOMPARE(contractRecord().AntragDaten, antragDefaults());
+        QCOMPARE(app.shell().contract().AntragDaten, antragDefaults());
         QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(),
                  QStringLiteral("Bäckerei Krümel & Söhne"));
         QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(), QString());

@@ -37,6 +37,9 @@ const QList<ButtonSpec>& buttons() {
         {QStringLiteral("speichern"), QStringLiteral("Vertrag speichern"), K::Primary, S::Text, I::Forward},
         {QStringLiteral("erstellen"), QStringLiteral("Vertrag erstellen"), K::Primary, S::Text, I::Forward},
         {QStringLiteral("neu"), QStringLiteral("Neu"), K::Primary, S::Text, I::None},
+        {QStringLiteral("aendern"), QStringLiteral("Eingaben ändern"), K::Secondary, S::Text, I::Back},
+        {QStringLiteral("trotzdemweiter"), QStringLiteral("Trotzdem weiter"), K::Primary, S::Text,
+         I::Forward},
     };
     return list;
 }

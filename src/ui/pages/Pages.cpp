@@ -1,9 +1,5 @@
 #include "ui/pages/Pages.h"
 
-#include "ui/pages/Antrag1Rules.h"
-#include "ui/pages/Antrag2Rules.h"
-#include "ui/pages/AzubiRules.h"
-#include "ui/pages/BetriebRules.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/frm2_Azubi.h"
 #include "ui/pages/frm3_Vertrag1.h"
@@ -11,8 +7,6 @@
 #include "ui/pages/frm5_Antrag1.h"
 #include "ui/pages/frm6_Antrag2.h"
 #include "ui/pages/frmEnde.h"
-#include "ui/pages/Vertrag1Rules.h"
-#include "ui/pages/Vertrag2Rules.h"
 #include "ui/shell/Shell.h"
 
 namespace lemo {
@@ -26,25 +20,6 @@ void addWizardPages(Shell& shell) {
     shell.addPage(PageId::Antrag1, new frm5_Antrag1(shell));
     shell.addPage(PageId::Antrag2, new frm6_Antrag2(shell));
     shell.addPage(PageId::Ende, new frmEnde(shell));
-}
-
-std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
-    switch (pageNumber) {
-    case 1:
-        return makeBetriebRules(context);
-    case 2:
-        return makeAzubiRules(context);
-    case 3:
-        return makeVertrag1Rules(context);
-    case 4:
-        return makeVertrag2Rules(context);
-    case 5:
-        return makeAntrag1Rules(context);
-    case 6:
-        return makeAntrag2Rules(context);
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace lemo

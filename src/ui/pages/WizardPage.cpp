@@ -1,15 +1,20 @@
 #include "ui/pages/WizardPage.h"
 
+#include "core/rules/PageRules.h"
+#include "refdata/Clock.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/pages/PageRules.h"
-#include "ui/pages/WidgetFields.h"
+#include "ui/controls/WidgetFields.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -106,7 +111,7 @@ void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
 }
 
 RulesContext WizardPage::rulesContext() {
-    return RulesContext{shell_.fields(), settings()};
+    return RulesContext{shell_.fields(), settings(), postcodes(), [] { return today(); }};
 }
 
 namespace {
@@ -155,6 +160,19 @@ void WizardPage::forward() {
         errors.showWindow();
         return;
     }
+    const QStringList hints = rules_ ? rules_->forwardHints() : QStringList();
+    if (hints.isEmpty()) {
+        goOn();
+        return;
+    }
+    QPointer<WizardPage> self(this);
+    shell_.lawHints().showHints(hints, [self] {
+        if (self)
+            self->goOn();
+    });
+}
+
+void WizardPage::goOn() {
     if (rules_)
         rules_->forwardAccepted();
     proceed();

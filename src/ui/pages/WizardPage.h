@@ -2,7 +2,7 @@
 // The frame every input page and the closing page share: title, page marker, close mark, the
 // page's own controls in a scrollable area, the note on mandatory fields and the button row
 // (back, help, end, forward). It runs the forward checks through the error window.
-#include "ui/pages/PageRules.h"
+#include "core/rules/PageRules.h"
 #include "ui/shell/ShellPage.h"
 
 #include <functional>
@@ -50,8 +50,8 @@ public:
     PageRules* rules() const { return rules_.get(); }
     WidgetPageFields& fields() const { return *fields_; }
 
-    // The forward button: all checks into the error window; on none, forwardAccepted() and
-    // proceed().
+    // The forward button: all checks into the error window; on none, the page's hints, if any,
+    // in the law hint window, and on going on forwardAccepted() and proceed().
     void forward();
 
 protected:
@@ -71,6 +71,8 @@ protected:
     virtual void pageActivated() {}
 
 private:
+    void goOn();
+
     Shell& shell_;
     WizardPageSpec spec_;
     QWidget* body_;

@@ -3,12 +3,12 @@
 #include "core/CompanyTemplate.h"
 #include "core/ContractRecord.h"
 #include "core/RecordTransfer.h"
+#include "core/rules/BetriebRules.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/pages/BetriebRules.h"
 #include "ui/pages/FormControls.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/Shell.h"
 
 #include <QGridLayout>
@@ -170,8 +170,9 @@ void frm1_Betrieb::loadTemplate() {
     const std::optional<QString> path = runFileDialog(this, request);
     if (!path)
         return;
-    QStringList& betrieb = contractRecord().BetriebDaten;
-    // A failed read has reported itself; the slots read so far still go into the boxes.
+    // A failed read has reported itself; the slots read so far still go into the boxes and the
+    // others keep what the boxes show.
+    QStringList betrieb = betriebRules().templateFromFields();
     BetriebVorlageLa(*path, betrieb);
     betriebRules().fieldsFromTemplate(betrieb);
 }
@@ -185,15 +186,7 @@ void frm1_Betrieb::saveTemplate() {
     const std::optional<QString> path = runFileDialog(this, request);
     if (!path)
         return;
-    QStringList& betrieb = contractRecord().BetriebDaten;
-    const QStringList values = betriebRules().templateFromFields();
-    for (int i = 0; i < values.size(); ++i) {
-        if (i < betrieb.size())
-            betrieb[i] = values.at(i);
-        else
-            betrieb.append(values.at(i));
-    }
-    BetriebVorlageSp(betrieb, *path);
+    BetriebVorlageSp(betriebRules().templateFromFields(), *path);
 }
 
 void frm1_Betrieb::startCarousel() {

@@ -1,10 +1,10 @@
 #include "ui/pages/frm2_Azubi.h"
 
+#include "core/rules/AzubiRules.h"
 #include "refdata/Dates.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
-#include "ui/pages/AzubiRules.h"
 #include "ui/pages/FormControls.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
 

@@ -1,10 +1,10 @@
 #include "ui/pages/frm3_Vertrag1.h"
 
+#include "core/rules/Vertrag1Rules.h"
 #include "refdata/Dates.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/pages/FormControls.h"
-#include "ui/pages/Vertrag1Rules.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"

@@ -1,8 +1,8 @@
 #include "ui/pages/frm4_Vertrag2.h"
 
+#include "core/rules/Vertrag2Rules.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/pages/FormControls.h"
-#include "ui/pages/Vertrag2Rules.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
 

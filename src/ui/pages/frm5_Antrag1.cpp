@@ -1,10 +1,10 @@
 #include "ui/pages/frm5_Antrag1.h"
 
+#include "core/rules/Antrag1Rules.h"
 #include "refdata/Dates.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
-#include "ui/pages/Antrag1Rules.h"
 #include "ui/pages/FormControls.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
 

@@ -3,11 +3,11 @@
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
 #include "core/RecordTransfer.h"
+#include "core/rules/Antrag2Rules.h"
 #include "refdata/Paths.h"
 #include "refdata/TextUtils.h"
-#include "ui/pages/Antrag2Rules.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/pages/FormControls.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/Shell.h"
 
 #include <QCheckBox>
@@ -269,7 +269,7 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
 }
 
 void frm6_Antrag2::proceed() {
-    ContractRecord& record = contractRecord();
+    ContractRecord& record = shell().contract();
     inVarSpeichern(shell().fields(), record);
 
     FileDialogRequest request;

@@ -1,6 +1,6 @@
 #include "ui/shell/GuiMessageSink.h"
 
-#include "ui/shell/ModalGuard.h"
+#include "ui/controls/ModalGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

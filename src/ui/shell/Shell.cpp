@@ -2,9 +2,10 @@
 
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
-#include "ui/shell/ActivationWatcher.h"
+#include "ui/controls/ActivationWatcher.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellPage.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHilfe.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
@@ -23,7 +24,8 @@ PageId inputPage(int number) {
 
 Shell::Shell()
     : window_(std::make_unique<MainWindow>()), errors_(std::make_unique<frmMeld1>()),
-      hint_(std::make_unique<frmHinweis>()), help_(std::make_unique<frmHilfe>()) {
+      hint_(std::make_unique<frmHinweis>()), help_(std::make_unique<frmHilfe>()),
+      lawHints_(std::make_unique<frmGesetzHinweise>()) {
     new ActivationWatcher(window_.get(), [this] { runActivation(); });
     connect(window_.get(), &MainWindow::closeRequested, this, [this] {
         const int number = pageNumber(current_);
@@ -47,6 +49,9 @@ frmHinweis& Shell::hint() const {
 }
 frmHilfe& Shell::help() const {
     return *help_;
+}
+frmGesetzHinweise& Shell::lawHints() const {
+    return *lawHints_;
 }
 
 void Shell::addPage(PageId id, ShellPage* page) {
@@ -93,6 +98,7 @@ bool Shell::UnloadForms() {
     errors_->hide();
     hint_->hide();
     help_->hide();
+    lawHints_->hide();
     window_->closing_ = true;
     window_->close();
     ended_ = true;

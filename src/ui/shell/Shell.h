@@ -1,8 +1,9 @@
 #pragma once
 // The program's one main window and what all windows share: showing a page (the wizard swaps
-// pages in the main window; each keeps its values while hidden), the error, hint and help
-// windows, the page number of the last end button and the exit routine.
-#include "ui/pages/WidgetFields.h"
+// pages in the main window; each keeps its values while hidden), the error, hint, help and
+// law hint windows, the page number of the last end button and the exit routine.
+#include "core/ContractRecord.h"
+#include "ui/controls/WidgetFields.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@ class MainWindow;
 class frmMeld1;
 class frmHinweis;
 class frmHilfe;
+class frmGesetzHinweise;
 
 enum class PageId { Main, Betrieb, Azubi, Vertrag1, Vertrag2, Antrag1, Antrag2, Ende };
 
@@ -33,7 +35,10 @@ public:
     frmMeld1& errors() const;
     frmHinweis& hint() const;
     frmHilfe& help() const;
+    frmGesetzHinweise& lawHints() const;
     WidgetWizardFields& fields() { return fields_; }
+    // The contract the pages save and the main menu loads.
+    ContractRecord& contract() { return contract_; }
 
     void addPage(PageId id, ShellPage* page);
     ShellPage* page(PageId id) const;
@@ -66,9 +71,11 @@ private:
     std::unique_ptr<frmMeld1> errors_;
     std::unique_ptr<frmHinweis> hint_;
     std::unique_ptr<frmHilfe> help_;
+    std::unique_ptr<frmGesetzHinweise> lawHints_;
     std::map<PageId, QPointer<ShellPage>> pages_;
     PageId current_ = PageId::Main;
     WidgetWizardFields fields_;
+    ContractRecord contract_;
     bool ended_ = false;
 };
 

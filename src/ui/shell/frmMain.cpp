@@ -7,9 +7,9 @@
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 #include "ui/controls/ClickLabel.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/ProgramPicture.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
@@ -146,9 +146,9 @@ void frmMain::cmdVertLaden_Click() {
     if (!path)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    VertragLaden(*path, contractRecord());
+    VertragLaden(*path, shell_.contract());
     QApplication::restoreOverrideCursor();
-    auslesen(contractRecord(), shell_.fields());
+    auslesen(shell_.contract(), shell_.fields());
     cmdVertErst_->show();
 }
 

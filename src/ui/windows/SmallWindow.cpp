@@ -10,7 +10,8 @@
 
 namespace lemo {
 
-SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent)
+SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent,
+                         Buttons buttons)
     : QWidget(parent, Qt::Tool) {
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);
@@ -28,9 +29,14 @@ SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, Q
     outer->addLayout(top);
     content_ = new QVBoxLayout;
     outer->addLayout(content_, 1);
-    ok_ = makePictureButton(this, QStringLiteral("cmdOk"), QStringLiteral("ok"), QStringLiteral("OK"));
-    outer->addWidget(ok_, 0, Qt::AlignRight);
-    connect(ok_, &HoverButton::Click, this, &SmallWindow::closeWindow);
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->addStretch(1);
+    outer->addLayout(buttonRow_);
+    if (buttons == Buttons::Ok) {
+        ok_ = makePictureButton(this, QStringLiteral("cmdOk"), QStringLiteral("ok"), QStringLiteral("OK"));
+        buttonRow_->addWidget(ok_);
+        connect(ok_, &HoverButton::Click, this, &SmallWindow::closeWindow);
+    }
     connect(closeMark_, &ClickLabel::clicked, this, &SmallWindow::closeWindow);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The common frame of the error, hint and help windows: a heading, the window's content, an
-// OK button and a small close mark in the top-right corner. Closing hides the window; it keeps
-// its contents for the next time.
+// OK button (or the window's own buttons) and a small close mark in the top-right corner. Closing hides the
+// window; it keeps its contents for the next time.
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -15,15 +16,21 @@ class HoverButton;
 class SmallWindow : public QWidget {
     Q_OBJECT
 public:
+    enum class Buttons { Ok, Own };
     // closeMarkName: the close mark's object name ("Label4" on the error window, else "Label2").
-    SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent = nullptr);
+    // With Buttons::Own the window puts its buttons into buttonRow() instead of OK.
+    SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent = nullptr,
+                Buttons buttons = Buttons::Ok);
 
     QLabel* heading() const { return heading_; }
+    // nullptr with Buttons::Own.
     HoverButton* okButton() const { return ok_; }
     ClickLabel* closeMark() const { return closeMark_; }
 
 protected:
     QVBoxLayout* contentLayout() const { return content_; }
+    // The row at the bottom right that holds OK.
+    QHBoxLayout* buttonRow() const { return buttonRow_; }
     // What OK and the close mark do; hides the window by default.
     virtual void closeWindow();
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,7 +38,8 @@ protected:
 private:
     QLabel* heading_;
     QVBoxLayout* content_;
-    HoverButton* ok_;
+    QHBoxLayout* buttonRow_;
+    HoverButton* ok_ = nullptr;
     ClickLabel* closeMark_;
 };
 

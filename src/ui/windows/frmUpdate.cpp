@@ -1,7 +1,7 @@
 #include "ui/windows/frmUpdate.h"
 
 #include "refdata/Messages.h"
-#include "ui/shell/ActivationWatcher.h"
+#include "ui/controls/ActivationWatcher.h"
 #include "update/ReplacementScript.h"
 
 #include <QApplication>

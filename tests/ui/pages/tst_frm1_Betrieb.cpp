@@ -6,10 +6,10 @@
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/frm2_Azubi.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
@@ -64,7 +64,6 @@ private slots:
     void cleanup() {
         settings().IniDaten[13].clear();
         setFileDialogHook({});
-        contractRecord() = ContractRecord();
     }
 
     void design();
@@ -269,8 +268,6 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     QCOMPARE(requests[0].proposedName, s("BäckereiGroß_01069.lemo"));
     QVERIFY(requests[0].overwritePrompt);
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
-    QCOMPARE(contractRecord().BetriebDaten.at(1), s("Hauptstraße|12a"));
-    QCOMPARE(contractRecord().BetriebDaten.at(8), s("01069"));
     const QByteArray bytes = readBytes(file);
     QCOMPARE(bytes.count("\r\n"), 10);
     QVERIFY(bytes.contains("Hauptstra\xdf"
@@ -279,7 +276,6 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     // Everything cleared, then loaded back.
     for (const QString& name : kFieldOrder)
         f.edit(name)->clear();
-    contractRecord() = ContractRecord();
     press(f.page.loadTemplateButton());
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[1].mode, FileDialogRequest::Mode::Open);
@@ -289,7 +285,8 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     QCOMPARE(values.size(), kFieldOrder.size());
     for (auto it = values.begin(); it != values.end(); ++it)
         QCOMPARE(f.edit(it.key())->text(), it.value());
-    QCOMPARE(contractRecord().BetriebDaten.at(0), s("Bäckerei Groß"));
+    // Templates go between the boxes and the file; the contract itself stays as it was.
+    QCOMPARE(f.shell.contract(), ContractRecord());
     QVERIFY(sink.messages.isEmpty());
 }
 
@@ -319,7 +316,7 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
     RecordingSink sink;
     Fixture f;
     f.enter(kValid);
-    contractRecord().BetriebDaten[0] = s("unberührt");
+    f.shell.contract().BetriebDaten[0] = s("unberührt");
     int asked = 0;
     setFileDialogHook([&](const FileDialogRequest&) {
         ++asked;
@@ -328,7 +325,7 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
     press(f.page.saveTemplateButton());
     press(f.page.loadTemplateButton());
     QCOMPARE(asked, 2);
-    QCOMPARE(contractRecord().BetriebDaten[0], s("unberührt"));
+    QCOMPARE(f.shell.contract().BetriebDaten[0], s("unberührt"));
     QCOMPARE(f.edit("txtFirmaName")->text(), s("Bäckerei Groß"));
     QVERIFY(QDir(datenPfad() + QStringLiteral("/betrieb")).entryList(QDir::Files).isEmpty());
     QVERIFY(sink.messages.isEmpty());

@@ -1,16 +1,17 @@
 // The apprentice page on its real widgets: the forward checks in the error window, the
 // representative block following the typed birth date, the calendar, the hint, the town lookup,
 // the birth place in the "ruva" mode and the keyboard order.
+#include "core/rules/AzubiRules.h"
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/pages/AzubiRules.h"
 #include "ui/pages/frm2_Azubi.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"

@@ -1,13 +1,14 @@
 // Contract page 1 on the real widgets: typing, clicking, leaving fields, the calendar, the hint
 // and the forward button as the user sees them.
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/frm3_Vertrag1.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"

@@ -1,5 +1,6 @@
 // Contract page 2 on the real widgets, together with contract page 1 whose dates give the
 // vacation years.
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "support/Gui.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
@@ -59,24 +61,32 @@ class tst_frm4_Vertrag2 : public QObject {
         return result;
     }
     // Page 3 filled and passed with the given duration option.
-    void throughPage3(const QString& durationOption) {
+    void throughPage3(const QString& durationOption, const QString& start = u"01.08.2007"_s) {
         shell->showPage(PageId::Vertrag1);
         type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
-        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        type(edit(u"txtV1von"_s), start);
         press(page3->findChild<QRadioButton*>(durationOption));
         press(page3->forwardButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag2);
     }
-    void fillPage4() {
+    void fillPage4(const QStringList& allowances = {u"480"_s, u"520"_s, u"580"_s},
+                   const QString& days = u"25"_s) {
         press(page4->findChild<QRadioButton*>(u"optprobe3"_s));
-        type(edit(u"txtAJ1V"_s), u"480"_s);
-        type(edit(u"txtAJ2V"_s), u"520"_s);
-        type(edit(u"txtAJ3V"_s), u"580"_s);
+        for (int n = 1; n <= allowances.size(); ++n)
+            type(edit(u"txtAJ%1V"_s.arg(n)), allowances.at(n - 1));
         type(edit(u"txttaegl"_s), u"8"_s);
         type(edit(u"txtwoechentl"_s), u"40"_s);
         for (int row = 1; row <= 5; ++row)
             if (!edit(u"txtuj"_s + QString::number(row))->text().isEmpty())
-                type(edit(u"txtuw"_s + QString::number(row)), u"25"_s);
+                type(edit(u"txtuw"_s + QString::number(row)), days);
+    }
+    // A three-year contract from 01.08.2026 for an apprentice of 16, through page 3.
+    void contract2026(const QStringList& allowances) {
+        setToday(QDate(2026, 6, 15));
+        shell->fields().page(2).setText(u"txtAzubiGebD"_s, u"14.03.2010"_s);
+        throughPage3(u"optV1Ad2"_s, u"01.08.2026"_s);
+        QCOMPARE(years(), (QStringList{u"2026"_s, u"2027"_s, u"2028"_s, u"2029"_s, QString()}));
+        fillPage4(allowances, u"30"_s);
     }
 
 private slots:
@@ -211,12 +221,61 @@ private slots:
         retype(edit(u"txtAJ3V"_s), u"1250"_s);
         retype(edit(u"txttaegl"_s), u"10.5"_s);
         press(page4->forwardButton());
+        // 1.200 is twelve hundred: in range, but not below 1300 and 1250.
         QCOMPARE(shell->errors().message(),
                  u"'regelmäßige tägl. Ausbildungszeit' zu hoch!\n"
                  "'monatl. Ausbildungsvergütung' muss im folgenden Ausbildungsjahr höher sein, als im "
-                 "vorherigen.\n"
-                 "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
-                 "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!\n"_s);
+                 "vorherigen.\n"_s);
+        QVERIFY(!shell->lawHints().isVisible());
+    }
+
+    void lawfulContractGoesOnWithoutHints() {
+        contract2026({u"1.014"_s, u"1.100"_s, u"1.200"_s});
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(!shell->lawHints().isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Antrag1);
+    }
+
+    // The hint window: "Eingaben ändern", its close mark and Escape stay on the page, and the
+    // hints come again at the next press; "Trotzdem weiter" goes on.
+    void hintWindowButtons() {
+        contract2026({u"700"_s, u"900"_s, u"1.000"_s});
+        frmGesetzHinweise& window = shell->lawHints();
+        const QString sentence = u"Die Ausbildungsvergütung im %1. Ausbildungsjahr von %2 € liegt unter der "
+                                 "Mindestvergütung nach § 17 BBiG von %3 € bei Ausbildungsbeginn im Jahr "
+                                 "2026; nur ein Tarifvertrag kann eine niedrigere Vergütung vorsehen."_s;
+        const QString hint = sentence.arg(u"1"_s, u"700"_s, u"724"_s);
+        const std::function<void()> stays[] = {
+            [&] { press(window.changeButton()); },
+            [&] { press(window.closeMark()); },
+            [&] { QTest::keyClick(&window, Qt::Key_Escape); },
+        };
+        for (const auto& stay : stays) {
+            press(page4->forwardButton());
+            QCOMPARE(shell->errors().message(), QString());
+            QVERIFY(!shell->errors().isVisible());
+            QVERIFY(window.isVisible());
+            QVERIFY(window.isModal());
+            QCOMPARE(window.text(), hint);
+            QCOMPARE(window.changeButton()->caption(), u"Eingaben ändern"_s);
+            QCOMPARE(window.goOnButton()->caption(), u"Trotzdem weiter"_s);
+            QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+            stay();
+            QVERIFY(!window.isVisible());
+            QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        }
+
+        // Changed entries are checked afresh: the corrected amount has no hint left.
+        retype(edit(u"txtAJ1V"_s), u"724"_s);
+        retype(edit(u"txtAJ2V"_s), u"800"_s);
+        press(page4->forwardButton());
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.text(), sentence.arg(u"2"_s, u"800"_s, u"854"_s));
+        press(window.goOnButton());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Antrag1);
+        QCOMPARE(shell->errors().message(), QString());
     }
 
     void cleanPageGoesToPage5() {
@@ -226,6 +285,20 @@ private slots:
         QCOMPARE(shell->errors().message(), QString());
         QCOMPARE(shell->currentPage(), PageId::Antrag1);
         QVERIFY(!shell->errors().isVisible());
+    }
+
+    void hintWindowScreenshot() {
+        contract2026({u"700"_s, u"900"_s, u"1.000"_s});
+        retype(edit(u"txttaegl"_s), u"8,5"_s);
+        retype(edit(u"txtuw2"_s), QString());
+        type(edit(u"txtua2"_s), u"20"_s);
+        press(page4->forwardButton());
+        frmGesetzHinweise& window = shell->lawHints();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.text().count(u"\n\n"_s), 2);
+        QApplication::processEvents();
+        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
+        QVERIFY(window.grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/law-hint-window.png"_s));
     }
 
     void backGoesToPage3() {

@@ -1,5 +1,6 @@
 // Application page 1 on the real widgets: activation, the nationality interlock, the calendar,
 // the hint and the forward button.
+#include "refdata/Clock.h"
 #include "ui/pages/frm5_Antrag1.h"
 
 #include "refdata/Dates.h"
@@ -7,9 +8,9 @@
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/CalendarPicker.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"

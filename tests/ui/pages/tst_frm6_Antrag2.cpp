@@ -10,8 +10,8 @@
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
@@ -32,9 +32,7 @@ using namespace lemo::test;
 namespace {
 
 struct Wizard : ProgramSandbox, PageFixture<frm6_Antrag2> {
-    Wizard() : PageFixture(PageId::Antrag2, {PageId::Antrag1, PageId::Ende}) {
-        contractRecord() = ContractRecord();
-    }
+    Wizard() : PageFixture(PageId::Antrag2, {PageId::Antrag1, PageId::Ende}) {}
     ~Wizard() { setFileDialogHook({}); }
 
     QLineEdit* text(const QString& name) { return need<QLineEdit>(name); }
@@ -224,7 +222,7 @@ private slots:
                    "'Öffentliche Förderung durch' fehlt\n"));
         QVERIFY(!asked);
         // Nothing was stored: the record is untouched until the page is clean.
-        QCOMPARE(contractRecord(), ContractRecord());
+        QCOMPARE(wz.shell.contract(), ContractRecord());
     }
 
     void cancelledSaveStaysWithoutMessage() {
@@ -245,7 +243,7 @@ private slots:
         QDir data(wz.folders.dataRoot());
         QCOMPARE(data.entryList(QStringList{s("*.lemo")}, QDir::Files), QStringList());
         // The record already holds the pages, as before the dialog.
-        QCOMPARE(contractRecord().AntragDaten.at(15), s("Schulab3"));
+        QCOMPARE(wz.shell.contract().AntragDaten.at(15), s("Schulab3"));
     }
 
     void confirmedSaveWritesAndShowsClosingPage() {
@@ -290,7 +288,7 @@ private slots:
         QCOMPARE(raw.at(54 + 35), s("1")); // chkOeffFoe2
         ContractRecord loaded;
         VertragLaden(path, loaded);
-        QCOMPARE(loaded, contractRecord());
+        QCOMPARE(loaded, wz.shell.contract());
         QVERIFY(wz.sink.messages.isEmpty());
     }
 

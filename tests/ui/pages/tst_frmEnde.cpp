@@ -280,7 +280,7 @@ private slots:
         wz.shell.showPage(PageId::Antrag2);
         press(wz.antrag2.findChild<QRadioButton*>(s("optSch2")));
         press(wz.antrag2.findChild<QCheckBox*>(s("chkBV1")));
-        contractRecord().AzubiDaten[0] = s("Muster|Max");
+        wz.shell.contract().AzubiDaten[0] = s("Muster|Max");
 
         wz.shell.showPage(PageId::Ende);
         press(wz.button("cmdNeuEin"));
@@ -297,9 +297,8 @@ private slots:
         QVERIFY(!wz.antrag2.findChild<QRadioButton*>(s("optSch2"))->isChecked());
         QVERIFY(!wz.antrag2.findChild<QCheckBox*>(s("chkBV1"))->isChecked());
         QVERIFY(wz.antrag2.findChild<QCheckBox*>(s("chkBV2"))->isEnabled());
-        QCOMPARE(contractRecord().AzubiDaten[0], s("Muster|Max")); // the record stays
+        QCOMPARE(wz.shell.contract().AzubiDaten[0], s("Muster|Max")); // the record stays
         QVERIFY(wz.sink.messages.isEmpty());
-        contractRecord() = ContractRecord();
     }
 
     void backShowsPage6WithItsValues() {

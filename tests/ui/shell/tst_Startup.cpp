@@ -8,9 +8,9 @@
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
+#include "ui/Application.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/Application.h"
-#include "ui/shell/FileDialog.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(asked[0].initialFolder, folders.data() + "/vertrag");
         QCOMPARE(asked[0].filter, QStringLiteral("LEMO-Dateien (*.lemo)|*.lemo"));
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
-        QCOMPARE(contractRecord().BetriebDaten[0], QStringLiteral("Tischlerei Holz"));
+        QCOMPARE(app.shell().contract().BetriebDaten[0], QStringLiteral("Tischlerei Holz"));
 
         // Another application in between is no new activation of the main menu.
         QApplication::setActiveWindow(nullptr);
@@ -309,7 +309,7 @@ private slots:
         for (const ContractRecord* contract : {&first, &second, &first}) {
             QVERIFY(VertragSpeichern(*contract, file));
             test::press(app.mainMenu().button("cmdVertLaden"));
-            QCOMPARE(contractRecord(), *contract);
+            QCOMPARE(app.shell().contract(), *contract);
             ContractRecord shown;
             shown.AntragDaten[33] = contract->AntragDaten.at(33); // shown on no page
             inVarSpeichern(app.shell().fields(), shown);
@@ -326,11 +326,11 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        contractRecord().BetriebDaten[0] = "bleibt";
+        app.shell().contract().BetriebDaten[0] = "bleibt";
         setFileDialogHook([](const FileDialogRequest&) -> std::optional<QString> { return std::nullopt; });
         test::press(app.mainMenu().button("cmdVertLaden"));
         QVERIFY(!app.mainMenu().button("cmdVertErst")->isVisibleTo(&app.mainMenu()));
-        QCOMPARE(contractRecord().BetriebDaten[0], QStringLiteral("bleibt"));
+        QCOMPARE(app.shell().contract().BetriebDaten[0], QStringLiteral("bleibt"));
         QVERIFY(sink.messages.isEmpty());
     }
 

@@ -4,8 +4,8 @@
 #include "support/TestSupport.h"
 #include "support/UpdateFixture.h"
 
+#include "ui/Application.h"
 #include "ui/controls/HoverButton.h"
-#include "ui/shell/Application.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"

@@ -1,0 +1,127 @@
+#include "cli/CommandLine.h"
+
+#include "core/ContractFile.h"
+#include "core/RecordTransfer.h"
+#include "core/rules/PageRules.h"
+#include "refdata/Clock.h"
+#include "refdata/Dates.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/Settings.h"
+#include "update/UpdateCommand.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace lemo {
+
+namespace {
+
+int commandPlz(const QStringList& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: lemo plz POSTCODE\n");
+        return 2;
+    }
+    postcodes().initPLZDatei();
+    const QString town = postcodes().OrtAusPLZ(args.at(1));
+    if (town.isEmpty())
+        return 1;
+    std::printf("%s\n", town.toLocal8Bit().constData());
+    return 0;
+}
+
+int commandCheck(const QStringList& args) {
+    QString contract;
+    bool withHints = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QStringLiteral("--hinweise")) {
+            withHints = true;
+        } else if (args.at(i) == QStringLiteral("--today") && i + 1 < args.size()) {
+            const std::optional<QDate> date = parseDate(args.at(++i));
+            if (!date) {
+                std::fprintf(stderr, "lemo check: --today needs a date TT.MM.JJJJ\n");
+                return 2;
+            }
+            setToday(*date);
+        } else if (contract.isEmpty()) {
+            contract = args.at(i);
+        } else {
+            contract.clear();
+            break;
+        }
+    }
+    if (contract.isEmpty()) {
+        std::fprintf(stderr, "usage: lemo check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]\n");
+        return 2;
+    }
+    if (!QFileInfo(contract).isFile()) {
+        std::fprintf(stderr, "lemo check: %s: no such file\n", qPrintable(contract));
+        return 2;
+    }
+    iniLa(settings());
+    const ContractCheck check = checkContract(contract, withHints);
+    std::fputs(check.report.join(QString()).toLocal8Bit().constData(), stdout);
+    return check.passed ? 0 : 1;
+}
+
+} // namespace
+
+ContractCheck checkContract(const QString& path, bool withHints) {
+    ContractRecord record;
+    VertragLaden(path, record);
+    MapWizardFields pages;
+    std::unique_ptr<PageRules> rules[6];
+    for (int n = 1; n <= 6; ++n)
+        rules[n - 1] = makePageRules(n, RulesContext{pages, settings(), postcodes(), [] { return today(); }});
+    auslesen(record, pages);
+    // As a user pressing forward through the filled wizard: each page becomes active, then
+    // its forward button runs. Unlike the wizard, a page's hints are listed even when it has
+    // errors: the report is there to show everything at once.
+    ContractCheck check;
+    const auto section = [&check](const QString& heading, const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        check.report.append(heading + u'\n');
+        for (const QString& line : lines)
+            check.report.append(line + u'\n');
+    };
+    for (int n = 1; n <= 6; ++n) {
+        PageRules* page = rules[n - 1].get();
+        if (!page)
+            continue;
+        page->activated();
+        const QStringList errors = page->forwardChecks();
+        section(QStringLiteral("Seite %1").arg(n), errors);
+        if (withHints)
+            section(QStringLiteral("Seite %1 (Hinweise)").arg(n), page->forwardHints());
+        if (errors.isEmpty())
+            page->forwardAccepted();
+        else
+            check.passed = false;
+    }
+    return check;
+}
+
+int runCommand(const QStringList& args) {
+    if (args.isEmpty())
+        return -1;
+    if (args.first() == QStringLiteral("plz"))
+        return commandPlz(args);
+    if (args.first() == QStringLiteral("check"))
+        return commandCheck(args);
+    if (args.first() == QStringLiteral("update"))
+        return runUpdate(args);
+    return -1;
+}
+
+int runCommandLine(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int code = runCommand(app.arguments().mid(1));
+    if (code >= 0)
+        return code;
+    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise] "
+                         "| update [--check]]\n");
+    return 2;
+}
+
+} // namespace lemo

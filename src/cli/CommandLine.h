@@ -1,0 +1,26 @@
+#pragma once
+// The command words "plz" and "check": the program's work without a window, on the core alone.
+#include <optional>
+#include <QStringList>
+
+namespace lemo {
+
+// Runs the command line's arguments under a QCoreApplication; the exit code.
+int runCommandLine(int argc, char** argv);
+
+struct ContractCheck {
+    // Page by page: "Seite N" and that page's error-list entries; with hints, then
+    // "Seite N (Hinweise)" and the page's hints. Each line ended by a line feed.
+    QStringList report;
+    // No page has errors; hints do not count.
+    bool passed = true;
+};
+
+// The error lines the wizard would show for a saved contract, and on request the hints that
+// never block.
+ContractCheck checkContract(const QString& path, bool withHints = false);
+
+// Runs a command-line word; returns the exit code, or -1 when args name no command.
+int runCommand(const QStringList& args);
+
+} // namespace lemo

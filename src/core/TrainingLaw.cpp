@@ -1,0 +1,244 @@
+#include "core/TrainingLaw.h"
+
+#include "refdata/Dates.h"
+#include "refdata/Paths.h"
+#include "refdata/TextFile.h"
+#include "refdata/TextUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QLocale>
+
+namespace lemo {
+
+namespace {
+
+enum class Hint {
+    MinimumAllowance,
+    DailyHours,
+    WeeklyHours,
+    YouthWerktage,
+    YouthArbeitstage,
+    AdultWerktage,
+    AdultArbeitstage,
+};
+
+struct HintText {
+    Hint hint;
+    QString text; // %1, %2, … are the figures
+};
+
+// Every hint text in one place.
+const HintText kHintTexts[] = {
+    {Hint::MinimumAllowance,
+     QStringLiteral("Die Ausbildungsvergütung im %1. Ausbildungsjahr von %2 € liegt unter der "
+                    "Mindestvergütung nach § 17 BBiG von %3 € bei Ausbildungsbeginn im Jahr %4; nur ein "
+                    "Tarifvertrag kann eine niedrigere Vergütung vorsehen.")},
+    {Hint::DailyHours, QStringLiteral("Die tägliche Ausbildungszeit von %1 Stunden überschreitet die "
+                                      "Höchstgrenze von %2 Stunden für Jugendliche nach § 8 JArbSchG.")},
+    {Hint::WeeklyHours, QStringLiteral("Die wöchentliche Ausbildungszeit von %1 Stunden überschreitet die "
+                                       "Höchstgrenze von %2 Stunden für Jugendliche nach § 8 JArbSchG.")},
+    {Hint::YouthWerktage,
+     QStringLiteral("Der Urlaub im Jahr %1 von %2 Werktagen liegt unter dem Mindesturlaub nach § 19 "
+                    "JArbSchG von %3 Werktagen für Jugendliche, die zu Beginn des Jahres noch nicht %4 "
+                    "Jahre alt sind.")},
+    {Hint::YouthArbeitstage,
+     QStringLiteral("Der Urlaub im Jahr %1 von %2 Arbeitstagen liegt unter dem Mindesturlaub nach § 19 "
+                    "JArbSchG von %3 Arbeitstagen (%4 Werktage bei einer Fünftagewoche) für Jugendliche, "
+                    "die zu Beginn des Jahres noch nicht %5 Jahre alt sind.")},
+    {Hint::AdultWerktage, QStringLiteral("Der Urlaub im Jahr %1 von %2 Werktagen liegt unter dem "
+                                         "Mindesturlaub nach § 3 BUrlG von %3 Werktagen.")},
+    {Hint::AdultArbeitstage,
+     QStringLiteral("Der Urlaub im Jahr %1 von %2 Arbeitstagen liegt unter dem Mindesturlaub nach § 3 "
+                    "BUrlG von %3 Arbeitstagen (%4 Werktage bei einer Fünftagewoche).")},
+};
+
+QString hintText(Hint hint, const QStringList& figures) {
+    const auto entry = std::find_if(std::begin(kHintTexts), std::end(kHintTexts),
+                                    [hint](const HintText& h) { return h.hint == hint; });
+    Q_ASSERT(entry != std::end(kHintTexts));
+    QString text = entry->text;
+    for (const QString& figure : figures)
+        text = text.arg(figure);
+    return text;
+}
+
+constexpr int kAdultAge = 18;
+constexpr int kYouthDailyHours = 8;
+constexpr int kYouthWeeklyHours = 40;
+struct VacationRule {
+    int underAge; // 0: adults
+    int werktage;
+};
+// § 19 JArbSchG: under this age at the start of the calendar year, at least these Werktage.
+constexpr VacationRule kYouthVacation[] = {{16, 30}, {17, 27}, {kAdultAge, 25}};
+constexpr VacationRule kAdultVacation{0, 24}; // § 3 BUrlG
+
+VacationRule vacationRule(std::optional<int> ageAtYearStart) {
+    if (ageAtYearStart)
+        for (const VacationRule& rule : kYouthVacation)
+            if (*ageAtYearStart < rule.underAge)
+                return rule;
+    return kAdultVacation;
+}
+// Werktage count six days a week, Arbeitstage five.
+constexpr int kWerktageWeek = 6;
+constexpr int kArbeitstageWeek = 5;
+
+const QLocale& german() {
+    static const QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
+
+// Up to two decimals, without trailing zeros: "8", "8,5", "20,83", "1.014".
+QString figure(double value) {
+    QString text = german().toString(value, 'f', 2);
+    const QChar comma = german().decimalPoint().front();
+    while (text.contains(comma) && text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(comma))
+        text.chop(1);
+    return text;
+}
+
+// Euros as written on a contract: "700", "1.014", "1.000,50".
+QString euros(double value) {
+    return value == std::trunc(value) ? german().toString(value, 'f', 0) : german().toString(value, 'f', 2);
+}
+
+std::optional<MinimumAllowanceRow> parseRow(const QString& line) {
+    const QStringList parts = line.split(u';');
+    if (parts.size() != 5)
+        return std::nullopt;
+    int values[5];
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).trimmed().toInt(&ok);
+        if (!ok || values[i] <= 0)
+            return std::nullopt;
+    }
+    if (values[0] < 1900 || values[0] > 9999)
+        return std::nullopt;
+    return MinimumAllowanceRow{values[0], {values[1], values[2], values[3], values[4]}};
+}
+
+void allowanceHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums, QStringList& hints) {
+    if (!terms.start)
+        return;
+    const std::optional<MinimumAllowanceRow> row = minimums.rowFor(terms.start->year());
+    if (!row)
+        return;
+    for (int year = 0; year < 4; ++year) {
+        const std::optional<double> amount = readGermanNumber(terms.allowances[year]);
+        if (amount && *amount < row->euros[year])
+            hints << hintText(Hint::MinimumAllowance,
+                              {QString::number(year + 1), euros(*amount), euros(row->euros[year]),
+                               QString::number(terms.start->year())});
+    }
+}
+
+void hoursHints(const TrainingTerms& terms, QStringList& hints) {
+    if (!terms.start || !terms.birth || AlterInJahren(*terms.birth, *terms.start) >= kAdultAge)
+        return;
+    const std::optional<double> daily = readGermanNumber(terms.dailyHours);
+    if (daily && *daily > kYouthDailyHours)
+        hints << hintText(Hint::DailyHours, {figure(*daily), QString::number(kYouthDailyHours)});
+    const std::optional<double> weekly = readGermanNumber(terms.weeklyHours);
+    if (weekly && *weekly > kYouthWeeklyHours)
+        hints << hintText(Hint::WeeklyHours, {figure(*weekly), QString::number(kYouthWeeklyHours)});
+}
+
+// A calendar year of the training period from its first to its last day.
+std::optional<int> wholeYearInside(const TrainingTerms& terms, const QString& yearText) {
+    bool ok = false;
+    const int year = yearText.trimmed().toInt(&ok);
+    if (!ok || !terms.start || !terms.end || year < 100 || year > 9999)
+        return std::nullopt;
+    if (*terms.start <= QDate(year, 1, 1) && QDate(year, 12, 31) <= *terms.end)
+        return year;
+    return std::nullopt;
+}
+
+void vacationHints(const TrainingTerms& terms, QStringList& hints) {
+    for (const TrainingTerms::VacationRow& row : terms.vacation) {
+        const std::optional<int> year = wholeYearInside(terms, row.year);
+        if (!year)
+            continue;
+        std::optional<int> age;
+        if (terms.birth)
+            age = AlterInJahren(*terms.birth, QDate(*year, 1, 1));
+        const VacationRule rule = vacationRule(age);
+        const bool youth = rule.underAge != 0;
+        const int minimum = rule.werktage;
+        const QString yearFigure = QString::number(*year);
+        const std::optional<double> werktage = readGermanNumber(row.werktage);
+        if (werktage && *werktage < minimum) {
+            QStringList figures{yearFigure, figure(*werktage), QString::number(minimum)};
+            if (youth)
+                figures << QString::number(rule.underAge);
+            hints << hintText(youth ? Hint::YouthWerktage : Hint::AdultWerktage, figures);
+        }
+        const std::optional<double> arbeitstage = readGermanNumber(row.arbeitstage);
+        if (arbeitstage && *arbeitstage * kWerktageWeek < minimum * kArbeitstageWeek) {
+            QStringList figures{yearFigure, figure(*arbeitstage),
+                                figure(double(minimum) * kArbeitstageWeek / kWerktageWeek),
+                                QString::number(minimum)};
+            if (youth)
+                figures << QString::number(rule.underAge);
+            hints << hintText(youth ? Hint::YouthArbeitstage : Hint::AdultArbeitstage, figures);
+        }
+    }
+}
+
+} // namespace
+
+MinimumAllowanceTable MinimumAllowanceTable::fromLines(const QStringList& lines) {
+    MinimumAllowanceTable table;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+            continue;
+        const std::optional<MinimumAllowanceRow> row = parseRow(trimmed);
+        if (!row)
+            continue;
+        const auto at =
+            std::lower_bound(table.rows_.begin(), table.rows_.end(), row->startYear,
+                             [](const MinimumAllowanceRow& r, int year) { return r.startYear < year; });
+        if (at != table.rows_.end() && at->startYear == row->startYear)
+            *at = *row;
+        else
+            table.rows_.insert(at, *row);
+    }
+    return table;
+}
+
+MinimumAllowanceTable MinimumAllowanceTable::load(const QString& path) {
+    const std::optional<QStringList> lines = readLines(path);
+    return lines ? fromLines(*lines) : MinimumAllowanceTable();
+}
+
+MinimumAllowanceTable MinimumAllowanceTable::shipped() {
+    return load(programFile(QStringLiteral("mindestverguetung.txt")));
+}
+
+std::optional<MinimumAllowanceRow> MinimumAllowanceTable::rowFor(int startYear) const {
+    std::optional<MinimumAllowanceRow> found;
+    for (const MinimumAllowanceRow& row : rows_)
+        if (row.startYear <= startYear)
+            found = row;
+    return found;
+}
+
+int minimumVacationWerktage(std::optional<int> ageAtYearStart) {
+    return vacationRule(ageAtYearStart).werktage;
+}
+
+QStringList lawHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums) {
+    QStringList hints;
+    allowanceHints(terms, minimums, hints);
+    hoursHints(terms, hints);
+    vacationHints(terms, hints);
+    return hints;
+}
+
+} // namespace lemo

@@ -1,0 +1,61 @@
+#pragma once
+// What the law requires of an apprenticeship contract's pay, hours and vacation, as hints that
+// never block: the statutory minimum allowance (§ 17 BBiG) from a table in the program folder,
+// the youth protection limits (JArbSchG) and the minimum vacation (§ 19 JArbSchG, § 3 BUrlG).
+#include <array>
+#include <optional>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lemo {
+
+// Monthly minimum allowance in euros per training year, by the year the training starts.
+struct MinimumAllowanceRow {
+    int startYear = 0;
+    std::array<int, 4> euros{};
+};
+
+class MinimumAllowanceTable {
+public:
+    // Lines "year;1st;2nd;3rd;4th" in whole euros; blank lines and lines starting with "#" are
+    // skipped, as are malformed lines. A later line for the same year replaces an earlier one.
+    static MinimumAllowanceTable fromLines(const QStringList& lines);
+    // An empty table when the file cannot be read.
+    static MinimumAllowanceTable load(const QString& path);
+    // The program folder's table.
+    static MinimumAllowanceTable shipped();
+
+    // The latest row not after startYear; nullopt before the first row.
+    std::optional<MinimumAllowanceRow> rowFor(int startYear) const;
+    bool isEmpty() const { return rows_.isEmpty(); }
+
+private:
+    QList<MinimumAllowanceRow> rows_; // ascending by year
+};
+
+// The contract terms the hints look at, as typed on the pages.
+struct TrainingTerms {
+    std::optional<QDate> start;
+    std::optional<QDate> end;
+    std::optional<QDate> birth;
+    std::array<QString, 4> allowances; // training years 1 to 4
+    QString dailyHours;
+    QString weeklyHours;
+    struct VacationRow {
+        QString year;
+        QString werktage;
+        QString arbeitstage;
+    };
+    std::array<VacationRow, 5> vacation;
+};
+
+// The minimum vacation in Werktage for a calendar year, by the age at its start; an unknown age
+// gets the minimum everyone is owed.
+int minimumVacationWerktage(std::optional<int> ageAtYearStart);
+
+// One German sentence per finding, in the order allowance, hours, vacation.
+QStringList lawHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums);
+
+} // namespace lemo

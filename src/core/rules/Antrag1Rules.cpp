@@ -1,0 +1,87 @@
+#include "core/rules/Antrag1Rules.h"
+
+#include "refdata/Dates.h"
+#include "refdata/TextUtils.h"
+
+namespace lemo {
+
+namespace {
+const QString kDeutsch = QStringLiteral("chkStaatDeutsch");
+const QString kUnbekannt = QStringLiteral("chkStaatUnbek");
+const QString kAndere = QStringLiteral("txtStaat");
+} // namespace
+
+Antrag1Rules::Antrag1Rules(RulesContext context) : PageRules(context, 5) {
+    // The three nationality answers exclude each other. The reactions only enable and disable
+    // (a disabled text box shows grey); they never change another control's value.
+    for (const QString& name : {kDeutsch, kUnbekannt, kAndere})
+        fields().onChange(name, [this, name] { nationalityInterlock(name); });
+}
+
+void Antrag1Rules::nationalityInterlock(const QString& changed) {
+    PageFields& f = fields();
+    if (changed == kAndere) {
+        const bool free = f.isEmpty(kAndere);
+        f.setEnabled(kDeutsch, free);
+        f.setEnabled(kUnbekannt, free);
+        return;
+    }
+    const QString& other = changed == kDeutsch ? kUnbekannt : kDeutsch;
+    const bool free = !f.isOn(changed);
+    f.setEnabled(other, free);
+    f.setEnabled(kAndere, free);
+}
+
+void Antrag1Rules::activated() {
+    PageFields& f = fields();
+    if (f.isEmpty(QStringLiteral("txtHWK")))
+        f.setText(QStringLiteral("txtHWK"), settings().chamber());
+    f.setText(QStringLiteral("txtAusbNam"), page(1).text(QStringLiteral("txtFirmaAusb")));
+    f.setText(QStringLiteral("txtJahr"), QStringLiteral("%1").arg(today().year(), 4, 10, QLatin1Char('0')));
+}
+
+QStringList Antrag1Rules::forwardChecks() {
+    PageFields& f = fields();
+    const bool strict = settings().strictChecks();
+    QStringList errors;
+
+    if (strict && f.isEmpty(QStringLiteral("txtAusbNam")))
+        errors << QStringLiteral("'Name, Vorname' fehlt");
+    if (strict && f.isEmpty(QStringLiteral("txtAusbGeb")))
+        errors << QStringLiteral("'Geburtsdatum' fehlt");
+    if (!f.isEmpty(QStringLiteral("txtAusbGeb"))) {
+        if (const std::optional<QDate> born = parseDate(f.text(QStringLiteral("txtAusbGeb")))) {
+            f.setText(QStringLiteral("txtAusbGeb"), formatDate(*born));
+            const int age = AlterInJahren(*born, today());
+            if (age < 13 || age > 110)
+                errors << QStringLiteral("'Geburtsdatum' Jahr korrekt?");
+        } else {
+            errors << QStringLiteral("Datumsformat ungültig!\n"
+                                     "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+        }
+    }
+    if (strict && !f.isOn(QStringLiteral("optW")) && !f.isOn(QStringLiteral("optM")))
+        errors << QStringLiteral("'Geschlecht' fehlt");
+    if (strict) {
+        const QString year = f.text(QStringLiteral("txtJahr"));
+        const QString staff = f.text(QStringLiteral("txtAnzahlB"));
+        const QString skilled = f.text(QStringLiteral("txtAnzahlFach"));
+        const QString trainees = f.text(QStringLiteral("txtAnzahlAzubi"));
+        if (year.isEmpty() || staff.isEmpty() || skilled.isEmpty() || trainees.isEmpty())
+            errors << QStringLiteral("'Betriebsdaten' fehlen oder nicht vollständig");
+        else if (leadingNumber(skilled) > leadingNumber(staff) ||
+                 leadingNumber(trainees) > leadingNumber(staff))
+            errors << QStringLiteral("'Betriebsdaten' unstimmig!");
+    }
+    if (!f.isOn(QStringLiteral("optArztJa")) && !f.isOn(QStringLiteral("optArztNein")))
+        errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' fehlt");
+    if (!f.isOn(kDeutsch) && f.isEmpty(kAndere) && !f.isOn(kUnbekannt))
+        errors << QStringLiteral("'Staatsangehörigkeit' fehlt");
+    return errors;
+}
+
+std::unique_ptr<PageRules> makeAntrag1Rules(RulesContext context) {
+    return std::make_unique<Antrag1Rules>(context);
+}
+
+} // namespace lemo

@@ -1,0 +1,22 @@
+#pragma once
+// Application page 1: the addressed chamber, the responsible trainer, the company's staff
+// figures, the apprentice's nationality, the medical examination and the vocational school.
+#include "core/rules/PageRules.h"
+
+namespace lemo {
+
+class Antrag1Rules : public PageRules {
+public:
+    explicit Antrag1Rules(RulesContext context);
+
+    // Chamber from the settings when empty, trainer from the company page, the current year.
+    void activated() override;
+    QStringList forwardChecks() override;
+
+private:
+    void nationalityInterlock(const QString& changed);
+};
+
+std::unique_ptr<PageRules> makeAntrag1Rules(RulesContext context);
+
+} // namespace lemo

@@ -1,0 +1,25 @@
+#pragma once
+// Application page 2: school-leaving qualification, pre-vocational measures, previous
+// training, the training year of entry and public funding.
+#include "core/rules/PageRules.h"
+
+namespace lemo {
+
+class Antrag2Rules : public PageRules {
+public:
+    explicit Antrag2Rules(RulesContext context);
+
+    // The funding boxes follow the funding option; an empty training year becomes "1".
+    void activated() override;
+    QStringList forwardChecks() override;
+
+private:
+    void noMeasures();
+    void noPreviousTraining();
+    void previousTraining(const QString& box, const QString& asWhat);
+    void fundingChosen(bool funded);
+};
+
+std::unique_ptr<PageRules> makeAntrag2Rules(RulesContext context);
+
+} // namespace lemo

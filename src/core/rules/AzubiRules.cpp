@@ -1,0 +1,135 @@
+#include "core/rules/AzubiRules.h"
+
+#include "refdata/Dates.h"
+#include "refdata/PostcodeDirectory.h"
+#include "refdata/TextUtils.h"
+
+namespace lemo {
+
+namespace {
+const QString kBirthDate = QStringLiteral("txtAzubiGebD");
+const QString kPostcode = QStringLiteral("txtAzubiPLZ");
+const QString kRepPostcode = QStringLiteral("txtAzubiGVPLZ");
+const QString kPostcodeSentence = QStringLiteral("Postleitzahl muss eine 5-stellige Zahl sein.");
+constexpr int kAdultAge = 18;
+} // namespace
+
+AzubiRules::AzubiRules(RulesContext context) : PageRules(context, 2) {
+    PageFields& f = fields();
+    for (const QString& name : representativeBlock())
+        f.setVisible(name, false);
+    const bool askBirthPlace = settings().mode() == QStringLiteral("ruva");
+    f.setVisible(QStringLiteral("txtAzubiGebO"), askBirthPlace);
+    f.setVisible(QStringLiteral("Label6"), askBirthPlace);
+    f.onChange(kBirthDate, [this] { updateRepresentative(); });
+}
+
+const QStringList& AzubiRules::representativeFields() {
+    static const QStringList names = {
+        QStringLiteral("txtAzubiGVName"), QStringLiteral("txtAzubiGVStr"), QStringLiteral("txtAzubiGVNr"),
+        QStringLiteral("txtAzubiGVPLZ"),  QStringLiteral("txtAzubiGVOrt"), QStringLiteral("txtAzubiGVTel"),
+    };
+    return names;
+}
+
+const QStringList& AzubiRules::representativeBlock() {
+    static const QStringList names =
+        representativeFields() + QStringList{
+                                     QStringLiteral("Label8"),     QStringLiteral("Label9"),
+                                     QStringLiteral("Label15"),    QStringLiteral("Label10"),
+                                     QStringLiteral("Label19"),    QStringLiteral("Label18"),
+                                     QStringLiteral("imgHinweis"),
+                                 };
+    return names;
+}
+
+std::optional<int> AzubiRules::age() {
+    const std::optional<QDate> birth = parseDate(fields().text(kBirthDate));
+    if (!birth)
+        return std::nullopt;
+    return AlterInJahren(*birth, today());
+}
+
+void AzubiRules::updateRepresentative() {
+    const std::optional<QDate> birth = parseDate(fields().text(kBirthDate));
+    if (!birth)
+        return;
+    if (listener_)
+        listener_(*birth);
+    const bool minor = AlterInJahren(*birth, today()) < kAdultAge;
+    for (const QString& name : representativeBlock())
+        fields().setVisible(name, minor);
+}
+
+void AzubiRules::activated() {
+    updateRepresentative();
+}
+
+void AzubiRules::postcodeLeft(const QString& postcodeField) {
+    const QString town = postcodeField == kPostcode      ? QStringLiteral("txtAzubiOrt")
+                         : postcodeField == kRepPostcode ? QStringLiteral("txtAzubiGVOrt")
+                                                         : QString();
+    if (!town.isEmpty())
+        fields().setText(town, postcodes().OrtAusPLZ(fields().text(postcodeField)));
+}
+
+QStringList AzubiRules::forwardChecks() {
+    PageFields& f = fields();
+    QStringList errors;
+    const auto missing = [&](const char* name, const QString& message) {
+        if (f.isEmpty(QString::fromLatin1(name)))
+            errors << message;
+    };
+    missing("txtAzubiName", QStringLiteral("'Name' fehlt"));
+    missing("txtAzubiVorname", QStringLiteral("'Vorname' fehlt"));
+    missing("txtAzubiStr", QStringLiteral("'Straße' fehlt"));
+    missing("txtAzubiNr", QStringLiteral("'Hausnr.' fehlt"));
+    missing("txtAzubiPLZ", QStringLiteral("'PLZ' fehlt"));
+    // Unlike the company page, an empty postcode is also an invalid one here.
+    if (!isPLZ(f.text(kPostcode)))
+        errors << QStringLiteral("Auszubildender - PLZ ungültig!\n") + kPostcodeSentence;
+    missing("txtAzubiOrt", QStringLiteral("'Ort' fehlt"));
+    missing("txtAzubiGebD", QStringLiteral("'Geburtsdatum' fehlt"));
+    if (!f.isOn(QStringLiteral("optM")) && !f.isOn(QStringLiteral("optW")))
+        errors << QStringLiteral("'Geschlecht' fehlt");
+
+    if (!f.isEmpty(kBirthDate)) {
+        const std::optional<QDate> birth = parseDate(f.text(kBirthDate));
+        if (!birth) {
+            errors << QStringLiteral(
+                "Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+            return errors;
+        }
+        f.setText(kBirthDate, formatDate(*birth));
+        const int years = AlterInJahren(*birth, today());
+        if (years < kAdultAge) {
+            missing("txtAzubiGVName", QStringLiteral("'Name, Vorname gesetzlicher Vertreter' fehlt"));
+            missing("txtAzubiGVStr", QStringLiteral("'Straße gesetzlicher Vertreter' fehlt"));
+            missing("txtAzubiGVNr", QStringLiteral("'Hausnr. gesetzlicher Vertreter' fehlt"));
+            missing("txtAzubiGVPLZ", QStringLiteral("'PLZ' gesetzlicher Vertreter fehlt"));
+            missing("txtAzubiGVOrt", QStringLiteral("'Ort' gesetzlicher Vertreter fehlt"));
+            if (settings().strictChecks())
+                missing("txtAzubiGVTel", QStringLiteral("'Telefon' gesetzlicher Vertreter fehlt"));
+            if (!isPLZ(f.text(kRepPostcode)))
+                errors << QStringLiteral("gesetzlicher Vertreter - PLZ ungültig!\n") + kPostcodeSentence;
+        }
+        if (years > 110 || years < 13)
+            errors << QStringLiteral("'Geburtsdatum' Jahr korrekt?");
+    }
+    return errors;
+}
+
+void AzubiRules::forwardAccepted() {
+    // An adult needs no representative: nothing of an earlier minor's entry is carried along.
+    const std::optional<int> years = age();
+    if (years && *years >= kAdultAge) {
+        for (const QString& name : representativeFields())
+            fields().setText(name, QString());
+    }
+}
+
+std::unique_ptr<PageRules> makeAzubiRules(RulesContext context) {
+    return std::make_unique<AzubiRules>(context);
+}
+
+} // namespace lemo

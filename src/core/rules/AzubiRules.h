@@ -1,0 +1,45 @@
+#pragma once
+// The apprentice page: the legal representative's block follows the apprentice's age, the
+// birth place is asked only in the "ruva" mode, and the forward checks.
+#include "core/rules/PageRules.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QDate>
+#include <QStringList>
+
+namespace lemo {
+
+class AzubiRules : public PageRules {
+public:
+    explicit AzubiRules(RulesContext context);
+
+    // The representative's six text boxes.
+    static const QStringList& representativeFields();
+    // Everything shown and hidden together: the six boxes, their labels and the hint picture.
+    static const QStringList& representativeBlock();
+
+    void activated() override;
+    QStringList forwardChecks() override;
+    void forwardAccepted() override;
+
+    // Shows the representative block for a minor, hides it for an adult; an empty or unreadable
+    // birth date changes nothing.
+    void updateRepresentative();
+    // Completed years from the birth date to today; nullopt when the text is no date.
+    std::optional<int> age();
+    // A postcode field lost the focus: its town field gets the directory's town, or nothing.
+    void postcodeLeft(const QString& postcodeField);
+
+    // Called with every readable birth date the representative update sees (the calendar
+    // follows it).
+    void setBirthDateListener(std::function<void(const QDate&)> listener) { listener_ = std::move(listener); }
+
+private:
+    std::function<void(const QDate&)> listener_;
+};
+
+std::unique_ptr<PageRules> makeAzubiRules(RulesContext context);
+
+} // namespace lemo

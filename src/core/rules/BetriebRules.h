@@ -1,0 +1,34 @@
+#pragma once
+// The company page: its forward checks, the town lookup of its postcode fields and the transfer
+// between its boxes and the company template slots.
+#include "core/rules/PageRules.h"
+
+#include <memory>
+#include <QStringList>
+
+namespace lemo {
+
+class BetriebRules : public PageRules {
+public:
+    explicit BetriebRules(RulesContext context);
+
+    QStringList forwardChecks() override;
+
+    // A postcode field lost the focus: its town field gets the directory's town, or nothing.
+    void postcodeLeft(const QString& postcodeField);
+
+    // The template slots 0..9 from the boxes (slot 1: street "|" house number).
+    QStringList templateFromFields();
+    // The boxes from template slots 0..9; a slot 1 without "|" fills only the street.
+    void fieldsFromTemplate(const QStringList& betrieb);
+    // File name proposed when saving a template: company name without special characters,
+    // "_", training-site postcode, ".lemo".
+    QString proposedTemplateName();
+
+    // Leaving the company field with this word starts the carousel.
+    bool carouselRequested();
+};
+
+std::unique_ptr<PageRules> makeBetriebRules(RulesContext context);
+
+} // namespace lemo

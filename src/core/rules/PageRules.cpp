@@ -1,0 +1,31 @@
+#include "core/rules/PageRules.h"
+
+#include "core/rules/Antrag1Rules.h"
+#include "core/rules/Antrag2Rules.h"
+#include "core/rules/AzubiRules.h"
+#include "core/rules/BetriebRules.h"
+#include "core/rules/Vertrag1Rules.h"
+#include "core/rules/Vertrag2Rules.h"
+
+namespace lemo {
+
+std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
+    switch (pageNumber) {
+    case 1:
+        return makeBetriebRules(context);
+    case 2:
+        return makeAzubiRules(context);
+    case 3:
+        return makeVertrag1Rules(context);
+    case 4:
+        return makeVertrag2Rules(context);
+    case 5:
+        return makeAntrag1Rules(context);
+    case 6:
+        return makeAntrag2Rules(context);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace lemo

@@ -1,0 +1,134 @@
+#include "core/rules/Vertrag1Rules.h"
+
+#include "refdata/Dates.h"
+#include "refdata/TextUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lemo {
+
+namespace {
+const QString kBeruf = QStringLiteral("txtV1Ausb");
+const QString kVerkuerzung = QStringLiteral("txtV1Ausbdauer");
+const QString kVon = QStringLiteral("txtV1von");
+const QString kBis = QStringLiteral("txtV1bis");
+const QString kDauer[] = {QStringLiteral("optV1Ad1"), QStringLiteral("optV1Ad2"), QStringLiteral("optV1Ad3")};
+const int kDauerMonate[] = {42, 36, 24};
+const QString kGruende[] = {QStringLiteral("txtV1Grund1"), QStringLiteral("txtV1Grund2"),
+                            QStringLiteral("txtV1Grund3")};
+} // namespace
+
+Vertrag1Rules::Vertrag1Rules(RulesContext context) : PageRules(context, 3) {
+    fields().onChange(kVerkuerzung, [this] { shorteningChanged(); });
+    fields().onChange(kVon, [this] { startDateChanged(); });
+    for (const QString& option : kDauer)
+        fields().onChange(option, [this] { durationChanged(); });
+}
+
+int Vertrag1Rules::durationMonths() {
+    for (int i = 0; i < 3; ++i)
+        if (fields().isOn(kDauer[i]))
+            return kDauerMonate[i];
+    return 0;
+}
+
+long long Vertrag1Rules::shorteningMonths(const QString& text) {
+    const double value = std::trunc(leadingNumber(text));
+    // Far beyond any date anyway; keeps the conversion defined.
+    constexpr double limit = 1e12;
+    return static_cast<long long>(std::clamp(value, -limit, limit));
+}
+
+void Vertrag1Rules::EndeBerechnen() {
+    if (fields().isEmpty(kVerkuerzung))
+        fields().setText(kVerkuerzung, QStringLiteral("0"));
+    const long long months = durationMonths() - shorteningMonths(fields().text(kVerkuerzung));
+    const std::optional<QDate> start = parseDate(fields().text(kVon));
+    if (!start)
+        return;
+    std::optional<QDate> end;
+    if (months >= std::numeric_limits<int>::min() && months <= std::numeric_limits<int>::max())
+        end = endOfPeriod(*start, static_cast<int>(months));
+    // An absurd shortening gives no end date rather than a wrong one.
+    fields().setText(kBis, end ? formatDate(*end) : QString());
+}
+
+void Vertrag1Rules::applyReasonState() {
+    if (leadingNumber(fields().text(kVerkuerzung)) > 0) {
+        for (const QString& reason : kGruende)
+            fields().setEnabled(reason, true);
+        return;
+    }
+    for (const QString& reason : kGruende)
+        fields().setEnabled(reason, false);
+    for (const QString& reason : kGruende)
+        fields().setText(reason, QString());
+}
+
+void Vertrag1Rules::shorteningChanged() {
+    if (!fields().isEmpty(kVon)) {
+        // Half-typed numbers leave everything as it is until they are numbers again.
+        if (!isNumericGerman(fields().text(kVerkuerzung)))
+            return;
+        if (isDate(fields().text(kVon)))
+            EndeBerechnen();
+    }
+    applyReasonState();
+}
+
+void Vertrag1Rules::startDateChanged() {
+    if (isDate(fields().text(kVon)))
+        EndeBerechnen();
+}
+
+void Vertrag1Rules::durationChanged() {
+    if (!fields().isEmpty(kVon) && isDate(fields().text(kVon)))
+        EndeBerechnen();
+}
+
+void Vertrag1Rules::activated() {
+    if (fields().isEmpty(kVerkuerzung))
+        fields().setText(kVerkuerzung, QStringLiteral("0"));
+    applyReasonState();
+}
+
+QString Vertrag1Rules::shorteningLeftMessage(const QString& text) {
+    return isNumericGerman(text) ? QString()
+                                 : QStringLiteral("Monate Verkürzung muss ein ganzzahliger Wert sein!");
+}
+
+QString Vertrag1Rules::startDateLeftMessage(const QString& text) {
+    return isDate(text) ? QString() : QStringLiteral("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
+}
+
+QStringList Vertrag1Rules::forwardChecks() {
+    QStringList errors;
+    if (fields().isEmpty(kBeruf))
+        errors << QStringLiteral("'Ausbildungsberuf' fehlt");
+    if (durationMonths() == 0)
+        errors << QStringLiteral("'Ausbildungsdauer' fehlt");
+    if (fields().isEmpty(kVon)) {
+        errors << QStringLiteral("'Ausbildungsdauer von' fehlt");
+    } else if (const std::optional<QDate> start = parseDate(fields().text(kVon)); !start) {
+        errors << QStringLiteral("Datumsformat ungültig!\n"
+                                 "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+    } else {
+        fields().setText(kVon, formatDate(*start));
+        // The rewrite only reacts when the text changed; the end date must follow regardless.
+        EndeBerechnen();
+        const int years = today().year() - start->year();
+        if (years > 3 || years < -3)
+            errors << QStringLiteral("'Ausbildungsdauer von' Jahr korrekt?");
+    }
+    if (!isText(fields().text(kBeruf)))
+        errors << QStringLiteral("'Ausbildungsberuf' ungültig!");
+    return errors;
+}
+
+std::unique_ptr<PageRules> makeVertrag1Rules(RulesContext context) {
+    return std::make_unique<Vertrag1Rules>(context);
+}
+
+} // namespace lemo

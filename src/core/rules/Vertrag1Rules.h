@@ -1,0 +1,42 @@
+#pragma once
+// Contract page 1: occupation, regular duration, shortening with its reasons and the training
+// period. The end date is never typed; it follows start date, duration and shortening.
+#include "core/rules/PageRules.h"
+
+#include <memory>
+
+namespace lemo {
+
+class Vertrag1Rules : public PageRules {
+public:
+    explicit Vertrag1Rules(RulesContext context);
+
+    // Shortening empty → "0"; then the reason fields follow the shortening.
+    void activated() override;
+    QStringList forwardChecks() override;
+
+    // txtV1bis = txtV1von + (duration − shortening) months − 1 day. An empty shortening becomes
+    // "0" first. A result outside the date range leaves the end date empty.
+    void EndeBerechnen();
+    // Reason fields enabled while the shortening is above 0, otherwise disabled and emptied.
+    void applyReasonState();
+
+    // 42, 36 or 24 from the selected duration option, 0 without one.
+    int durationMonths();
+    // Whole months of the shortening text: its leading number, fraction dropped.
+    static long long shorteningMonths(const QString& text);
+
+    // The single message that replaces the error list when a field is left with a bad value;
+    // empty when the value is fine.
+    static QString shorteningLeftMessage(const QString& text);
+    static QString startDateLeftMessage(const QString& text);
+
+private:
+    void shorteningChanged();
+    void startDateChanged();
+    void durationChanged();
+};
+
+std::unique_ptr<PageRules> makeVertrag1Rules(RulesContext context);
+
+} // namespace lemo

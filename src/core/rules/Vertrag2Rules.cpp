@@ -1,0 +1,134 @@
+#include "core/rules/Vertrag2Rules.h"
+
+#include "core/TrainingLaw.h"
+#include "refdata/Dates.h"
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/TextUtils.h"
+
+#include <optional>
+
+namespace lemo {
+
+namespace {
+const QString kProbe[] = {QStringLiteral("optprobe1"), QStringLiteral("optprobe2"),
+                          QStringLiteral("optprobe3"), QStringLiteral("optprobe4")};
+const QString kTaeglich = QStringLiteral("txttaegl");
+const QString kWoechentlich = QStringLiteral("txtwoechentl");
+const QString kVerguetung[] = {QStringLiteral("txtAJ1V"), QStringLiteral("txtAJ2V"),
+                               QStringLiteral("txtAJ3V"), QStringLiteral("txtAJ4V")};
+
+QString row(const char* prefix, int n) {
+    return QLatin1String(prefix) + QString::number(n);
+}
+
+// A year as the old program's 16-bit whole numbers hold it.
+std::optional<int> shortYear(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < -32768 || value > 32767)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+Vertrag2Rules::Vertrag2Rules(RulesContext context) : PageRules(context, 4) {}
+
+void Vertrag2Rules::activated() {
+    fillVacationYears();
+}
+
+void Vertrag2Rules::fillVacationYears() {
+    const QString von = page(3).text(QStringLiteral("txtV1von"));
+    // The year part of tt.mm.jjjj, whatever the text really holds.
+    const QString startText =
+        von.isEmpty() ? today().toString(QStringLiteral("MM-dd-yyyy")).mid(6) : von.mid(6);
+    const QString endText = page(3).text(QStringLiteral("txtV1bis")).mid(6);
+    fields().setText(row("txtuj", 1), startText);
+    const std::optional<int> start = shortYear(startText);
+    const std::optional<int> end = shortYear(endText);
+    if (!start || !end) {
+        showFailure(failure::Jahreszahlen);
+        return;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const int year = *start + k;
+        if (year > 32767) {
+            showFailure(failure::Jahreszahlen);
+            return;
+        }
+        if (year <= *end)
+            fields().setText(row("txtuj", k + 1), QString::number(year));
+    }
+}
+
+QStringList Vertrag2Rules::forwardChecks() {
+    QStringList errors;
+    bool probation = false;
+    for (const QString& option : kProbe)
+        probation = probation || fields().isOn(option);
+    if (!probation)
+        errors << QStringLiteral("'Probezeit' fehlt");
+    if (fields().isEmpty(kWoechentlich))
+        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' fehlt");
+    if (!isNumericGerman(fields().text(kWoechentlich)))
+        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein");
+    for (int n = 1; n <= 5; ++n) {
+        const QString year = fields().text(row("txtuj", n));
+        if (!year.isEmpty() && fields().isEmpty(row("txtuw", n)) && fields().isEmpty(row("txtua", n)))
+            errors << QStringLiteral("'Urlaubsdauer' ") + year + QStringLiteral(" fehlt");
+    }
+    if (germanNumber(fields().text(kTaeglich)) > 10)
+        errors << QStringLiteral("'regelmäßige tägl. Ausbildungszeit' zu hoch!");
+    if (germanNumber(fields().text(kWoechentlich)) > 50)
+        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' zu hoch!");
+    checkAllowances(errors);
+    return errors;
+}
+
+void Vertrag2Rules::checkAllowances(QStringList& errors) {
+    // A missing allowance is never reported: a contract may start in a later training year.
+    if (fields().isEmpty(kVerguetung[0]) || fields().isEmpty(kVerguetung[1]))
+        return;
+    bool notRising = false;
+    bool outOfRange = false;
+    double previous = 0;
+    for (int year = 0; year < 4; ++year) {
+        if (year >= 2 && fields().isEmpty(kVerguetung[year]))
+            break;
+        const double amount = germanNumber(fields().text(kVerguetung[year]));
+        if (year > 0 && amount <= previous)
+            notRising = true;
+        if (amount < 100 + year || amount > 3000)
+            outOfRange = true;
+        previous = amount;
+    }
+    if (notRising)
+        errors << QStringLiteral("'monatl. Ausbildungsvergütung' muss im folgenden Ausbildungsjahr höher "
+                                 "sein, als im vorherigen.");
+    if (outOfRange)
+        errors << QStringLiteral(
+            "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
+            "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!");
+}
+
+QStringList Vertrag2Rules::forwardHints() {
+    TrainingTerms terms;
+    terms.start = parseDate(page(3).text(QStringLiteral("txtV1von")));
+    terms.end = parseDate(page(3).text(QStringLiteral("txtV1bis")));
+    terms.birth = parseDate(page(2).text(QStringLiteral("txtAzubiGebD")));
+    for (int year = 0; year < 4; ++year)
+        terms.allowances[year] = fields().text(kVerguetung[year]);
+    terms.dailyHours = fields().text(kTaeglich);
+    terms.weeklyHours = fields().text(kWoechentlich);
+    for (int n = 1; n <= 5; ++n)
+        terms.vacation[n - 1] = {fields().text(row("txtuj", n)), fields().text(row("txtuw", n)),
+                                 fields().text(row("txtua", n))};
+    return lawHints(terms, MinimumAllowanceTable::shipped());
+}
+
+std::unique_ptr<PageRules> makeVertrag2Rules(RulesContext context) {
+    return std::make_unique<Vertrag2Rules>(context);
+}
+
+} // namespace lemo

@@ -1,0 +1,31 @@
+#pragma once
+// Contract page 2: probation, training hours, monthly allowance per training year, vacation per
+// calendar year and other agreements. The calendar years come from contract page 1's dates.
+#include "core/rules/PageRules.h"
+
+#include <memory>
+
+namespace lemo {
+
+class Vertrag2Rules : public PageRules {
+public:
+    explicit Vertrag2Rules(RulesContext context);
+
+    // Fills the vacation rows' years from page 3's start and end dates.
+    void activated() override;
+    QStringList forwardChecks() override;
+    // Minimum allowance, youth protection and minimum vacation, with the start and end dates of
+    // page 3 and the birth date of page 2.
+    QStringList forwardHints() override;
+
+    // The vacation years: row 1 gets the start year text as it is, rows 2..5 the following years
+    // up to the end year; later rows keep their text. (Fehler 24) when a year is no number.
+    void fillVacationYears();
+
+private:
+    void checkAllowances(QStringList& errors);
+};
+
+std::unique_ptr<PageRules> makeVertrag2Rules(RulesContext context);
+
+} // namespace lemo

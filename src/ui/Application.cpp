@@ -1,0 +1,90 @@
+#include "ui/Application.h"
+
+#include "refdata/Messages.h"
+#include "refdata/Paths.h"
+#include "refdata/Settings.h"
+#include "ui/pages/Pages.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/GuiMessageSink.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/windows/frmUpdate.h"
+#include "update/UpdateCheck.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace lemo {
+
+Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
+    shell_->addPage(PageId::Main, menu_);
+}
+
+Application::~Application() = default;
+
+void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
+    update_ = std::make_unique<frmUpdate>(config);
+    update_->returnToMainMenu = [this] { showMainMenu(); };
+    update_->endProgram = [this] { shell_->UnloadForms(); };
+    shell_->updateCheck = [this, config](int flag) {
+        UpdateCheck(
+            qint16(flag), [&config] { return isCurrentVersion(config()); },
+            [this] {
+                update_->showWindow();
+                shell_->window().hide();
+            });
+    };
+}
+
+bool screenLargeEnough(const QSize& screen) {
+    if (screen.width() >= 800 && screen.height() >= 600)
+        return true;
+    showMessage(MsgIcon::Critical, QStringLiteral("Fehler!"),
+                QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
+                               "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
+    return false;
+}
+
+bool Application::start(const QSize& screen) {
+    prepareDataFolders();
+    iniLa(settings());
+    if (!screenLargeEnough(screen))
+        return false;
+    menu_->showInstallation();
+    // The pages read the settings while they are built (mode, picture variant).
+    addWizardPages(*shell_);
+    if (shell_->updateCheck)
+        shell_->updateCheck(0);
+    return true;
+}
+
+void Application::showMainMenu() {
+    shell_->showPage(PageId::Main);
+}
+
+int runDesktopProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("LEMO"));
+    applyLook(app);
+    GuiMessageSink sink;
+    ScopedMessageSink useSink(&sink);
+    Application program;
+    program.enableOnlineUpdate();
+    const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
+    if (!program.start(screen))
+        return 0;
+    QObject::connect(&program.shell(), &Shell::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (app.primaryScreen()) {
+        // Room for every page without scrolling where the screen has it; 800 x 600 still works.
+        const QRect available = app.primaryScreen()->availableGeometry();
+        program.shell().window().resize(std::min(880, available.width()),
+                                        std::min(680, available.height() - 40));
+    }
+    // An update accepted at start-up has replaced the main menu with the update window.
+    if (!program.updateWindow()->isVisible())
+        program.showMainMenu();
+    return app.exec();
+}
+
+} // namespace lemo

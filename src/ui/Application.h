@@ -1,0 +1,49 @@
+#pragma once
+// Puts the program together: the shell with the main menu, the wizard pages and the closing
+// page, and runs the start-up.
+#include "update/UpdateConfig.h"
+
+#include <functional>
+#include <memory>
+#include <QSize>
+
+namespace lemo {
+
+class Shell;
+class frmMain;
+class frmUpdate;
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The start-up of the main menu, then the wizard pages are built. False when the screen is
+    // too small: the user has been told and the program must end.
+    bool start(const QSize& screen);
+    // Shows the main menu (and runs its activation).
+    void showMainMenu();
+    // Connects the main menu's version check (start-up and update button) to the server that
+    // config names, and the update window. Without it the program never goes online.
+    void enableOnlineUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings);
+    // Null until the online update is enabled.
+    frmUpdate* updateWindow() const { return update_.get(); }
+
+    Shell& shell() const { return *shell_; }
+    frmMain& mainMenu() const { return *menu_; }
+
+private:
+    std::unique_ptr<Shell> shell_;
+    frmMain* menu_;
+    std::unique_ptr<frmUpdate> update_;
+};
+
+// The desktop program: builds everything, shows the main menu and runs until the user ends.
+int runDesktopProgram(int argc, char** argv);
+
+// True when a screen of this size can show the program; else tells the user.
+bool screenLargeEnough(const QSize& screen);
+
+} // namespace lemo

@@ -1,0 +1,70 @@
+#include "ui/windows/frmGesetzHinweise.h"
+
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace lemo {
+
+frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
+    : SmallWindow(QStringLiteral("Hinweis"), QStringLiteral("Label2"), parent, Buttons::Own) {
+    setObjectName(QStringLiteral("frmGesetzHinweise"));
+    // Going on from here skips the page's entries being changed: nothing else may be touched.
+    setWindowModality(Qt::ApplicationModal);
+    heading()->setText(QStringLiteral("Hinweise zu gesetzlichen Regelungen:"));
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("lblHinweise"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(text_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    contentLayout()->addWidget(scroll);
+
+    change_ = makePictureButton(this, QStringLiteral("cmdAendern"), QStringLiteral("aendern"),
+                                QStringLiteral("Eingaben ändern"));
+    goOn_ = makePictureButton(this, QStringLiteral("cmdTrotzdemWeiter"), QStringLiteral("trotzdemweiter"),
+                              QStringLiteral("Trotzdem weiter"));
+    buttonRow()->addWidget(change_);
+    buttonRow()->addWidget(goOn_);
+    connect(change_, &HoverButton::Click, this, &frmGesetzHinweise::closeWindow);
+    connect(goOn_, &HoverButton::Click, this, &frmGesetzHinweise::goOnAnyway);
+    resize(520, 340);
+}
+
+void frmGesetzHinweise::showHints(const QStringList& hints, std::function<void()> goOn) {
+    pendingGoOn_ = std::move(goOn);
+    text_->setText(hints.join(QStringLiteral("\n\n")));
+    show();
+    raise();
+    activateWindow();
+    change_->setFocus();
+}
+
+QString frmGesetzHinweise::text() const {
+    return text_->text();
+}
+
+void frmGesetzHinweise::closeWindow() {
+    pendingGoOn_ = nullptr;
+    hide();
+}
+
+void frmGesetzHinweise::goOnAnyway() {
+    // Hidden first: going on shows the next page, which must not sit behind a modal window.
+    const std::function<void()> goOn = std::exchange(pendingGoOn_, nullptr);
+    hide();
+    if (goOn)
+        goOn();
+}
+
+} // namespace lemo
