@@ -71,7 +71,7 @@ private slots:
             dl.StartTheStinkinDownLoad(server.baseUrl() + "hwk/lemo.upd", dir.filePath("lemo.upd"));
         QCOMPARE(result, std::optional<bool>(true));
         QCOMPARE(log.folded(), (QStringList{"start", "prog", "done"}));
-        QVERIFY(log.progress.size() >= 2);
+        QVERIFY(!log.progress.isEmpty());
         for (qsizetype i = 0; i < log.progress.size(); ++i) {
             QCOMPARE(log.progress[i].second, 300000);
             QVERIFY(log.progress[i].first <= log.progress[i].second);

@@ -156,15 +156,18 @@ private slots:
         test::writeBytes(old, "old");
         QVERIFY(QFile::setPermissions(old, kRunnable));
         const QString nu = dir.filePath("lemo.e32");
+        test::writeBytes(nu, "new");
         test::RecordingSink sink;
         QVERIFY(CreateBatch(nu, old));
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(replacementScriptPath(nu), dir.filePath("lemo.e32.sh"));
-        // The started script waits for this test to end; the new file is missing, so it will
-        // only delete itself.
+        // The started script waits for this test to end before it touches anything.
         QCOMPARE(test::readBytes(dir.filePath("lemo.e32.sh")),
                  shellScriptText(nu, old, dir.filePath("lemo.e32.sh"), QCoreApplication::applicationPid(),
                                  kRunnable));
+        QCOMPARE(test::readBytes(old), QByteArray("old"));
+        // Without the new file it will only delete itself.
+        QVERIFY(QFile::remove(nu));
     }
 
     void createBatchReportsAFolderItCannotWrite() {
