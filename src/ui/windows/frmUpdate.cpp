@@ -5,6 +5,7 @@
 #include "update/ReplacementScript.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -95,6 +96,11 @@ void frmUpdate::closeWindow() {
     hide();
     if (returnToMainMenu)
         returnToMainMenu();
+}
+
+void frmUpdate::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    closeWindow();
 }
 
 void frmUpdate::setBusy(bool busy) {

@@ -43,6 +43,8 @@ public:
 protected:
     // OK and the close mark: a running download is cancelled, then back to the main menu.
     void closeWindow() override;
+    // The title bar's close button too: the main menu must not stay hidden.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setBusy(bool busy);

@@ -126,6 +126,18 @@ private slots:
         QCOMPARE(w.mainMenu, 1);
     }
 
+    // The title bar's close button leads back to the main menu as OK does.
+    void closingTheWindowReturnsToTheMainMenu() {
+        UpdateFixture f;
+        test::RecordingSink sink;
+        Window w(f);
+        w.window.showWindow();
+        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        w.window.close();
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.mainMenu, 1);
+    }
+
     // Leaving the window during the download cancels it: nothing runs on hidden.
     void okDuringDownloadCancelsIt() {
         UpdateFixture f;
