@@ -8,6 +8,7 @@
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
+#include "update/UpdateCommand.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -116,6 +117,8 @@ int runCommand(const QStringList& args) {
         return commandCheck(args);
     if (args.first() == QStringLiteral("print"))
         return runPrint(args);
+    if (args.first() == QStringLiteral("update"))
+        return runUpdate(args);
     return -1;
 }
 
@@ -129,7 +132,7 @@ int runCommandLine(int argc, char** argv) {
         return code;
     std::fprintf(stderr,
                  "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise] | "
-                 "print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]]\n");
+                 "update [--check] | print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]]\n");
     return 2;
 }
 

@@ -2,7 +2,9 @@
 // Puts the program together: the shell with the main menu, the wizard pages and the closing
 // page, and runs the start-up.
 #include "print/PrintOut.h"
+#include "update/UpdateConfig.h"
 
+#include <functional>
 #include <memory>
 #include <QSize>
 
@@ -10,6 +12,7 @@ namespace lemo {
 
 class Shell;
 class frmMain;
+class frmUpdate;
 
 class Application {
 public:
@@ -23,6 +26,11 @@ public:
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();
+    // Connects the main menu's version check (start-up and update button) to the server that
+    // config names, and the update window. Without it the program never goes online.
+    void enableOnlineUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings);
+    // Null until the online update is enabled.
+    frmUpdate* updateWindow() const { return update_.get(); }
 
     Shell& shell() const { return *shell_; }
     // How the print buttons open the finished contract (default: the desktop's PDF viewer).
@@ -33,6 +41,7 @@ private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
+    std::unique_ptr<frmUpdate> update_;
 };
 
 // The desktop program: builds everything, shows the main menu and runs until the user ends.
