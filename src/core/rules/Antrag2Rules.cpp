@@ -37,8 +37,8 @@ Antrag2Rules::Antrag2Rules(RulesContext context) : PageRules(context, 6) {
     for (const PreviousTraining& p : kPrevious)
         f.setVisible(p.asWhat, f.isOn(p.box));
 
-    f.onChange(QStringLiteral("chkBV1"), [this] { noMeasures(); });
-    f.onChange(QStringLiteral("chkVorBA1"), [this] { noPreviousTraining(); });
+    f.onChange(numbered(control::chkBV, 1), [this] { noMeasures(); });
+    f.onChange(numbered(control::chkVorBA, 1), [this] { noPreviousTraining(); });
     for (const PreviousTraining& p : kPrevious) {
         const QString& box = p.box;
         const QString& asWhat = p.asWhat;
@@ -56,7 +56,7 @@ Antrag2Rules::Antrag2Rules(RulesContext context) : PageRules(context, 6) {
 
 void Antrag2Rules::noMeasures() {
     PageFields& f = fields();
-    const bool none = f.isOn(QStringLiteral("chkBV1"));
+    const bool none = f.isOn(numbered(control::chkBV, 1));
     for (int i = 2; i <= 7; ++i) {
         if (none)
             f.setState(numbered(control::chkBV, i), 0);
@@ -66,7 +66,7 @@ void Antrag2Rules::noMeasures() {
 
 void Antrag2Rules::noPreviousTraining() {
     PageFields& f = fields();
-    const bool none = f.isOn(QStringLiteral("chkVorBA1"));
+    const bool none = f.isOn(numbered(control::chkVorBA, 1));
     for (const PreviousTraining& p : kPrevious) {
         const QString& box = p.box;
         const QString& asWhat = p.asWhat;

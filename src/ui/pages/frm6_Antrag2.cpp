@@ -274,7 +274,7 @@ void frm6_Antrag2::proceed() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.overwritePrompt = true;
-    request.initialFolder = GetSpecialFolder(kFolderAppData) + QStringLiteral("/LEMO/vertrag");
+    request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
     request.proposedName = safeFileName(SoZeEntf(record.AzubiDaten.at(0)) + u'-' + record.AzubiDaten.at(5) +
                                         QStringLiteral(".lemo"));
     const std::optional<QString> path = runFileDialog(this, request);
