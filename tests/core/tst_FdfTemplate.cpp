@@ -8,6 +8,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -15,12 +16,12 @@ const QString kInitFailure =
     u"(Fehler 12) Datei-Fehler in initLEMOFile().\n"
     "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
 const QString kChangeFailure =
     u"(Fehler 05) Fehler in ChangeFDF()\n"
     "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
 
 QList<QByteArray> templateLines() {
     return {"%FDF-1.2",
@@ -41,12 +42,12 @@ QList<QByteArray> templateLines() {
 }
 
 QString templatePath() {
-    return programFile(u"lemo07.fdf"_qs);
+    return programFile(u"lemo07.fdf"_s);
 }
 
 } // namespace
 
-class TstFdfTemplate : public QObject {
+class tst_FdfTemplate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,18 +62,18 @@ private slots:
     void missingDataFolder();
 };
 
-void TstFdfTemplate::initCopiesTheTemplate() {
+void tst_FdfTemplate::initCopiesTheTemplate() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
     initLEMOFile();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(outputFdfPath(), folders.data() + u"/Out_lemo07.fdf"_qs);
+    QCOMPARE(outputFdfPath(), folders.data() + u"/Out_lemo07.fdf"_s);
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
     QCOMPARE(readBytes(templatePath()), crlfBytes(templateLines()));
 }
 
-void TstFdfTemplate::initReplacesAnEarlierOutput() {
+void tst_FdfTemplate::initReplacesAnEarlierOutput() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
@@ -82,7 +83,7 @@ void TstFdfTemplate::initReplacesAnEarlierOutput() {
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
 }
 
-void TstFdfTemplate::initWithoutTemplate() {
+void tst_FdfTemplate::initWithoutTemplate() {
     TempFolders folders;
     RecordingSink sink;
     initLEMOFile();
@@ -90,7 +91,7 @@ void TstFdfTemplate::initWithoutTemplate() {
     QVERIFY(!QFile::exists(outputFdfPath()));
 }
 
-void TstFdfTemplate::change_data() {
+void tst_FdfTemplate::change_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<QByteArray>>("lines");
@@ -102,30 +103,30 @@ void TstFdfTemplate::change_data() {
               "ller & S\xF6hne \x80 und M\xFC"
               "ller & S\xF6hne \x80) >>";
     // Line 7 holds the key in other letter cases only and stays as it is.
-    QTest::newRow("both occurrences, Windows-1252 value") << u"FName"_qs << u"Müller & Söhne €"_qs << name;
+    QTest::newRow("both occurrences, Windows-1252 value") << u"FName"_s << u"Müller & Söhne €"_s << name;
 
     QList<QByteArray> removed = templateLines();
     removed[7] = "<< /T (Geschlecht) /V / >>";
-    QTest::newRow("empty value removes the key") << u"genus_m"_qs << QString() << removed;
+    QTest::newRow("empty value removes the key") << u"genus_m"_s << QString() << removed;
 
     QList<QByteArray> state = templateLines();
     state[9] = "<< /T (Dauer) /V /Off >>";
-    QTest::newRow("state name") << u"dauer42"_qs << u"Off"_qs << state;
+    QTest::newRow("state name") << u"dauer42"_s << u"Off"_s << state;
 
     QList<QByteArray> again = templateLines();
     again[4] = "<< /T (Firma) /V (FName FName) >>";
     again[5] = "<< /T (Doppelt) /V (FName FName und FName FName) >>";
-    QTest::newRow("inserted text is not searched again") << u"FName"_qs << u"FName FName"_qs << again;
+    QTest::newRow("inserted text is not searched again") << u"FName"_s << u"FName FName"_s << again;
 
-    QTest::newRow("key only in another case") << u"FNAME"_qs << u"x"_qs << []() {
+    QTest::newRow("key only in another case") << u"FNAME"_s << u"x"_s << []() {
         QList<QByteArray> lines = templateLines();
         lines[6] = "<< /T (Andere) /V (fname x) >>";
         return lines;
     }();
-    QTest::newRow("key nowhere") << u"Schulab1"_qs << u"Schulab2"_qs << templateLines();
+    QTest::newRow("key nowhere") << u"Schulab1"_s << u"Schulab2"_s << templateLines();
 }
 
-void TstFdfTemplate::change() {
+void tst_FdfTemplate::change() {
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QList<QByteArray>, lines);
@@ -137,27 +138,27 @@ void TstFdfTemplate::change() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QByteArray bytes = readBytes(outputFdfPath());
     QCOMPARE(bytes, crlfBytes(lines)); // same number of lines, ends with CR LF
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs}); // temporary file gone
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s}); // temporary file gone
 }
 
-void TstFdfTemplate::replacingAKeyByItselfRewritesTheFile() {
+void tst_FdfTemplate::replacingAKeyByItselfRewritesTheFile() {
     TempFolders folders;
     RecordingSink sink;
     // A template with other line ends and no final line end: the rewrite shows in the bytes.
     writeBytes(outputFdfPath(), templateLines().join("\n"));
-    ChangeFDF(outputFdfPath(), u"Schulab1"_qs, u"Schulab1"_qs);
+    ChangeFDF(outputFdfPath(), u"Schulab1"_s, u"Schulab1"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs});
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s});
 }
 
-void TstFdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
+void tst_FdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
     initLEMOFile();
-    ChangeFDF(outputFdfPath(), u"FName"_qs, u"Bau genus_m"_qs);
-    ChangeFDF(outputFdfPath(), u"genus_m"_qs, u"genus_w"_qs);
+    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau genus_m"_s);
+    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QList<QByteArray> lines = templateLines();
     lines[4] = "<< /T (Firma) /V (Bau genus_w) >>";
@@ -166,26 +167,26 @@ void TstFdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(lines));
 }
 
-void TstFdfTemplate::missingFile() {
+void tst_FdfTemplate::missingFile() {
     TempFolders folders;
     RecordingSink sink;
     // The print-out goes on after a failure: one box per placeholder.
-    ChangeFDF(outputFdfPath(), u"FName"_qs, u"Bau"_qs);
-    ChangeFDF(outputFdfPath(), u"genus_m"_qs, u"genus_w"_qs);
+    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau"_s);
+    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
     QCOMPARE(sink.messages, (QList<RecordedMessage>{failureBox(kChangeFailure), failureBox(kChangeFailure)}));
     QCOMPARE(entries(folders.data()), QStringList{});
 }
 
-void TstFdfTemplate::missingDataFolder() {
+void tst_FdfTemplate::missingDataFolder() {
     TempFolders folders;
     RecordingSink sink;
-    const QString file = folders.program() + u"/anders.fdf"_qs;
+    const QString file = folders.program() + u"/anders.fdf"_s;
     writeBytes(file, crlfBytes(templateLines()));
-    setDatenPfad(folders.data() + u"/fehlt"_qs); // no room for the temporary copy
-    ChangeFDF(file, u"FName"_qs, u"Bau"_qs);
+    setDatenPfad(folders.data() + u"/fehlt"_s); // no room for the temporary copy
+    ChangeFDF(file, u"FName"_s, u"Bau"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kChangeFailure)});
     QCOMPARE(readBytes(file), crlfBytes(templateLines()));
 }
 
-QTEST_GUILESS_MAIN(TstFdfTemplate)
+QTEST_GUILESS_MAIN(tst_FdfTemplate)
 #include "tst_FdfTemplate.moc"

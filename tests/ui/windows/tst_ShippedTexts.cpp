@@ -1,9 +1,11 @@
 // The help text and the six field hints ship as hand-written RTF in the program folder. Any RTF
-// viewer must be able to read them, and they must say what the user relies on.
+// viewer must be able to read them, and read through the program's own RTF reader, as the help
+// and hint windows show them, they must say what the user relies on.
 #include "support/TestSupport.h"
+#include "ui/controls/RtfReader.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -22,7 +24,7 @@ QString braceFault(const QByteArray& rtf) {
         if (closed) {
             if (c == '\r' || c == '\n' || c == ' ' || c == '\t')
                 continue;
-            return QStringLiteral("text after the outermost group at byte %1").arg(i);
+            return u"text after the outermost group at byte %1"_s.arg(i);
         }
         if (c == '\\') {
             ++i; // the escaped character, or the first letter of a control word
@@ -32,14 +34,14 @@ QString braceFault(const QByteArray& rtf) {
             ++depth;
         } else if (c == '}') {
             if (--depth < 0)
-                return QStringLiteral("unmatched } at byte %1").arg(i);
+                return u"unmatched } at byte %1"_s.arg(i);
             closed = depth == 0;
         }
     }
     if (depth > 0)
-        return QStringLiteral("%1 group(s) left open").arg(depth);
+        return u"%1 group(s) left open"_s.arg(depth);
     if (!closed)
-        return QStringLiteral("no group at all");
+        return u"no group at all"_s;
     return {};
 }
 
@@ -69,72 +71,16 @@ qsizetype firstBadHexEscape(const QByteArray& rtf) {
     return -1;
 }
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool startsSkippedGroup(const QByteArray& rtf, qsizetype brace) {
-    const QByteArray rest = rtf.mid(brace + 1, 10);
-    return rest.startsWith("\\*") || rest.startsWith("\\fonttbl") || rest.startsWith("\\colortbl");
-}
-
-// The text a reader sees, enough of an RTF reader to search for words: destinations, font and
-// colour tables are dropped, \'hh is Windows-1252, all runs of white space become one blank.
+// The text the help and hint windows show, all runs of white space as one blank.
 QString plainText(const QByteArray& rtf) {
-    QStringDecoder ansi("windows-1252");
-    QString out;
-    QList<bool> skipStack;
-    bool skip = false;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const char c = rtf.at(i);
-        if (c == '{') {
-            skipStack.append(skip);
-            skip = skip || startsSkippedGroup(rtf, i);
-        } else if (c == '}') {
-            skip = skipStack.isEmpty() ? false : skipStack.takeLast();
-        } else if (c == '\r' || c == '\n') {
-            continue;
-        } else if (c == '\\' && i + 1 < rtf.size()) {
-            const char next = rtf.at(i + 1);
-            if (next == '\'' && i + 3 < rtf.size()) {
-                const char byte = static_cast<char>(rtf.mid(i + 2, 2).toInt(nullptr, 16));
-                if (!skip)
-                    out += ansi.decode(QByteArray(1, byte));
-                i += 3;
-            } else if (isLetter(next)) {
-                qsizetype j = i + 1;
-                while (j < rtf.size() && isLetter(rtf.at(j)))
-                    ++j;
-                const QByteArray word = rtf.mid(i + 1, j - i - 1);
-                if (j < rtf.size() && rtf.at(j) == '-')
-                    ++j;
-                while (j < rtf.size() && rtf.at(j) >= '0' && rtf.at(j) <= '9')
-                    ++j;
-                if (j < rtf.size() && rtf.at(j) == ' ')
-                    ++j; // the delimiter belongs to the control word
-                i = j - 1;
-                if (skip)
-                    continue;
-                if (word == "par" || word == "line" || word == "tab")
-                    out += QLatin1Char(' ');
-                else if (word == "bullet")
-                    out += QChar(0x2022);
-            } else {
-                if (!skip && (next == '\\' || next == '{' || next == '}'))
-                    out += QLatin1Char(next);
-                else if (!skip && next == '~')
-                    out += QLatin1Char(' ');
-                ++i;
-            }
-        } else if (!skip) {
-            out += QLatin1Char(c);
-        }
-    }
-    return out.simplified();
+    QTextDocument doc;
+    if (!lemo::loadRtf(doc, rtf))
+        return {};
+    return doc.toPlainText().simplified();
 }
 
 qsizetype wordCount(const QString& text) {
-    static const QRegularExpression word(QStringLiteral("[\\w\\d]+"));
+    static const QRegularExpression word(u"[\\w\\d]+"_s);
     qsizetype n = 0;
     for (auto it = word.globalMatch(text); it.hasNext(); it.next())
         ++n;
@@ -143,10 +89,8 @@ qsizetype wordCount(const QString& text) {
 
 const QStringList& shippedFiles() {
     static const QStringList files = {
-        QStringLiteral("Hilfe.rtf"),          QStringLiteral("hinweise/g_vert.rtf"),
-        QStringLiteral("hinweise/verk.rtf"),  QStringLiteral("hinweise/urlaub.rtf"),
-        QStringLiteral("hinweise/sonst.rtf"), QStringLiteral("hinweise/averg.rtf"),
-        QStringLiteral("hinweise/arzt.rtf"),
+        u"Hilfe.rtf"_s,          u"hinweise/g_vert.rtf"_s, u"hinweise/verk.rtf"_s, u"hinweise/urlaub.rtf"_s,
+        u"hinweise/sonst.rtf"_s, u"hinweise/averg.rtf"_s,  u"hinweise/arzt.rtf"_s,
     };
     return files;
 }
@@ -159,7 +103,6 @@ class tst_ShippedTexts : public QObject {
 private slots:
     void checkersCatchBrokenRtf_data();
     void checkersCatchBrokenRtf();
-    void plainTextReadsWhatAViewerShows();
 
     void wellFormed_data();
     void wellFormed();
@@ -202,14 +145,6 @@ void tst_ShippedTexts::checkersCatchBrokenRtf() {
     QCOMPARE(firstNonAsciiByte(rtf) < 0, asciiOnly);
 }
 
-void tst_ShippedTexts::plainTextReadsWhatAViewerShows() {
-    const QByteArray rtf(
-        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red0\\green51\\blue102;}\r\n"
-        "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\fs28 Gr\\'fc\\'dfe\r\n an \\'84Alle\\'93\\par\r\n"
-        "\\pard\\fi-200 \\'a7 12 \\{ok\\} \\\\ \\'80\\tab x}");
-    QCOMPARE(plainText(rtf), QStringLiteral("Grüße an „Alle“ § 12 {ok} \\ € x"));
-}
-
 void tst_ShippedTexts::wellFormed_data() {
     QTest::addColumn<QString>("file");
     for (const QString& file : shippedFiles())
@@ -219,102 +154,99 @@ void tst_ShippedTexts::wellFormed_data() {
 void tst_ShippedTexts::wellFormed() {
     QFETCH(QString, file);
     const QByteArray rtf = lemo::test::readBytes(shippedPath(file));
-    QVERIFY2(!rtf.isEmpty(), qPrintable(shippedPath(file) + QStringLiteral(" is missing or empty")));
+    QVERIFY2(!rtf.isEmpty(), qPrintable(shippedPath(file) + u" is missing or empty"_s));
     QVERIFY2(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"), rtf.left(40).constData());
     const QString fault = braceFault(rtf);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     const qsizetype nonAscii = firstNonAsciiByte(rtf);
-    QVERIFY2(nonAscii < 0, qPrintable(QStringLiteral("non-ASCII byte at %1").arg(nonAscii)));
+    QVERIFY2(nonAscii < 0, qPrintable(u"non-ASCII byte at %1"_s.arg(nonAscii)));
     const qsizetype badEscape = firstBadHexEscape(rtf);
-    QVERIFY2(badEscape < 0, qPrintable(QStringLiteral("bad \\' escape at %1").arg(badEscape)));
+    QVERIFY2(badEscape < 0, qPrintable(u"bad \\' escape at %1"_s.arg(badEscape)));
 }
 
 void tst_ShippedTexts::saysWhatTheUserNeeds_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("phrases");
 
-    QTest::newRow("help") << QStringLiteral("Hilfe.rtf")
+    QTest::newRow("help") << u"Hilfe.rtf"_s
                           << QStringList{
-                                 QStringLiteral("Daten zum Ausbildenden (Betrieb)"),
-                                 QStringLiteral("Daten zum Auszubildenden (Lehrling)"),
-                                 QStringLiteral("Vertragsdaten - Seite 1"),
-                                 QStringLiteral("Vertragsdaten - Seite 2"),
-                                 QStringLiteral("Antragsdaten - Seite 1"),
-                                 QStringLiteral("Antragsdaten - Seite 2"),
-                                 QStringLiteral("Pflichtfelder sind rot markiert"),
-                                 QStringLiteral("„Eingabefehler:“"),
-                                 QStringLiteral("„Neuer Vertrag“"),
-                                 QStringLiteral("„Vertrag laden“"),
-                                 QStringLiteral("„Vertrag drucken“"),
-                                 QStringLiteral("„Aktualisieren“"),
-                                 QStringLiteral("„Beenden“"),
-                                 QStringLiteral("„Weiter“"),
-                                 QStringLiteral("„Zurück“"),
-                                 QStringLiteral("Fragezeichen"),
-                                 QStringLiteral("Kalender"),
-                                 QStringLiteral("„Vorlage laden“"),
-                                 QStringLiteral("„Vorlage speichern“"),
-                                 QStringLiteral("Ordner „betrieb“"),
-                                 QStringLiteral("„Vertrag speichern“"),
-                                 QStringLiteral("Ordner „vertrag“"),
-                                 QStringLiteral(".lemo"),
-                                 QStringLiteral("„Vertrag erstellen“"),
-                                 QStringLiteral("„Neu“"),
-                                 QStringLiteral("tt.mm.jjjj"),
+                                 u"Daten zum Ausbildenden (Betrieb)"_s,
+                                 u"Daten zum Auszubildenden (Lehrling)"_s,
+                                 u"Vertragsdaten - Seite 1"_s,
+                                 u"Vertragsdaten - Seite 2"_s,
+                                 u"Antragsdaten - Seite 1"_s,
+                                 u"Antragsdaten - Seite 2"_s,
+                                 u"Pflichtfelder sind rot markiert"_s,
+                                 u"„Eingabefehler:“"_s,
+                                 u"„Neuer Vertrag“"_s,
+                                 u"„Vertrag laden“"_s,
+                                 u"„Vertrag drucken“"_s,
+                                 u"„Aktualisieren“"_s,
+                                 u"„Beenden“"_s,
+                                 u"„Weiter“"_s,
+                                 u"„Zurück“"_s,
+                                 u"Fragezeichen"_s,
+                                 u"Kalender"_s,
+                                 u"„Vorlage laden“"_s,
+                                 u"„Vorlage speichern“"_s,
+                                 u"Ordner „betrieb“"_s,
+                                 u"„Vertrag speichern“"_s,
+                                 u"Ordner „vertrag“"_s,
+                                 u".lemo"_s,
+                                 u"„Vertrag erstellen“"_s,
+                                 u"„Neu“"_s,
+                                 u"tt.mm.jjjj"_s,
                              };
-    QTest::newRow("legal representative") << QStringLiteral("hinweise/g_vert.rtf")
-                                          << QStringList{QStringLiteral("18 Jahre"),
-                                                         QStringLiteral("gesetzlichen Vertreter"),
-                                                         QStringLiteral("beide Eltern gemeinsam"),
-                                                         QStringLiteral("alleinige Sorgerecht"),
-                                                         QStringLiteral("Vormund"),
-                                                         QStringLiteral("unterschreiben"),
-                                                         QStringLiteral("Telefonnummer"),
-                                                         QStringLiteral("automatisch")};
-    QTest::newRow("shortening") << QStringLiteral("hinweise/verk.rtf")
-                                << QStringList{QStringLiteral("§ 8 Berufsbildungsgesetz"),
-                                               QStringLiteral("Handwerksordnung"),
-                                               QStringLiteral("gemeinsamen Antrag"),
-                                               QStringLiteral("Ausbildungsziel"),
-                                               QStringLiteral("vorherige Berufsausbildung"),
-                                               QStringLiteral("Fachhochschulreife"),
-                                               QStringLiteral("Abitur"),
-                                               QStringLiteral("Lebensalter"),
-                                               QStringLiteral("„Verkürzungsgrund:“")};
-    QTest::newRow("vacation") << QStringLiteral("hinweise/urlaub.rtf")
-                              << QStringList{QStringLiteral("§ 19 Jugendarbeitsschutzgesetz"),
-                                             QStringLiteral("30 Werktage, wenn der Jugendliche zu Beginn des "
-                                                            "Kalenderjahres noch nicht 16 Jahre"),
-                                             QStringLiteral("27 Werktage, wenn er noch nicht 17 Jahre"),
-                                             QStringLiteral("25 Werktage, wenn er noch nicht 18 Jahre"),
-                                             QStringLiteral("Bundesurlaubsgesetz"),
-                                             QStringLiteral("mindestens 24 Werktage"),
-                                             QStringLiteral("Arbeitstage"),
-                                             QStringLiteral("Zwölftel")};
-    QTest::newRow("other agreements") << QStringLiteral("hinweise/sonst.rtf")
-                                      << QStringList{QStringLiteral("§ 12 Berufsbildungsgesetz"),
-                                                     QStringLiteral("nichtig"),
-                                                     QStringLiteral("Zahlung des Auszubildenden"),
-                                                     QStringLiteral("Vertragsstrafen"),
-                                                     QStringLiteral("Schadensersatz in Pauschbeträgen"),
-                                                     QStringLiteral("Erlaubt sind zum Beispiel")};
-    QTest::newRow("allowance") << QStringLiteral("hinweise/averg.rtf")
-                               << QStringList{QStringLiteral("§ 17 Berufsbildungsgesetz"),
-                                              QStringLiteral("angemessene Vergütung"),
-                                              QStringLiteral("mindestens jährlich"),
-                                              QStringLiteral("Mindestausbildungsvergütung"),
-                                              QStringLiteral("Tarifvertrag"),
-                                              QStringLiteral("höher ist als das vorherige"),
-                                              QStringLiteral("späteres Ausbildungsjahr"),
-                                              QStringLiteral("Handwerkskammer")};
-    QTest::newRow("medical examination") << QStringLiteral("hinweise/arzt.rtf")
-                                         << QStringList{QStringLiteral("§ 32 Jugendarbeitsschutzgesetz"),
-                                                        QStringLiteral("14 Monate"),
-                                                        QStringLiteral("Erstuntersuchung"),
-                                                        QStringLiteral("Bescheinigung"),
-                                                        QStringLiteral("Nachuntersuchung"),
-                                                        QStringLiteral("§ 33 Jugendarbeitsschutzgesetz"),
-                                                        QStringLiteral("18 Jahre")};
+    QTest::newRow("legal representative")
+        << u"hinweise/g_vert.rtf"_s << QStringList{u"18 Jahre"_s,
+                                                   u"gesetzlichen Vertreter"_s,
+                                                   u"beide Eltern gemeinsam"_s,
+                                                   u"alleinige Sorgerecht"_s,
+                                                   u"Vormund"_s,
+                                                   u"unterschreiben"_s,
+                                                   u"Telefonnummer"_s,
+                                                   u"automatisch"_s};
+    QTest::newRow("shortening") << u"hinweise/verk.rtf"_s
+                                << QStringList{u"§ 8 Berufsbildungsgesetz"_s,
+                                               u"Handwerksordnung"_s,
+                                               u"gemeinsamen Antrag"_s,
+                                               u"Ausbildungsziel"_s,
+                                               u"vorherige Berufsausbildung"_s,
+                                               u"Fachhochschulreife"_s,
+                                               u"Abitur"_s,
+                                               u"Lebensalter"_s,
+                                               u"„Verkürzungsgrund:“"_s};
+    QTest::newRow("vacation") << u"hinweise/urlaub.rtf"_s
+                              << QStringList{u"§ 19 Jugendarbeitsschutzgesetz"_s,
+                                             u"30 Werktage, wenn der Jugendliche zu Beginn des "
+                                             "Kalenderjahres noch nicht 16 Jahre"_s,
+                                             u"27 Werktage, wenn er noch nicht 17 Jahre"_s,
+                                             u"25 Werktage, wenn er noch nicht 18 Jahre"_s,
+                                             u"Bundesurlaubsgesetz"_s,
+                                             u"mindestens 24 Werktage"_s,
+                                             u"Arbeitstage"_s,
+                                             u"Zwölftel"_s};
+    QTest::newRow("other agreements")
+        << u"hinweise/sonst.rtf"_s
+        << QStringList{u"§ 12 Berufsbildungsgesetz"_s,        u"nichtig"_s,
+                       u"Zahlung des Auszubildenden"_s,       u"Vertragsstrafen"_s,
+                       u"Schadensersatz in Pauschbeträgen"_s, u"Erlaubt sind zum Beispiel"_s};
+    QTest::newRow("allowance") << u"hinweise/averg.rtf"_s << QStringList{u"§ 17 Berufsbildungsgesetz"_s,
+                                                                         u"angemessene Vergütung"_s,
+                                                                         u"mindestens jährlich"_s,
+                                                                         u"Mindestausbildungsvergütung"_s,
+                                                                         u"Tarifvertrag"_s,
+                                                                         u"höher ist als das vorherige"_s,
+                                                                         u"späteres Ausbildungsjahr"_s,
+                                                                         u"Handwerkskammer"_s};
+    QTest::newRow("medical examination") << u"hinweise/arzt.rtf"_s
+                                         << QStringList{u"§ 32 Jugendarbeitsschutzgesetz"_s,
+                                                        u"14 Monate"_s,
+                                                        u"Erstuntersuchung"_s,
+                                                        u"Bescheinigung"_s,
+                                                        u"Nachuntersuchung"_s,
+                                                        u"§ 33 Jugendarbeitsschutzgesetz"_s,
+                                                        u"18 Jahre"_s};
 }
 
 void tst_ShippedTexts::saysWhatTheUserNeeds() {
@@ -323,7 +255,7 @@ void tst_ShippedTexts::saysWhatTheUserNeeds() {
     const QString text = plainText(lemo::test::readBytes(shippedPath(file)));
     QVERIFY2(!text.isEmpty(), qPrintable(file));
     for (const QString& phrase : phrases)
-        QVERIFY2(text.contains(phrase), qPrintable(file + QStringLiteral(" does not say: ") + phrase));
+        QVERIFY2(text.contains(phrase), qPrintable(file + u" does not say: "_s + phrase));
 }
 
 void tst_ShippedTexts::fitsItsWindow_data() {
@@ -331,7 +263,7 @@ void tst_ShippedTexts::fitsItsWindow_data() {
     QTest::addColumn<int>("minWords");
     QTest::addColumn<int>("maxWords");
     for (const QString& file : shippedFiles()) {
-        if (file == QStringLiteral("Hilfe.rtf"))
+        if (file == u"Hilfe.rtf"_s)
             QTest::newRow(qPrintable(file)) << file << 800 << 1600;
         else
             QTest::newRow(qPrintable(file)) << file << 80 << 220;
@@ -344,8 +276,7 @@ void tst_ShippedTexts::fitsItsWindow() {
     QFETCH(int, minWords);
     QFETCH(int, maxWords);
     const qsizetype words = wordCount(plainText(lemo::test::readBytes(shippedPath(file))));
-    QVERIFY2(words >= minWords && words <= maxWords,
-             qPrintable(QStringLiteral("%1 has %2 words").arg(file).arg(words)));
+    QVERIFY2(words >= minWords && words <= maxWords, qPrintable(u"%1 has %2 words"_s.arg(file).arg(words)));
 }
 
 void tst_ShippedTexts::statesNoEuroAmounts_data() {
@@ -355,12 +286,14 @@ void tst_ShippedTexts::statesNoEuroAmounts_data() {
 // Statutory amounts change every year; the texts refer the user to the chamber instead.
 void tst_ShippedTexts::statesNoEuroAmounts() {
     QFETCH(QString, file);
-    static const QRegularExpression amount(QStringLiteral("\\d[\\d.,]*\\s*(€|Euro\\b|EUR\\b)"));
+    static const QRegularExpression amount(u"\\d[\\d.,]*\\s*(€|Euro\\b|EUR\\b)"_s);
     const QString text = plainText(lemo::test::readBytes(shippedPath(file)));
     QVERIFY(!text.isEmpty());
     const QRegularExpressionMatch m = amount.match(text);
-    QVERIFY2(!m.hasMatch(), qPrintable(file + QStringLiteral(": ") + m.captured()));
+    QVERIFY2(!m.hasMatch(), qPrintable(file + u": "_s + m.captured()));
 }
 
-QTEST_GUILESS_MAIN(tst_ShippedTexts)
+QTEST_MAIN(tst_ShippedTexts)
 #include "tst_ShippedTexts.moc"
+
+using namespace Qt::StringLiterals;
