@@ -7,6 +7,7 @@
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
+#include "update/UpdateCommand.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -108,6 +109,8 @@ int runCommand(const QStringList& args) {
         return commandPlz(args);
     if (args.first() == QStringLiteral("check"))
         return commandCheck(args);
+    if (args.first() == QStringLiteral("update"))
+        return runUpdate(args);
     return -1;
 }
 
@@ -116,7 +119,8 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]]\n");
+    std::fprintf(stderr, "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise] "
+                         "| update [--check]]\n");
     return 2;
 }
 

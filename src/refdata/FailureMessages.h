@@ -55,6 +55,10 @@ inline const QString HinweisArzt = QStringLiteral("(Fehler 36) Fehler beim Einle
 inline const QString CheckVersion = QStringLiteral("(Fehler 41) Fehler in CheckVersion().");
 inline const QString GetSpecialFolder = QStringLiteral("(Fehler 42) Fehler in GetSpecialFolder().") + kAdmin;
 inline const QString OrtAusPLZ = QStringLiteral("(Fehler 45) Fehler in OrtAusPLZ().") + kAdmin;
+inline const QString CreateBatch =
+    QStringLiteral("(Fehler 46) Fehler in CreateBatch().\n"
+                   "Überprüfen Sie, ob Sie Schreibrechte für das Programm-Verzeichnis besitzen.");
+inline const QString ExtractIt = QStringLiteral("(Fehler 47) Fehler in ExtractIt().") + kAdmin;
 
 // Record transfers. The utility routines have no failure of their own here: they cannot fail.
 inline const QString auslesen = QStringLiteral("(Systemfehler 104) Fehler in auslesen().") + kAdmin;

@@ -5,8 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace lemo::test {
 
@@ -51,6 +55,21 @@ void leave(QWidget* widget) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(widget, &out);
     widget->clearFocus();
+}
+
+void saveScreenshot(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    // A blank grab means nothing was painted (no fonts, no style).
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 8, qPrintable(name + u" looks empty"_s));
+    QVERIFY(image.save(folder + u'/' + name + u".png"_s));
 }
 
 } // namespace lemo::test

@@ -1,6 +1,7 @@
 // Renders every window of the program offscreen into build/screenshots/, so the look can be
 // reviewed without a display: the main menu, every page the shell holds (filled from the sample
 // contract), the message windows with sample content.
+#include "support/Gui.h"
 #include "support/TestSupport.h"
 
 #include "core/ContractFile.h"
@@ -21,31 +22,11 @@
 using namespace lemo;
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kFolder = QStringLiteral(LEMO_SCREENSHOT_DIR);
-
-void save(QWidget& widget, const QString& name) {
-    QApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    // A blank grab means nothing was painted (no fonts, no style).
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 8, qPrintable(name + u" looks empty"_s));
-    QVERIFY(image.save(kFolder + u'/' + name + u".png"_s));
-}
-} // namespace
-
 class tst_Screenshots : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QDir().mkpath(kFolder);
-        applyLook(*qApp);
-    }
+    void initTestCase() { applyLook(*qApp); }
 
     void everyWindow() {
         test::TempFolders folders(true);
@@ -53,7 +34,7 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
-        save(app.shell().window(), u"main-menu"_s);
+        test::saveScreenshot(app.shell().window(), u"main-menu"_s);
 
         ContractRecord sample;
         VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
@@ -68,7 +49,7 @@ private slots:
             if (!app.shell().page(page.id))
                 continue;
             app.shell().showPage(page.id);
-            save(app.shell().window(), u"wizard-"_s + QString::fromLatin1(page.name));
+            test::saveScreenshot(app.shell().window(), u"wizard-"_s + QString::fromLatin1(page.name));
         }
 
         frmMeld1& errors = app.shell().errors();
@@ -76,13 +57,13 @@ private slots:
         errors.appendLine(u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."_s);
         errors.appendLine(u"'Geburtsdatum' Jahr korrekt?"_s);
         errors.showWindow();
-        save(errors, u"error-window"_s);
+        test::saveScreenshot(errors, u"error-window"_s);
 
         app.shell().hint().openHint(u"Hinweise zum Feld 'Urlaubsdauer'"_s, u"urlaub.rtf"_s,
                                     u"(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"_s);
-        save(app.shell().hint(), u"hint-window"_s);
+        test::saveScreenshot(app.shell().hint(), u"hint-window"_s);
         app.shell().showHelp();
-        save(app.shell().help(), u"help-window"_s);
+        test::saveScreenshot(app.shell().help(), u"help-window"_s);
     }
 
     // The hover button in both modes, normal, hot (pointer over it) and disabled.
@@ -102,19 +83,19 @@ private slots:
         panel.resize(200, 110);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        save(panel, u"hover-button-normal"_s);
+        test::saveScreenshot(panel, u"hover-button-normal"_s);
         for (HoverButton* button : {picture, colour}) {
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
             QApplication::sendEvent(button, &enter);
             QVERIFY(button->isHot());
         }
-        save(panel, u"hover-button-hot"_s);
+        test::saveScreenshot(panel, u"hover-button-hot"_s);
         for (HoverButton* button : {picture, colour}) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(button, &leave);
             button->setEnabled(false);
         }
-        save(panel, u"hover-button-disabled"_s);
+        test::saveScreenshot(panel, u"hover-button-disabled"_s);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "ui/controls/ProgramPicture.h"
 
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEnterEvent>
