@@ -1,5 +1,6 @@
 #include "core/ContractFile.h"
 
+#include "core/RecordTransfer.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/TextFile.h"
@@ -40,8 +41,11 @@ bool CheckVersion(const QString& path) {
 
 QStringList antragDefaults() {
     QStringList cells(ContractRecord::kAntragSlots);
-    for (int slot : {10, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 33, 34, 35, 36})
-        cells[slot] = QStringLiteral("0");
+    for (const SlotSpec& entry : recordSlots()) {
+        if (entry.table == RecordTable::Antrag &&
+            (entry.encoding == SlotEncoding::CheckBox || entry.encoding == SlotEncoding::Reserved))
+            cells[entry.slot] = QStringLiteral("0");
+    }
     return cells;
 }
 

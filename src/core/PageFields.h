@@ -33,23 +33,30 @@ public:
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
 };
 
-// Plain values; unknown names read as empty, enabled and visible.
+// Plain values for the controls of one input page. A name the page does not have is a fault
+// of the caller: it stops a debug build (so a misspelt name fails its test) and in a release
+// build reads as empty, enabled and visible and takes no value.
 class MapPageFields : public PageFields {
 public:
-    QString text(const QString& name) const override { return texts_.value(name); }
+    // page: 1..6, whose control names (control::pageControlNames) are accepted.
+    explicit MapPageFields(int page);
+
+    bool knows(const QString& name) const { return known_->contains(name); }
+
+    QString text(const QString& name) const override;
     void setText(const QString& name, const QString& value) override;
-    int state(const QString& name) const override { return states_.value(name); }
+    int state(const QString& name) const override;
     void setState(const QString& name, int value) override;
-    bool isEnabled(const QString& name) const override { return !disabled_.contains(name); }
+    bool isEnabled(const QString& name) const override;
     void setEnabled(const QString& name, bool enabled) override;
-    bool isVisible(const QString& name) const override { return !hidden_.contains(name); }
+    bool isVisible(const QString& name) const override;
     void setVisible(const QString& name, bool visible) override;
-    void onChange(const QString& name, Reaction reaction) override {
-        reactions_[name].append(std::move(reaction));
-    }
+    void onChange(const QString& name, Reaction reaction) override;
 
 private:
     void changed(const QString& name);
+    bool accepts(const QString& name) const;
+    const QSet<QString>* known_;
     QHash<QString, QString> texts_;
     QHash<QString, int> states_;
     QSet<QString> disabled_;

@@ -1,5 +1,6 @@
 #include "core/RecordTransfer.h"
 
+#include "core/ControlNames.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/TextUtils.h"
@@ -11,16 +12,16 @@ namespace {
 using E = SlotEncoding;
 using T = RecordTable;
 
-SlotSpec text(T table, int slot, int page, const char* control) {
-    return {table, slot, E::Text, page, {QString::fromLatin1(control)}, {}, OptionLoad::SelectOrKeep, {}};
+SlotSpec text(T table, int slot, int page, const QString& control) {
+    return {table, slot, E::Text, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
 }
 
 SlotSpec joined(T table, int slot, int page, QStringList controls) {
     return {table, slot, E::Joined, page, std::move(controls), {}, OptionLoad::SelectOrKeep, {}};
 }
 
-SlotSpec check(T table, int slot, int page, const char* control) {
-    return {table, slot, E::CheckBox, page, {QString::fromLatin1(control)}, {}, OptionLoad::SelectOrKeep, {}};
+SlotSpec check(T table, int slot, int page, const QString& control) {
+    return {table, slot, E::CheckBox, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
 }
 
 SlotSpec option(T table, int slot, int page, QStringList controls, QStringList states,
@@ -35,7 +36,8 @@ SlotSpec option(T table, int slot, int page, QStringList controls, QStringList s
             std::move(defaultControl)};
 }
 
-QStringList names(std::initializer_list<const char*> list) {
+// Option state names as the file stores them.
+QStringList states(std::initializer_list<const char*> list) {
     QStringList out;
     for (const char* name : list)
         out.append(QString::fromLatin1(name));
@@ -43,72 +45,72 @@ QStringList names(std::initializer_list<const char*> list) {
 }
 
 QList<SlotSpec> buildTable() {
+    using namespace control;
     QList<SlotSpec> s;
     // Company page.
-    s << text(T::Betrieb, 0, 1, "txtFirmaName")
-      << joined(T::Betrieb, 1, 1, names({"txtFirmaStr", "txtfirmaNr"}))
-      << text(T::Betrieb, 2, 1, "txtFirmaPLZ") << text(T::Betrieb, 3, 1, "txtFirmaOrt")
-      << text(T::Betrieb, 4, 1, "txtFirmaTelFAX") << text(T::Betrieb, 5, 1, "txtFirmaEMail")
-      << text(T::Betrieb, 6, 1, "txtFirmaAusb") << text(T::Betrieb, 7, 1, "txtAusbstStr")
-      << text(T::Betrieb, 8, 1, "txtAusbstPLZ") << text(T::Betrieb, 9, 1, "txtAusbstOrt");
+    s << text(T::Betrieb, 0, 1, txtFirmaName) << joined(T::Betrieb, 1, 1, {txtFirmaStr, txtfirmaNr})
+      << text(T::Betrieb, 2, 1, txtFirmaPLZ) << text(T::Betrieb, 3, 1, txtFirmaOrt)
+      << text(T::Betrieb, 4, 1, txtFirmaTelFAX) << text(T::Betrieb, 5, 1, txtFirmaEMail)
+      << text(T::Betrieb, 6, 1, txtFirmaAusb) << text(T::Betrieb, 7, 1, txtAusbstStr)
+      << text(T::Betrieb, 8, 1, txtAusbstPLZ) << text(T::Betrieb, 9, 1, txtAusbstOrt);
     // Apprentice page.
-    s << joined(T::Azubi, 0, 2, names({"txtAzubiName", "txtAzubiVorname"}))
-      << joined(T::Azubi, 1, 2, names({"txtAzubiStr", "txtAzubiNr"})) << text(T::Azubi, 2, 2, "txtAzubiPLZ")
-      << text(T::Azubi, 3, 2, "txtAzubiOrt") << text(T::Azubi, 4, 2, "txtAzubiTel")
-      << text(T::Azubi, 5, 2, "txtAzubiGebD") << text(T::Azubi, 6, 2, "txtAzubiGebO")
-      << option(T::Azubi, 7, 2, names({"optW", "optM"}), names({"genus_w", "genus_m"}),
-                OptionLoad::SelectOrDefault, QStringLiteral("optM"))
-      << text(T::Azubi, 8, 2, "txtAzubiGVName")
-      << joined(T::Azubi, 9, 2, names({"txtAzubiGVStr", "txtAzubiGVNr"}))
-      << joined(T::Azubi, 10, 2, names({"txtAzubiGVPLZ", "txtAzubiGVOrt", "txtAzubiGVTel"}));
+    s << joined(T::Azubi, 0, 2, {txtAzubiName, txtAzubiVorname})
+      << joined(T::Azubi, 1, 2, {txtAzubiStr, txtAzubiNr}) << text(T::Azubi, 2, 2, txtAzubiPLZ)
+      << text(T::Azubi, 3, 2, txtAzubiOrt) << text(T::Azubi, 4, 2, txtAzubiTel)
+      << text(T::Azubi, 5, 2, txtAzubiGebD) << text(T::Azubi, 6, 2, txtAzubiGebO)
+      << option(T::Azubi, 7, 2, {optW, optM}, states({"genus_w", "genus_m"}), OptionLoad::SelectOrDefault,
+                optM)
+      << text(T::Azubi, 8, 2, txtAzubiGVName) << joined(T::Azubi, 9, 2, {txtAzubiGVStr, txtAzubiGVNr})
+      << joined(T::Azubi, 10, 2, {txtAzubiGVPLZ, txtAzubiGVOrt, txtAzubiGVTel});
     // Contract page 1.
-    s << text(T::Vertrag, 0, 3, "txtV1Ausb") << text(T::Vertrag, 1, 3, "txtV1Fach")
-      << option(T::Vertrag, 2, 3, names({"optV1Ad1", "optV1Ad2", "optV1Ad3"}),
-                names({"dauer42", "dauer36", "dauer24"}))
-      << text(T::Vertrag, 3, 3, "txtV1Ausbdauer") << text(T::Vertrag, 4, 3, "txtV1Grund1")
-      << text(T::Vertrag, 5, 3, "txtV1Grund2") << text(T::Vertrag, 6, 3, "txtV1Grund3")
-      << text(T::Vertrag, 7, 3, "txtV1von") << text(T::Vertrag, 8, 3, "txtV1bis");
+    s << text(T::Vertrag, 0, 3, txtV1Ausb) << text(T::Vertrag, 1, 3, txtV1Fach)
+      << option(T::Vertrag, 2, 3, {optV1Ad1, optV1Ad2, optV1Ad3}, states({"dauer42", "dauer36", "dauer24"}))
+      << text(T::Vertrag, 3, 3, txtV1Ausbdauer) << text(T::Vertrag, 4, 3, txtV1Grund1)
+      << text(T::Vertrag, 5, 3, txtV1Grund2) << text(T::Vertrag, 6, 3, txtV1Grund3)
+      << text(T::Vertrag, 7, 3, txtV1von) << text(T::Vertrag, 8, 3, txtV1bis);
     // Contract page 2.
-    s << option(T::Vertrag, 9, 4, names({"optprobe1", "optprobe2", "optprobe3", "optprobe4"}),
-                names({"1monat", "2monat", "3monat", "4monat"}))
-      << text(T::Vertrag, 10, 4, "txtAJ1V") << text(T::Vertrag, 11, 4, "txtAJ2V")
-      << text(T::Vertrag, 12, 4, "txtAJ3V") << text(T::Vertrag, 13, 4, "txtAJ4V")
-      << text(T::Vertrag, 14, 4, "txttaegl") << text(T::Vertrag, 15, 4, "txtwoechentl");
+    s << option(T::Vertrag, 9, 4,
+                {numbered(optprobe, 1), numbered(optprobe, 2), numbered(optprobe, 3), numbered(optprobe, 4)},
+                states({"1monat", "2monat", "3monat", "4monat"}))
+      << text(T::Vertrag, 10, 4, txtAJV(1)) << text(T::Vertrag, 11, 4, txtAJV(2))
+      << text(T::Vertrag, 12, 4, txtAJV(3)) << text(T::Vertrag, 13, 4, txtAJV(4))
+      << text(T::Vertrag, 14, 4, txttaegl) << text(T::Vertrag, 15, 4, txtwoechentl);
     for (int row = 1; row <= 5; ++row)
-        s << text(T::Vertrag, 15 + row, 4, qPrintable(QStringLiteral("txtuw%1").arg(row)));
+        s << text(T::Vertrag, 15 + row, 4, numbered(txtuw, row));
     for (int row = 1; row <= 5; ++row)
-        s << text(T::Vertrag, 20 + row, 4, qPrintable(QStringLiteral("txtua%1").arg(row)));
+        s << text(T::Vertrag, 20 + row, 4, numbered(txtua, row));
     for (int row = 1; row <= 5; ++row)
-        s << text(T::Vertrag, 25 + row, 4, qPrintable(QStringLiteral("txtuj%1").arg(row)));
-    s << text(T::Vertrag, 31, 4, "txtSV1") << text(T::Vertrag, 32, 4, "txtSV2");
+        s << text(T::Vertrag, 25 + row, 4, numbered(txtuj, row));
+    s << text(T::Vertrag, 31, 4, txtSV1) << text(T::Vertrag, 32, 4, txtSV2);
     // Application page 1 (slots 0..14, then 37 and 38, as the transfer runs).
-    s << text(T::Antrag, 0, 5, "txtHWK") << text(T::Antrag, 1, 5, "txtKH")
-      << text(T::Antrag, 2, 5, "txtAusbNam") << text(T::Antrag, 3, 5, "txtAusbGebName")
-      << text(T::Antrag, 4, 5, "txtAusbGeb")
-      << option(T::Antrag, 5, 5, names({"optM", "optW"}), names({"Ausbild_Gen_m", "Ausbild_Gen_w"}),
+    s << text(T::Antrag, 0, 5, txtHWK) << text(T::Antrag, 1, 5, txtKH) << text(T::Antrag, 2, 5, txtAusbNam)
+      << text(T::Antrag, 3, 5, txtAusbGebName) << text(T::Antrag, 4, 5, txtAusbGeb)
+      << option(T::Antrag, 5, 5, {optM, optW}, states({"Ausbild_Gen_m", "Ausbild_Gen_w"}),
                 OptionLoad::EachEquals)
-      << text(T::Antrag, 6, 5, "txtJahr") << text(T::Antrag, 7, 5, "txtAnzahlB")
-      << text(T::Antrag, 8, 5, "txtAnzahlFach") << text(T::Antrag, 9, 5, "txtAnzahlAzubi")
-      << check(T::Antrag, 10, 5, "chkBOeffentl")
-      << option(T::Antrag, 11, 5, names({"optArztJa", "optArztNein"}), names({"arztJa", "arztNein"}))
-      << check(T::Antrag, 12, 5, "chkStaatDeutsch") << text(T::Antrag, 13, 5, "txtStaat")
-      << check(T::Antrag, 14, 5, "chkStaatUnbek") << text(T::Antrag, 37, 5, "txtBSchuleName")
-      << text(T::Antrag, 38, 5, "txtBSchuleOrt");
+      << text(T::Antrag, 6, 5, txtJahr) << text(T::Antrag, 7, 5, txtAnzahlB)
+      << text(T::Antrag, 8, 5, txtAnzahlFach) << text(T::Antrag, 9, 5, txtAnzahlAzubi)
+      << check(T::Antrag, 10, 5, chkBOeffentl)
+      << option(T::Antrag, 11, 5, {optArztJa, optArztNein}, states({"arztJa", "arztNein"}))
+      << check(T::Antrag, 12, 5, chkStaatDeutsch) << text(T::Antrag, 13, 5, txtStaat)
+      << check(T::Antrag, 14, 5, chkStaatUnbek) << text(T::Antrag, 37, 5, txtBSchuleName)
+      << text(T::Antrag, 38, 5, txtBSchuleOrt);
     // Application page 2.
-    s << option(T::Antrag, 15, 6, names({"optSch1", "optSch2", "optSch3", "optSch4", "optSch5"}),
-                names({"Schulab1", "Schulab2", "Schulab3", "Schulab4", "Schulab5"}),
+    s << option(T::Antrag, 15, 6,
+                {numbered(optSch, 1), numbered(optSch, 2), numbered(optSch, 3), numbered(optSch, 4),
+                 numbered(optSch, 5)},
+                states({"Schulab1", "Schulab2", "Schulab3", "Schulab4", "Schulab5"}),
                 OptionLoad::ClearThenSelect)
-      << text(T::Antrag, 16, 6, "txtAKlasse");
+      << text(T::Antrag, 16, 6, txtAKlasse);
     for (int i = 1; i <= 7; ++i)
-        s << check(T::Antrag, 16 + i, 6, qPrintable(QStringLiteral("chkBV%1").arg(i)));
-    s << check(T::Antrag, 24, 6, "chkVorBA1") << check(T::Antrag, 25, 6, "chkVorBA2")
-      << text(T::Antrag, 26, 6, "txtAbgschlBAb") << check(T::Antrag, 27, 6, "chkVorBA3")
-      << text(T::Antrag, 28, 6, "txtAbgebrBAb") << check(T::Antrag, 29, 6, "chkVorBA4")
-      << text(T::Antrag, 30, 6, "txtAbgschlBAs") << text(T::Antrag, 31, 6, "txtAJ")
-      << option(T::Antrag, 32, 6, names({"optOeffFoeN", "optOeffFoeJ"}), names({"oeffKeine", "oeffJa"}))
+        s << check(T::Antrag, 16 + i, 6, numbered(chkBV, i));
+    s << check(T::Antrag, 24, 6, numbered(chkVorBA, 1)) << check(T::Antrag, 25, 6, numbered(chkVorBA, 2))
+      << text(T::Antrag, 26, 6, txtAbgschlBAb) << check(T::Antrag, 27, 6, numbered(chkVorBA, 3))
+      << text(T::Antrag, 28, 6, txtAbgebrBAb) << check(T::Antrag, 29, 6, numbered(chkVorBA, 4))
+      << text(T::Antrag, 30, 6, txtAbgschlBAs) << text(T::Antrag, 31, 6, txtAJ)
+      << option(T::Antrag, 32, 6, {optOeffFoeN, optOeffFoeJ}, states({"oeffKeine", "oeffJa"}))
       << SlotSpec{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}}
-      << check(T::Antrag, 34, 6, "chkOeffFoe1") << check(T::Antrag, 35, 6, "chkOeffFoe2")
-      << check(T::Antrag, 36, 6, "chkOeffFoe3");
+      << check(T::Antrag, 34, 6, numbered(chkOeffFoe, 1)) << check(T::Antrag, 35, 6, numbered(chkOeffFoe, 2))
+      << check(T::Antrag, 36, 6, numbered(chkOeffFoe, 3));
     return s;
 }
 
@@ -185,47 +187,36 @@ bool loadSlot(const SlotSpec& entry, const QString& value, PageFields& page) {
     return true;
 }
 
-} // namespace
-
-const QList<SlotSpec>& recordSlots() {
-    static const QList<SlotSpec> table = buildTable();
-    return table;
-}
-
-void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
-    for (const SlotSpec& entry : recordSlots()) {
-        PageFields& page = pages.page(entry.page);
-        QString& slot = table(record, entry.table)[entry.slot];
-        switch (entry.encoding) {
-        case E::Text:
-            slot = page.text(entry.controls.first());
-            break;
-        case E::Joined: {
-            QStringList parts;
-            for (const QString& control : entry.controls)
-                parts.append(page.text(control));
-            slot = parts.join(u'|');
-            break;
+void storeSlot(const SlotSpec& entry, PageFields& page, QString& slot) {
+    switch (entry.encoding) {
+    case E::Text:
+        slot = page.text(entry.controls.first());
+        break;
+    case E::Joined: {
+        QStringList parts;
+        for (const QString& control : entry.controls)
+            parts.append(page.text(control));
+        slot = parts.join(u'|');
+        break;
+    }
+    case E::Option:
+        // An empty group is stored empty, so no earlier contract's choice slips into this one.
+        slot.clear();
+        for (qsizetype i = 0; i < entry.controls.size(); ++i) {
+            if (page.isOn(entry.controls.at(i)))
+                slot = entry.states.at(i);
         }
-        case E::Option:
-            // An empty group is stored empty, so no earlier contract's choice slips into this one.
-            slot.clear();
-            for (qsizetype i = 0; i < entry.controls.size(); ++i) {
-                if (page.isOn(entry.controls.at(i)))
-                    slot = entry.states.at(i);
-            }
-            break;
-        case E::CheckBox:
-            slot = QString::number(page.state(entry.controls.first()));
-            break;
-        case E::Reserved:
-            break;
-        }
+        break;
+    case E::CheckBox:
+        slot = QString::number(page.state(entry.controls.first()));
+        break;
+    case E::Reserved:
+        break;
     }
 }
 
-void auslesen(const ContractRecord& record, WizardFields& pages) {
-    // Joined slots first, then every other slot in table order.
+// Joined slots first, then every other slot in table order.
+QList<const SlotSpec*> loadOrder() {
     QList<const SlotSpec*> order;
     for (const SlotSpec& entry : recordSlots()) {
         if (entry.encoding == E::Joined)
@@ -235,11 +226,43 @@ void auslesen(const ContractRecord& record, WizardFields& pages) {
         if (entry.encoding != E::Joined)
             order.append(&entry);
     }
-    for (const SlotSpec* entry : order) {
+    return order;
+}
+
+} // namespace
+
+const QList<SlotSpec>& recordSlots() {
+    static const QList<SlotSpec> table = buildTable();
+    return table;
+}
+
+void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
+    for (const SlotSpec& entry : recordSlots())
+        storeSlot(entry, pages.page(entry.page), table(record, entry.table)[entry.slot]);
+}
+
+void auslesen(const ContractRecord& record, WizardFields& pages) {
+    for (const SlotSpec* entry : loadOrder()) {
         if (!loadSlot(*entry, table(record, entry->table).at(entry->slot), pages.page(entry->page))) {
             showFailure(failure::auslesen);
             return;
         }
+    }
+}
+
+QStringList tableFromFields(RecordTable which, WizardFields& pages) {
+    QStringList cells = table(ContractRecord(), which); // empty slots, the table's size
+    for (const SlotSpec& entry : recordSlots()) {
+        if (entry.table == which)
+            storeSlot(entry, pages.page(entry.page), cells[entry.slot]);
+    }
+    return cells;
+}
+
+void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages) {
+    for (const SlotSpec* entry : loadOrder()) {
+        if (entry->table == which)
+            loadSlot(*entry, cells.value(entry->slot), pages.page(entry->page));
     }
 }
 

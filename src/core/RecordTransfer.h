@@ -45,4 +45,9 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record);
 void auslesen(const ContractRecord& record, WizardFields& pages);
 void leeren(WizardFields& pages);
 
+// One table's slots from the pages and back, as the company template moves BetriebDaten. Loading
+// fills what it can: a missing slot reads as empty, a compound slot fills its boxes in order.
+QStringList tableFromFields(RecordTable which, WizardFields& pages);
+void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages);
+
 } // namespace lemo

@@ -41,30 +41,26 @@ inline const QString iniLa =
 inline const QString initLEMOFile = QStringLiteral("(Fehler 12) Datei-Fehler in initLEMOFile().\n") +
                                     kFdfMissing + u'\n' + kReinstall + u'\n' + kProfileWriteRights;
 inline const QString HilfeDatei = QStringLiteral("(Fehler 21) Fehler beim öffnen der Hilfe-Datei!");
-inline const QString Reinitialisieren = QStringLiteral("(Fehler 22) Fehler beim reinitialisieren!");
-inline const QString IniAnsprechpartner = QStringLiteral("(Fehler 23) Fehler beim Laden der INI-Datei!");
 inline const QString Jahreszahlen = QStringLiteral("(Fehler 24) Fehler beim Eintragen der Jahreszahlen!");
+// The six field hints.
+inline const QString HinweisVertreter =
+    QStringLiteral("(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
+                   "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist.");
+inline const QString HinweisVerkuerzung =
+    QStringLiteral("(Fehler 32) Fehler beim Einlesen der Hinweisdatei!");
+inline const QString HinweisUrlaub = QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!");
+inline const QString HinweisSonstiges = QStringLiteral("(Fehler 34) Fehler beim Einlesen der Hinweisdatei!");
+inline const QString HinweisVerguetung = QStringLiteral("(Fehler 35) Fehler beim Einlesen der Hinweisdatei!");
+inline const QString HinweisArzt = QStringLiteral("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!");
 inline const QString CheckVersion = QStringLiteral("(Fehler 41) Fehler in CheckVersion().");
 inline const QString GetSpecialFolder = QStringLiteral("(Fehler 42) Fehler in GetSpecialFolder().") + kAdmin;
-inline const QString DirExists = QStringLiteral("(Fehler 43) Fehler in DirExists().") + kAdmin;
-inline const QString UnloadForms = QStringLiteral("(Fehler 44) Fehler in UnloadForms().") + kAdmin;
 inline const QString OrtAusPLZ = QStringLiteral("(Fehler 45) Fehler in OrtAusPLZ().") + kAdmin;
 inline const QString CreateBatch =
     QStringLiteral("(Fehler 46) Fehler in CreateBatch().\n"
                    "Überprüfen Sie, ob Sie Schreibrechte für das Programm-Verzeichnis besitzen.");
 inline const QString ExtractIt = QStringLiteral("(Fehler 47) Fehler in ExtractIt().") + kAdmin;
-inline const QString GetFileName = QStringLiteral("(Fehler 48) Fehler in GetFileName().") + kAdmin;
 
-// Utility module and record transfers.
-inline const QString Replace = QStringLiteral("(Systemfehler 101) Fehler in Replace().") + kAdmin;
-inline const QString SoZeEntf = QStringLiteral("(Systemfehler 102) Fehler in SoZeEntf().") + kAdmin;
-inline const QString inVarSpeichern =
-    QStringLiteral("(Systemfehler 103) Fehler in inVarSpeichern().") + kAdmin;
+// Record transfers. The utility routines have no failure of their own here: they cannot fail.
 inline const QString auslesen = QStringLiteral("(Systemfehler 104) Fehler in auslesen().") + kAdmin;
-inline const QString leeren = QStringLiteral("(Systemfehler 105) Fehler in leeren().") + kAdmin;
-inline const QString Split = QStringLiteral("(Systemfehler 106) Fehler in Split().") + kAdmin;
-inline const QString InstrRev = QStringLiteral("(Systemfehler 107) Fehler in InstrRev().") + kAdmin;
-inline const QString isPLZ = QStringLiteral("(Systemfehler 108) Fehler in isPLZ().") + kAdmin;
-inline const QString isText = QStringLiteral("(Systemfehler 109) Fehler in isText().") + kAdmin;
 
 } // namespace lemo::failure

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace lemo {
 
@@ -40,7 +39,15 @@ QString GetSpecialFolder(int folder) {
 #ifdef Q_OS_WIN
     return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // The XDG rule: an unset or relative XDG_DATA_HOME means ~/.local/share. Without a home
+    // there is no such folder, rather than one below the file-system root.
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home) && !QDir(home).isRoot())
+        return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+    return {};
 #endif
 }
 
@@ -60,13 +67,25 @@ QString outputFdfPath() {
     return currentDatenPfad + QStringLiteral("/Out_lemo07.fdf");
 }
 
-void prepareDataFolders() {
-    const QString base = GetSpecialFolder(kFolderAppData);
-    if (base.isEmpty()) {
+namespace {
+// A folder the data may go below: an absolute path other than the file-system root.
+bool usableBase(const QString& base) {
+    return QDir::isAbsolutePath(base) && !QDir(base).isRoot();
+}
+} // namespace
+
+bool prepareDataFolders() {
+    // Without the application-data folder the data goes below the home folder; without either
+    // the program stops, so that nothing is written at the file-system root.
+    QString base = GetSpecialFolder(kFolderAppData);
+    if (!usableBase(base))
+        base = QDir::homePath();
+    if (!usableBase(base)) {
+        currentDatenPfad.clear();
         showFailure(failure::GetSpecialFolder);
-        return;
+        return false;
     }
-    const QString folder = base + QStringLiteral("/LEMO");
+    const QString folder = QDir::cleanPath(base) + QStringLiteral("/LEMO");
     QDir dir;
     if (!DirExists(folder))
         dir.mkpath(folder);
@@ -75,6 +94,7 @@ void prepareDataFolders() {
         if (!DirExists(folder + sub))
             dir.mkpath(folder + sub);
     }
+    return true;
 }
 
 } // namespace lemo

@@ -15,7 +15,8 @@ void setProgramFolder(const QString& path);
 QString programFile(const QString& relative);
 
 // The application-data folder: $XDG_DATA_HOME (default ~/.local/share) on Linux, %APPDATA% on
-// Windows. Only kFolderAppData is known; any other number gives the empty text.
+// Windows; empty when neither it nor the home folder is set. Only kFolderAppData is known; any
+// other number gives the empty text.
 QString GetSpecialFolder(int folder);
 bool DirExists(const QString& path);
 
@@ -25,7 +26,9 @@ void setDatenPfad(const QString& path);
 // DatenPfad/Out_lemo07.fdf
 QString outputFdfPath();
 
-// Creates DatenPfad with betrieb/ and vertrag/ below it where missing and sets DatenPfad.
-void prepareDataFolders();
+// Creates DatenPfad with betrieb/ and vertrag/ below it where missing and sets DatenPfad: below
+// the application-data folder, else below the home folder. With neither (or only the file-system
+// root) it reports (Fehler 42), leaves DatenPfad empty and returns false.
+bool prepareDataFolders();
 
 } // namespace lemo

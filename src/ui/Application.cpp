@@ -51,7 +51,8 @@ bool screenLargeEnough(const QSize& screen) {
 }
 
 bool Application::start(const QSize& screen) {
-    prepareDataFolders();
+    if (!prepareDataFolders())
+        return false;
     iniLa(settings());
     if (!screenLargeEnough(screen))
         return false;

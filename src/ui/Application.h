@@ -21,8 +21,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The start-up of the main menu, then the wizard pages are built. False when the screen is
-    // too small: the user has been told and the program must end.
+    // The start-up of the main menu, then the wizard pages are built. False when there is no
+    // folder for the user's data or the screen is too small: the user has been told and the
+    // program must end.
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();

@@ -13,6 +13,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -47,7 +48,7 @@ std::pair<int, QByteArray> runCapturing(const QStringList& args) {
 
 } // namespace
 
-class TstCommandLinePlz : public QObject {
+class tst_CommandLinePlz : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,21 +61,21 @@ private slots:
     void shippedDirectory();
 };
 
-void TstCommandLinePlz::exitCodes_data() {
+void tst_CommandLinePlz::exitCodes_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
-    QTest::newRow("known") << QStringList{u"plz"_qs, u"01067"_qs} << 0;
-    QTest::newRow("last line") << QStringList{u"plz"_qs, u"28174"_qs} << 0;
-    QTest::newRow("unknown") << QStringList{u"plz"_qs, u"99999"_qs} << 1;
-    QTest::newRow("four digits") << QStringList{u"plz"_qs, u"0106"_qs} << 1;
-    QTest::newRow("no postcode") << QStringList{u"plz"_qs} << 2;
-    QTest::newRow("two postcodes") << QStringList{u"plz"_qs, u"01067"_qs, u"15374"_qs} << 2;
-    QTest::newRow("other word") << QStringList{u"ort"_qs, u"01067"_qs} << -1;
-    QTest::newRow("upper case") << QStringList{u"PLZ"_qs, u"01067"_qs} << -1;
+    QTest::newRow("known") << QStringList{u"plz"_s, u"01067"_s} << 0;
+    QTest::newRow("last line") << QStringList{u"plz"_s, u"28174"_s} << 0;
+    QTest::newRow("unknown") << QStringList{u"plz"_s, u"99999"_s} << 1;
+    QTest::newRow("four digits") << QStringList{u"plz"_s, u"0106"_s} << 1;
+    QTest::newRow("no postcode") << QStringList{u"plz"_s} << 2;
+    QTest::newRow("two postcodes") << QStringList{u"plz"_s, u"01067"_s, u"15374"_s} << 2;
+    QTest::newRow("other word") << QStringList{u"ort"_s, u"01067"_s} << -1;
+    QTest::newRow("upper case") << QStringList{u"PLZ"_s, u"01067"_s} << -1;
     QTest::newRow("nothing") << QStringList{} << -1;
 }
 
-void TstCommandLinePlz::exitCodes() {
+void tst_CommandLinePlz::exitCodes() {
     QFETCH(QStringList, args);
     QFETCH(int, code);
     TempFolders folders;
@@ -84,17 +85,17 @@ void TstCommandLinePlz::exitCodes() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstCommandLinePlz::printsTheTown_data() {
+void tst_CommandLinePlz::printsTheTown_data() {
     QTest::addColumn<QString>("postcode");
     QTest::addColumn<QByteArray>("output");
-    QTest::newRow("first of duplicates") << u"01067"_qs << QByteArray("Dresden\n");
-    QTest::newRow("umlaut") << u"15374"_qs
+    QTest::newRow("first of duplicates") << u"01067"_s << QByteArray("Dresden\n");
+    QTest::newRow("umlaut") << u"15374"_s
                             << QByteArray("M\xC3\xBC"
                                           "ncheberg\n");
-    QTest::newRow("unknown prints nothing") << u"99999"_qs << QByteArray();
+    QTest::newRow("unknown prints nothing") << u"99999"_s << QByteArray();
 }
 
-void TstCommandLinePlz::printsTheTown() {
+void tst_CommandLinePlz::printsTheTown() {
 #ifndef Q_OS_UNIX
     QSKIP("standard output is captured with POSIX descriptors");
 #endif
@@ -103,28 +104,28 @@ void TstCommandLinePlz::printsTheTown() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), fixtureDirectory(8178));
-    const auto [code, printed] = runCapturing({u"plz"_qs, postcode});
+    const auto [code, printed] = runCapturing({u"plz"_s, postcode});
     QCOMPARE(code, output.isEmpty() ? 1 : 0);
     QCOMPARE(printed, output);
 }
 
-void TstCommandLinePlz::shortDirectoryStillAnswers() {
+void tst_CommandLinePlz::shortDirectoryStillAnswers() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), fixtureDirectory(100));
-    QCOMPARE(runCommand({u"plz"_qs, u"01067"_qs}), 0);
+    QCOMPARE(runCommand({u"plz"_s, u"01067"_s}), 0);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
 }
 
-void TstCommandLinePlz::missingDirectory() {
+void tst_CommandLinePlz::missingDirectory() {
     TempFolders folders;
     RecordingSink sink;
     postcodes() = PostcodeDirectory(); // nothing left from an earlier read
-    QCOMPARE(runCommand({u"plz"_qs, u"01067"_qs}), 1);
+    QCOMPARE(runCommand({u"plz"_s, u"01067"_s}), 1);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
 }
 
-void TstCommandLinePlz::shippedDirectory() {
+void tst_CommandLinePlz::shippedDirectory() {
     TempFolders folders(true);
     RecordingSink sink;
     const QString file = postcodeDirectoryPath();
@@ -133,21 +134,21 @@ void TstCommandLinePlz::shippedDirectory() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QStringList& lines = postcodes().PLZDaten();
     QVERIFY(lines.size() > PostcodeDirectory::kMinimumLines);
-    QCOMPARE(postcodes().OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
-    QCOMPARE(postcodes().OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs);
+    QCOMPARE(postcodes().OrtAusPLZ(u"01067"_s), u"Dresden"_s);
+    QCOMPARE(postcodes().OrtAusPLZ(u"99998"_s), u"Weinbergen"_s);
     // The point of reading the whole file: Weinbergen lies beyond the old fixed line count.
     int line = -1;
     for (int i = 0; i < lines.size() && line < 0; ++i) {
-        if (lines.at(i).startsWith(u"99998"_qs))
+        if (lines.at(i).startsWith(u"99998"_s))
             line = i;
     }
     QVERIFY2(line >= PostcodeDirectory::kMinimumLines, qPrintable(QString::number(line)));
 
-    QCOMPARE(runCommand({u"plz"_qs, u"01067"_qs}), 0);
-    QCOMPARE(runCommand({u"plz"_qs, u"99998"_qs}), 0);
-    QCOMPARE(runCommand({u"plz"_qs, u"00000"_qs}), 1);
+    QCOMPARE(runCommand({u"plz"_s, u"01067"_s}), 0);
+    QCOMPARE(runCommand({u"plz"_s, u"99998"_s}), 0);
+    QCOMPARE(runCommand({u"plz"_s, u"00000"_s}), 1);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-QTEST_GUILESS_MAIN(TstCommandLinePlz)
+QTEST_GUILESS_MAIN(tst_CommandLinePlz)
 #include "tst_CommandLinePlz.moc"

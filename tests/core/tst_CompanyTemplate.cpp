@@ -8,26 +8,27 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSaveFailure =
     u"(Fehler 06) Fehler in BetriebVorlageSp()\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_s;
 const QString kLoadFailure = u"(Fehler 07) Fehler in BetriebVorlageLa()\n"
-                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
+                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_s;
 
 QStringList company() {
-    return {u"Müller & Söhne GmbH"_qs,
-            u"Hauptstraße|5a"_qs,
-            u"01067"_qs,
-            u"Dresden"_qs,
-            u"0351 123456 / Fax 0351 123457"_qs,
-            u" info@mueller.example "_qs, // blanks are part of the value
-            u"Müller, Hans"_qs,
+    return {u"Müller & Söhne GmbH"_s,
+            u"Hauptstraße|5a"_s,
+            u"01067"_s,
+            u"Dresden"_s,
+            u"0351 123456 / Fax 0351 123457"_s,
+            u" info@mueller.example "_s, // blanks are part of the value
+            u"Müller, Hans"_s,
             QString(),
-            u"01069"_qs,
-            u"Dresden"_qs};
+            u"01069"_s,
+            u"Dresden"_s};
 }
 
 QByteArray companyBytes() {
@@ -44,13 +45,13 @@ QByteArray companyBytes() {
 QStringList oldCompany() {
     QStringList lines;
     for (int i = 0; i < 10; ++i)
-        lines.append(u"alt %1"_qs.arg(i));
+        lines.append(u"alt %1"_s.arg(i));
     return lines;
 }
 
 } // namespace
 
-class TstCompanyTemplate : public QObject {
+class tst_CompanyTemplate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,30 +71,30 @@ private slots:
     void saveIntoWriteProtectedFolder();
 };
 
-void TstCompanyTemplate::savesExactBytes() {
+void tst_CompanyTemplate::savesExactBytes() {
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"MuellerSoehne.lemo"_qs);
+    const QString path = dir.filePath(u"MuellerSoehne.lemo"_s);
     BetriebVorlageSp(company(), path);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(readBytes(path), companyBytes());
 }
 
-void TstCompanyTemplate::savesOnlyTheTenSlots() {
+void tst_CompanyTemplate::savesOnlyTheTenSlots() {
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
-    BetriebVorlageSp(company() + QStringList{u"elf"_qs, u"zwölf"_qs}, path);
+    const QString path = dir.filePath(u"b.lemo"_s);
+    BetriebVorlageSp(company() + QStringList{u"elf"_s, u"zwölf"_s}, path);
     QCOMPARE(readBytes(path), companyBytes());
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstCompanyTemplate::savesUtf8WhenNeeded() {
+void tst_CompanyTemplate::savesUtf8WhenNeeded() {
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = company();
-    lines[6] = u"Łukasz Nowak"_qs;
-    const QString path = dir.filePath(u"b.lemo"_qs);
+    lines[6] = u"Łukasz Nowak"_s;
+    const QString path = dir.filePath(u"b.lemo"_s);
     BetriebVorlageSp(lines, path);
     QByteArray expected("\xEF\xBB\xBF");
     for (const QString& line : lines)
@@ -105,10 +106,10 @@ void TstCompanyTemplate::savesUtf8WhenNeeded() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstCompanyTemplate::roundTrip() {
+void tst_CompanyTemplate::roundTrip() {
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
+    const QString path = dir.filePath(u"b.lemo"_s);
     BetriebVorlageSp(company(), path);
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
@@ -116,28 +117,28 @@ void TstCompanyTemplate::roundTrip() {
     QCOMPARE(loaded, company()); // house number and the empty slot included
 }
 
-void TstCompanyTemplate::streetWithoutSeparatorStaysWhole() {
+void tst_CompanyTemplate::streetWithoutSeparatorStaysWhole() {
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = company();
-    lines[1] = u"Am Markt 3"_qs;
-    const QString path = dir.filePath(u"b.lemo"_qs);
+    lines[1] = u"Am Markt 3"_s;
+    const QString path = dir.filePath(u"b.lemo"_s);
     writeBytes(path, crlfAnsi(lines));
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
-    QCOMPARE(loaded.at(1), u"Am Markt 3"_qs);
+    QCOMPARE(loaded.at(1), u"Am Markt 3"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstCompanyTemplate::contractFileLoadsAsTemplate() {
+void tst_CompanyTemplate::contractFileLoadsAsTemplate() {
     QTemporaryDir dir;
     RecordingSink sink;
     ContractRecord record;
     record.BetriebDaten = company();
     for (int i = 0; i < record.AzubiDaten.size(); ++i)
-        record.AzubiDaten[i] = u"Azubi %1"_qs.arg(i);
-    record.AntragDaten[21] = u"0"_qs;
-    const QString path = dir.filePath(u"vertrag.lemo"_qs);
+        record.AzubiDaten[i] = u"Azubi %1"_s.arg(i);
+    record.AntragDaten[21] = u"0"_s;
+    const QString path = dir.filePath(u"vertrag.lemo"_s);
     VertragSpeichern(record, path);
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
@@ -145,10 +146,10 @@ void TstCompanyTemplate::contractFileLoadsAsTemplate() {
     QCOMPARE(loaded, company());
 }
 
-void TstCompanyTemplate::linesAfterTheTenthAreNotRead() {
+void tst_CompanyTemplate::linesAfterTheTenthAreNotRead() {
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
+    const QString path = dir.filePath(u"b.lemo"_s);
     writeBytes(path, companyBytes() + "elf\r\nzw\xF6lf\r\n");
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
@@ -156,18 +157,18 @@ void TstCompanyTemplate::linesAfterTheTenthAreNotRead() {
     QCOMPARE(loaded, company());
 }
 
-void TstCompanyTemplate::shortFile_data() {
+void tst_CompanyTemplate::shortFile_data() {
     QTest::addColumn<int>("lineCount");
     QTest::newRow("nine lines") << 9;
     QTest::newRow("one line") << 1;
     QTest::newRow("empty file") << 0;
 }
 
-void TstCompanyTemplate::shortFile() {
+void tst_CompanyTemplate::shortFile() {
     QFETCH(int, lineCount);
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"b.lemo"_qs);
+    const QString path = dir.filePath(u"b.lemo"_s);
     writeBytes(path, crlfAnsi(company().mid(0, lineCount)));
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
@@ -176,37 +177,37 @@ void TstCompanyTemplate::shortFile() {
     QCOMPARE(loaded, company().mid(0, lineCount) + oldCompany().mid(lineCount));
 }
 
-void TstCompanyTemplate::missingFile() {
+void tst_CompanyTemplate::missingFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList loaded = oldCompany();
-    BetriebVorlageLa(dir.filePath(u"fehlt.lemo"_qs), loaded);
+    BetriebVorlageLa(dir.filePath(u"fehlt.lemo"_s), loaded);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
     QCOMPARE(loaded, oldCompany());
 }
 
-void TstCompanyTemplate::failedSaveLeavesEarlierFile_data() {
+void tst_CompanyTemplate::failedSaveLeavesEarlierFile_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("target is a folder") << u"betrieb"_qs;
-    QTest::newRow("parent folder missing") << u"fehlt/b.lemo"_qs;
-    QTest::newRow("path below a file") << u"alt.lemo/b.lemo"_qs;
+    QTest::newRow("target is a folder") << u"betrieb"_s;
+    QTest::newRow("parent folder missing") << u"fehlt/b.lemo"_s;
+    QTest::newRow("path below a file") << u"alt.lemo/b.lemo"_s;
 }
 
-void TstCompanyTemplate::failedSaveLeavesEarlierFile() {
+void tst_CompanyTemplate::failedSaveLeavesEarlierFile() {
     QFETCH(QString, target);
-    EarlierFile old(u"alt.lemo"_qs, crlf(oldCompany()));
-    QVERIFY(QDir(old.dir.path()).mkdir(u"betrieb"_qs));
+    EarlierFile old(u"alt.lemo"_s, crlf(oldCompany()));
+    QVERIFY(QDir(old.dir.path()).mkdir(u"betrieb"_s));
     BetriebVorlageSp(company(), old.dir.filePath(target));
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_qs, u"betrieb"_qs}));
-    QCOMPARE(entries(old.dir.filePath(u"betrieb"_qs)), QStringList{});
+    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_s, u"betrieb"_s}));
+    QCOMPARE(entries(old.dir.filePath(u"betrieb"_s)), QStringList{});
     QCOMPARE(readBytes(old.path), old.earlier);
 }
 
-void TstCompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
+void tst_CompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    EarlierFile old(u"b.lemo"_qs, crlf(oldCompany()));
+    EarlierFile old(u"b.lemo"_s, crlf(oldCompany()));
     QStringList lines = company();
     lines[0] = QString(64 * 1024, u'F');
     {
@@ -215,21 +216,21 @@ void TstCompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
     }
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
     QCOMPARE(readBytes(old.path), old.earlier);
-    QCOMPARE(entries(old.dir.path()), QStringList{u"b.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), QStringList{u"b.lemo"_s});
 }
 
-void TstCompanyTemplate::saveIntoWriteProtectedFolder() {
+void tst_CompanyTemplate::saveIntoWriteProtectedFolder() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    EarlierFile old(u"b.lemo"_qs, crlf(oldCompany()));
+    EarlierFile old(u"b.lemo"_s, crlf(oldCompany()));
     QVERIFY(makeReadOnly(old.dir.path()));
     BetriebVorlageSp(company(), old.path);
     const QStringList left = entries(old.dir.path());
     QVERIFY(restoreWritable(old.dir.path()));
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(left, QStringList{u"b.lemo"_qs});
+    QCOMPARE(left, QStringList{u"b.lemo"_s});
     QCOMPARE(readBytes(old.path), old.earlier);
 }
 
-QTEST_GUILESS_MAIN(TstCompanyTemplate)
+QTEST_GUILESS_MAIN(tst_CompanyTemplate)
 #include "tst_CompanyTemplate.moc"

@@ -8,27 +8,28 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSaveFailure =
     u"(Fehler 08) Fehler in VertragSpeichern()\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_s;
 const QString kLoadFailure = u"(Fehler 09) Fehler in VertragLaden()\n"
-                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
-const QString kVersionFailure = u"(Fehler 41) Fehler in CheckVersion()."_qs;
-const RecordedMessage kOlderFileBox{MsgIcon::Information, u"Alte Vertragsdatei!"_qs,
-                                    u"Daten zum 'Antrag auf Eintragung' werden nicht geladen."_qs,
+                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_s;
+const QString kVersionFailure = u"(Fehler 41) Fehler in CheckVersion()."_s;
+const RecordedMessage kOlderFileBox{MsgIcon::Information, u"Alte Vertragsdatei!"_s,
+                                    u"Daten zum 'Antrag auf Eintragung' werden nicht geladen."_s,
                                     MsgButtons::Ok};
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
 // The application slots after an older file, spelled out slot by slot.
 const QStringList kAntragDefaults{
-    {},      {},      {},      {},      {},      {},      {},      {},      {},      {},      // 0..9
-    u"0"_qs, {},      u"0"_qs, {},      u"0"_qs, {},      {},      u"0"_qs, u"0"_qs, u"0"_qs, // 10..19
-    u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, {},      u"0"_qs, {},      u"0"_qs, // 20..29
-    {},      {},      {},      u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, {},      {},               // 30..38
+    {},     {},     {},     {},     {},     {},     {},     {},     {},     {},     // 0..9
+    u"0"_s, {},     u"0"_s, {},     u"0"_s, {},     {},     u"0"_s, u"0"_s, u"0"_s, // 10..19
+    u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, {},     u"0"_s, {},     u"0"_s, // 20..29
+    {},     {},     {},     u"0"_s, u"0"_s, u"0"_s, u"0"_s, {},     {},             // 30..38
 };
 
 ContractRecord fromLines(const QStringList& lines) {
@@ -45,19 +46,19 @@ ContractRecord fromLines(const QStringList& lines) {
 QStringList sampleLines() {
     QStringList lines;
     for (int i = 1; i <= 93; ++i)
-        lines.append(u"Zeile %1"_qs.arg(i));
-    lines[0] = u"Müller & Söhne GmbH"_qs;
-    lines[1] = u"Hauptstraße|5a"_qs;
+        lines.append(u"Zeile %1"_s.arg(i));
+    lines[0] = u"Müller & Söhne GmbH"_s;
+    lines[1] = u"Hauptstraße|5a"_s;
     lines[4] = QString();
-    lines[10] = u"Schmidt|Jörg"_qs;
-    lines[20] = u"12345|Ort|"_qs;
-    lines[17] = u"genus_m"_qs;
-    lines[23] = u"dauer36"_qs;
-    lines[31] = u"650 €"_qs;
-    lines[53] = QString();           // VertragDaten 32
-    lines[54 + 15] = u"Schulab3"_qs; // the school slot is not line 76
-    lines[54 + 21] = u"1"_qs;        // line 76
-    lines[54 + 33] = u"reserviert"_qs;
+    lines[10] = u"Schmidt|Jörg"_s;
+    lines[20] = u"12345|Ort|"_s;
+    lines[17] = u"genus_m"_s;
+    lines[23] = u"dauer36"_s;
+    lines[31] = u"650 €"_s;
+    lines[53] = QString();          // VertragDaten 32
+    lines[54 + 15] = u"Schulab3"_s; // the school slot is not line 76
+    lines[54 + 21] = u"1"_s;        // line 76
+    lines[54 + 33] = u"reserviert"_s;
     lines[54 + 38] = QString(); // last line empty
     return lines;
 }
@@ -79,7 +80,7 @@ QByteArray sampleBytes() {
 QStringList oldLines() {
     QStringList lines;
     for (int i = 1; i <= 93; ++i)
-        lines.append(u"alt %1"_qs.arg(i));
+        lines.append(u"alt %1"_s.arg(i));
     return lines;
 }
 
@@ -89,7 +90,7 @@ QList<RecordedMessage> boxes(std::initializer_list<RecordedMessage> list) {
 
 } // namespace
 
-class TstContractFile : public QObject {
+class tst_ContractFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -119,7 +120,7 @@ private slots:
     void readsOtherLineEnds();
 };
 
-void TstContractFile::recordTables() {
+void tst_ContractFile::recordTables() {
     ContractRecord record = fromLines(sampleLines());
     QCOMPARE(ContractRecord().toLines(), QStringList(93));
     QCOMPARE(record.toLines(), sampleLines()); // company, apprentice, contract, application
@@ -134,10 +135,10 @@ void TstContractFile::recordTables() {
     }
 }
 
-void TstContractFile::savesExactBytes() {
+void tst_ContractFile::savesExactBytes() {
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"Schmidt_01012008.lemo"_qs);
+    const QString path = dir.filePath(u"Schmidt_01012008.lemo"_s);
     VertragSpeichern(fromLines(sampleLines()), path);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QByteArray bytes = readBytes(path);
@@ -147,12 +148,12 @@ void TstContractFile::savesExactBytes() {
     QCOMPARE(bytes.count('\r'), 93);
 }
 
-void TstContractFile::savesUtf8WhenNeeded() {
+void tst_ContractFile::savesUtf8WhenNeeded() {
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = sampleLines();
-    lines[10] = u"Yılmaz|Şahin"_qs;
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    lines[10] = u"Yılmaz|Şahin"_s;
+    const QString path = dir.filePath(u"v.lemo"_s);
     VertragSpeichern(fromLines(lines), path);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QByteArray expected = kBom;
@@ -164,24 +165,24 @@ void TstContractFile::savesUtf8WhenNeeded() {
     QVERIFY(expected.contains("650 \xE2\x82\xAC\r\n"));
 }
 
-void TstContractFile::roundTrip_data() {
+void tst_ContractFile::roundTrip_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("windows-1252") << sampleLines();
     QStringList utf8 = sampleLines();
-    utf8[10] = u"Yılmaz|Şahin"_qs;
-    utf8[2] = u"Łukasz"_qs;
+    utf8[10] = u"Yılmaz|Şahin"_s;
+    utf8[2] = u"Łukasz"_s;
     QTest::newRow("utf-8") << utf8;
     QTest::newRow("all empty") << QStringList(93);
-    QStringList blanks(93, u" "_qs);
-    blanks[0] = u"  Firma  "_qs;
+    QStringList blanks(93, u" "_s);
+    blanks[0] = u"  Firma  "_s;
     QTest::newRow("blanks") << blanks;
 }
 
-void TstContractFile::roundTrip() {
+void tst_ContractFile::roundTrip() {
     QFETCH(QStringList, lines);
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QString path = dir.filePath(u"v.lemo"_s);
     const ContractRecord saved = fromLines(lines);
     VertragSpeichern(saved, path);
     ContractRecord loaded = fromLines(oldLines());
@@ -191,40 +192,40 @@ void TstContractFile::roundTrip() {
     QVERIFY(loaded == saved);
 }
 
-void TstContractFile::saveReplacesLongerFile() {
-    EarlierFile old(u"v.lemo"_qs, crlf(oldLines() + oldLines()));
+void tst_ContractFile::saveReplacesLongerFile() {
+    EarlierFile old(u"v.lemo"_s, crlf(oldLines() + oldLines()));
     VertragSpeichern(fromLines(sampleLines()), old.path);
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{});
     QCOMPARE(readBytes(old.path), sampleBytes());
 }
 
-void TstContractFile::failedSaveLeavesEarlierFile_data() {
+void tst_ContractFile::failedSaveLeavesEarlierFile_data() {
     QTest::addColumn<QString>("target");
     // Failures that also stop the superuser.
-    QTest::newRow("target is a folder") << u"vertrag"_qs;
-    QTest::newRow("parent folder missing") << u"fehlt/v.lemo"_qs;
-    QTest::newRow("path below a file") << u"alt.lemo/v.lemo"_qs;
+    QTest::newRow("target is a folder") << u"vertrag"_s;
+    QTest::newRow("parent folder missing") << u"fehlt/v.lemo"_s;
+    QTest::newRow("path below a file") << u"alt.lemo/v.lemo"_s;
 }
 
-void TstContractFile::failedSaveLeavesEarlierFile() {
+void tst_ContractFile::failedSaveLeavesEarlierFile() {
     QFETCH(QString, target);
-    EarlierFile old(u"alt.lemo"_qs, crlf(oldLines()));
-    QVERIFY(QDir(old.dir.path()).mkdir(u"vertrag"_qs));
-    writeBytes(old.dir.filePath(u"vertrag/a.lemo"_qs), old.earlier);
+    EarlierFile old(u"alt.lemo"_s, crlf(oldLines()));
+    QVERIFY(QDir(old.dir.path()).mkdir(u"vertrag"_s));
+    writeBytes(old.dir.filePath(u"vertrag/a.lemo"_s), old.earlier);
 
     VertragSpeichern(fromLines(sampleLines()), old.dir.filePath(target));
 
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_qs, u"vertrag"_qs}));
-    QCOMPARE(entries(old.dir.filePath(u"vertrag"_qs)), QStringList{u"a.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), (QStringList{u"alt.lemo"_s, u"vertrag"_s}));
+    QCOMPARE(entries(old.dir.filePath(u"vertrag"_s)), QStringList{u"a.lemo"_s});
     QCOMPARE(readBytes(old.path), old.earlier);
-    QCOMPARE(readBytes(old.dir.filePath(u"vertrag/a.lemo"_qs)), old.earlier);
+    QCOMPARE(readBytes(old.dir.filePath(u"vertrag/a.lemo"_s)), old.earlier);
 }
 
-void TstContractFile::saveFailingHalfwayLeavesEarlierFile() {
+void tst_ContractFile::saveFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
+    EarlierFile old(u"v.lemo"_s, crlf(oldLines()));
     QStringList lines = sampleLines();
     lines[31] = QString(64 * 1024, u'9'); // far beyond the limit below
     {
@@ -233,26 +234,26 @@ void TstContractFile::saveFailingHalfwayLeavesEarlierFile() {
     }
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
     QCOMPARE(readBytes(old.path), old.earlier);
-    QCOMPARE(entries(old.dir.path()), QStringList{u"v.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), QStringList{u"v.lemo"_s});
 }
 
-void TstContractFile::saveIntoWriteProtectedFolder() {
+void tst_ContractFile::saveIntoWriteProtectedFolder() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
+    EarlierFile old(u"v.lemo"_s, crlf(oldLines()));
     QVERIFY(makeReadOnly(old.dir.path()));
     VertragSpeichern(fromLines(sampleLines()), old.path);
     const QStringList left = entries(old.dir.path());
     QVERIFY(restoreWritable(old.dir.path()));
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
-    QCOMPARE(left, QStringList{u"v.lemo"_qs});
+    QCOMPARE(left, QStringList{u"v.lemo"_s});
     QCOMPARE(readBytes(old.path), old.earlier);
 }
 
-void TstContractFile::saveOverWriteProtectedFile() {
+void tst_ContractFile::saveOverWriteProtectedFile() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    EarlierFile old(u"v.lemo"_qs, crlf(oldLines()));
+    EarlierFile old(u"v.lemo"_s, crlf(oldLines()));
     QVERIFY(makeReadOnly(old.path));
     VertragSpeichern(fromLines(sampleLines()), old.path);
     QVERIFY(restoreWritable(old.path));
@@ -260,28 +261,28 @@ void TstContractFile::saveOverWriteProtectedFile() {
     QCOMPARE(readBytes(old.path), old.earlier);
 }
 
-void TstContractFile::olderFile_data() {
+void tst_ContractFile::olderFile_data() {
     QTest::addColumn<QString>("line76");
     QTest::addColumn<int>("lineCount");
-    QTest::newRow("Schulab3, 93 lines") << u"Schulab3"_qs << 93;
-    QTest::newRow("Schulab alone") << u"Schulab"_qs << 93;
-    QTest::newRow("longer text") << u"Schulab5 und mehr"_qs << 93;
-    QTest::newRow("76 lines") << u"Schulab1"_qs << 76;
-    QTest::newRow("80 lines") << u"Schulab2"_qs << 80;
-    QTest::newRow("120 lines") << u"Schulab4"_qs << 120;
+    QTest::newRow("Schulab3, 93 lines") << u"Schulab3"_s << 93;
+    QTest::newRow("Schulab alone") << u"Schulab"_s << 93;
+    QTest::newRow("longer text") << u"Schulab5 und mehr"_s << 93;
+    QTest::newRow("76 lines") << u"Schulab1"_s << 76;
+    QTest::newRow("80 lines") << u"Schulab2"_s << 80;
+    QTest::newRow("120 lines") << u"Schulab4"_s << 120;
 }
 
-void TstContractFile::olderFile() {
+void tst_ContractFile::olderFile() {
     QFETCH(QString, line76);
     QFETCH(int, lineCount);
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = sampleLines();
     while (lines.size() < lineCount)
-        lines.append(u"mehr"_qs);
+        lines.append(u"mehr"_s);
     lines = lines.mid(0, lineCount);
     lines[75] = line76;
-    const QString path = dir.filePath(u"alt.lemo"_qs);
+    const QString path = dir.filePath(u"alt.lemo"_s);
     writeBytes(path, crlfAnsi(lines));
 
     ContractRecord record = fromLines(oldLines());
@@ -295,23 +296,23 @@ void TstContractFile::olderFile() {
     QCOMPARE(record.AntragDaten, kAntragDefaults);
 }
 
-void TstContractFile::notOlderFile_data() {
+void tst_ContractFile::notOlderFile_data() {
     QTest::addColumn<QString>("line76");
-    QTest::newRow("lower case") << u"schulab3"_qs;
-    QTest::newRow("leading blank") << u" Schulab3"_qs;
-    QTest::newRow("six letters") << u"Schula"_qs;
-    QTest::newRow("later in the line") << u"XSchulab"_qs;
+    QTest::newRow("lower case") << u"schulab3"_s;
+    QTest::newRow("leading blank") << u" Schulab3"_s;
+    QTest::newRow("six letters") << u"Schula"_s;
+    QTest::newRow("later in the line") << u"XSchulab"_s;
     QTest::newRow("empty") << QString();
-    QTest::newRow("check box") << u"0"_qs;
+    QTest::newRow("check box") << u"0"_s;
 }
 
-void TstContractFile::notOlderFile() {
+void tst_ContractFile::notOlderFile() {
     QFETCH(QString, line76);
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = sampleLines();
     lines[75] = line76;
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QString path = dir.filePath(u"v.lemo"_s);
     writeBytes(path, crlfAnsi(lines));
     ContractRecord record = fromLines(oldLines());
     VertragLaden(path, record);
@@ -319,7 +320,7 @@ void TstContractFile::notOlderFile() {
     QCOMPARE(record.toLines(), lines);
 }
 
-void TstContractFile::lineCounts_data() {
+void tst_ContractFile::lineCounts_data() {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QList<RecordedMessage>>("messages");
     QTest::addColumn<bool>("defaults"); // the application block after an older-file box
@@ -338,7 +339,7 @@ void TstContractFile::lineCounts_data() {
     QTest::newRow("100 lines") << 100 << QList<RecordedMessage>{} << false;
 }
 
-void TstContractFile::lineCounts() {
+void tst_ContractFile::lineCounts() {
     QFETCH(int, lineCount);
     QFETCH(QList<RecordedMessage>, messages);
     QFETCH(bool, defaults);
@@ -346,9 +347,9 @@ void TstContractFile::lineCounts() {
     RecordingSink sink;
     QStringList lines = sampleLines();
     for (int i = 94; i <= lineCount; ++i)
-        lines.append(u"ignoriert %1"_qs.arg(i));
+        lines.append(u"ignoriert %1"_s.arg(i));
     lines = lines.mid(0, lineCount);
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QString path = dir.filePath(u"v.lemo"_s);
     writeBytes(path, crlfAnsi(lines));
 
     ContractRecord record = fromLines(oldLines());
@@ -362,16 +363,16 @@ void TstContractFile::lineCounts() {
     QCOMPARE(record.toLines(), expected);
 }
 
-void TstContractFile::missingFile() {
+void tst_ContractFile::missingFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     ContractRecord record = fromLines(oldLines());
-    VertragLaden(dir.filePath(u"fehlt.lemo"_qs), record);
+    VertragLaden(dir.filePath(u"fehlt.lemo"_s), record);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
     QCOMPARE(record.toLines(), oldLines());
 }
 
-void TstContractFile::folderInsteadOfFile() {
+void tst_ContractFile::folderInsteadOfFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     ContractRecord record = fromLines(oldLines());
@@ -380,27 +381,27 @@ void TstContractFile::folderInsteadOfFile() {
     QCOMPARE(record.toLines(), oldLines());
 }
 
-void TstContractFile::checkVersion_data() {
+void tst_ContractFile::checkVersion_data() {
     QTest::addColumn<int>("lineCount"); // -1: no file
     QTest::addColumn<QString>("line76");
     QTest::addColumn<bool>("current");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("current layout") << 93 << u"0"_qs << true << false;
-    QTest::newRow("76 lines") << 76 << u"1"_qs << true << false;
-    QTest::newRow("older layout") << 93 << u"Schulab1"_qs << false << false;
-    QTest::newRow("lower case") << 93 << u"schulab1"_qs << true << false;
+    QTest::newRow("current layout") << 93 << u"0"_s << true << false;
+    QTest::newRow("76 lines") << 76 << u"1"_s << true << false;
+    QTest::newRow("older layout") << 93 << u"Schulab1"_s << false << false;
+    QTest::newRow("lower case") << 93 << u"schulab1"_s << true << false;
     QTest::newRow("75 lines") << 75 << QString() << false << true;
     QTest::newRow("no file") << -1 << QString() << false << true;
 }
 
-void TstContractFile::checkVersion() {
+void tst_ContractFile::checkVersion() {
     QFETCH(int, lineCount);
     QFETCH(QString, line76);
     QFETCH(bool, current);
     QFETCH(bool, reported);
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QString path = dir.filePath(u"v.lemo"_s);
     if (lineCount >= 0) {
         QStringList lines = sampleLines().mid(0, lineCount);
         if (lineCount >= 76)
@@ -413,11 +414,11 @@ void TstContractFile::checkVersion() {
     QCOMPARE(sink.messages, expected);
 }
 
-void TstContractFile::defaults() {
+void tst_ContractFile::defaults() {
     QCOMPARE(antragDefaults(), kAntragDefaults);
 }
 
-void TstContractFile::readsOtherLineEnds_data() {
+void tst_ContractFile::readsOtherLineEnds_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray crlfFile = sampleBytes();
     QTest::newRow("lf") << QByteArray(crlfFile).replace("\r\n", "\n");
@@ -428,11 +429,11 @@ void TstContractFile::readsOtherLineEnds_data() {
     QTest::newRow("utf-8 with mark, lf") << utf8;
 }
 
-void TstContractFile::readsOtherLineEnds() {
+void tst_ContractFile::readsOtherLineEnds() {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     RecordingSink sink;
-    const QString path = dir.filePath(u"v.lemo"_qs);
+    const QString path = dir.filePath(u"v.lemo"_s);
     writeBytes(path, bytes);
     ContractRecord record = fromLines(oldLines());
     VertragLaden(path, record);
@@ -440,5 +441,5 @@ void TstContractFile::readsOtherLineEnds() {
     QCOMPARE(record.toLines(), sampleLines());
 }
 
-QTEST_GUILESS_MAIN(TstContractFile)
+QTEST_GUILESS_MAIN(tst_ContractFile)
 #include "tst_ContractFile.moc"

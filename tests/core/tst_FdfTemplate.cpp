@@ -10,6 +10,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -17,12 +18,12 @@ const QString kInitFailure =
     u"(Fehler 12) Datei-Fehler in initLEMOFile().\n"
     "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
 const QString kChangeFailure =
     u"(Fehler 05) Fehler in ChangeFDF()\n"
     "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_qs;
+    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
 
 QList<QByteArray> templateLines() {
     return {"%FDF-1.2",
@@ -43,12 +44,12 @@ QList<QByteArray> templateLines() {
 }
 
 QString templatePath() {
-    return programFile(u"lemo07.fdf"_qs);
+    return programFile(u"lemo07.fdf"_s);
 }
 
 } // namespace
 
-class TstFdfTemplate : public QObject {
+class tst_FdfTemplate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -71,18 +72,18 @@ private slots:
     void fileStaysAscii();
 };
 
-void TstFdfTemplate::initCopiesTheTemplate() {
+void tst_FdfTemplate::initCopiesTheTemplate() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
     initLEMOFile();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(outputFdfPath(), folders.data() + u"/Out_lemo07.fdf"_qs);
+    QCOMPARE(outputFdfPath(), folders.data() + u"/Out_lemo07.fdf"_s);
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
     QCOMPARE(readBytes(templatePath()), crlfBytes(templateLines()));
 }
 
-void TstFdfTemplate::initReplacesAnEarlierOutput() {
+void tst_FdfTemplate::initReplacesAnEarlierOutput() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
@@ -92,7 +93,7 @@ void TstFdfTemplate::initReplacesAnEarlierOutput() {
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
 }
 
-void TstFdfTemplate::initWithoutTemplate() {
+void tst_FdfTemplate::initWithoutTemplate() {
     TempFolders folders;
     RecordingSink sink;
     initLEMOFile();
@@ -100,7 +101,7 @@ void TstFdfTemplate::initWithoutTemplate() {
     QVERIFY(!QFile::exists(outputFdfPath()));
 }
 
-void TstFdfTemplate::change_data() {
+void tst_FdfTemplate::change_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<QByteArray>>("lines");
@@ -112,35 +113,35 @@ void TstFdfTemplate::change_data() {
     name[4] = "<< /T (Firma) /V (" + bom + mueller + ") >>";
     name[5] = "<< /T (Doppelt) /V (" + bom + mueller + "\\000 \\000u\\000n\\000d\\000 " + mueller + ") >>";
     // Line 7 holds the key in other letter cases only and stays as it is.
-    QTest::newRow("both occurrences, umlaut") << u"FName"_qs << u"Müller"_qs << name;
+    QTest::newRow("both occurrences, umlaut") << u"FName"_s << u"Müller"_s << name;
 
     QList<QByteArray> plain = templateLines();
     plain[4] = "<< /T (Firma) /V (Holz & Co) >>";
     plain[5] = "<< /T (Doppelt) /V (Holz & Co und Holz & Co) >>";
-    QTest::newRow("plain ASCII stays readable") << u"FName"_qs << u"Holz & Co"_qs << plain;
+    QTest::newRow("plain ASCII stays readable") << u"FName"_s << u"Holz & Co"_s << plain;
 
     QList<QByteArray> removed = templateLines();
     removed[7] = "<< /T (Geschlecht) /V /Off >>";
-    QTest::newRow("empty state becomes the off state") << u"genus_m"_qs << QString() << removed;
+    QTest::newRow("empty state becomes the off state") << u"genus_m"_s << QString() << removed;
 
     QList<QByteArray> state = templateLines();
     state[9] = "<< /T (Dauer) /V /Off >>";
-    QTest::newRow("state name") << u"dauer42"_qs << u"Off"_qs << state;
+    QTest::newRow("state name") << u"dauer42"_s << u"Off"_s << state;
 
     QList<QByteArray> again = templateLines();
     again[4] = "<< /T (Firma) /V (FName FName) >>";
     again[5] = "<< /T (Doppelt) /V (FName FName und FName FName) >>";
-    QTest::newRow("inserted text is not searched again") << u"FName"_qs << u"FName FName"_qs << again;
+    QTest::newRow("inserted text is not searched again") << u"FName"_s << u"FName FName"_s << again;
 
-    QTest::newRow("key only in another case") << u"FNAME"_qs << u"x"_qs << []() {
+    QTest::newRow("key only in another case") << u"FNAME"_s << u"x"_s << []() {
         QList<QByteArray> lines = templateLines();
         lines[6] = "<< /T (Andere) /V (fname x) >>";
         return lines;
     }();
-    QTest::newRow("key nowhere") << u"Schulab1"_qs << u"Schulab2"_qs << templateLines();
+    QTest::newRow("key nowhere") << u"Schulab1"_s << u"Schulab2"_s << templateLines();
 }
 
-void TstFdfTemplate::change() {
+void tst_FdfTemplate::change() {
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QList<QByteArray>, lines);
@@ -152,27 +153,27 @@ void TstFdfTemplate::change() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QByteArray bytes = readBytes(outputFdfPath());
     QCOMPARE(bytes, crlfBytes(lines)); // same number of lines, ends with CR LF
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs}); // temporary file gone
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s}); // temporary file gone
 }
 
-void TstFdfTemplate::replacingAKeyByItselfRewritesTheFile() {
+void tst_FdfTemplate::replacingAKeyByItselfRewritesTheFile() {
     TempFolders folders;
     RecordingSink sink;
     // A template with other line ends and no final line end: the rewrite shows in the bytes.
     writeBytes(outputFdfPath(), templateLines().join("\n"));
-    ChangeFDF(outputFdfPath(), u"Schulab1"_qs, u"Schulab1"_qs);
+    ChangeFDF(outputFdfPath(), u"Schulab1"_s, u"Schulab1"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs});
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s});
 }
 
-void TstFdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
+void tst_FdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(templatePath(), crlfBytes(templateLines()));
     initLEMOFile();
-    ChangeFDF(outputFdfPath(), u"FName"_qs, u"Bau genus_m"_qs);
-    ChangeFDF(outputFdfPath(), u"genus_m"_qs, u"genus_w"_qs);
+    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau genus_m"_s);
+    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QList<QByteArray> lines = templateLines();
     lines[4] = "<< /T (Firma) /V (Bau genus_w) >>";
@@ -182,23 +183,23 @@ void TstFdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
     QCOMPARE(readBytes(outputFdfPath()), crlfBytes(lines));
 }
 
-void TstFdfTemplate::missingFile() {
+void tst_FdfTemplate::missingFile() {
     TempFolders folders;
     RecordingSink sink;
     // The print-out goes on after a failure: one box per placeholder.
-    ChangeFDF(outputFdfPath(), u"FName"_qs, u"Bau"_qs);
-    ChangeFDF(outputFdfPath(), u"genus_m"_qs, u"genus_w"_qs);
+    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau"_s);
+    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
     QCOMPARE(sink.messages, (QList<RecordedMessage>{failureBox(kChangeFailure), failureBox(kChangeFailure)}));
     QCOMPARE(entries(folders.data()), QStringList{});
 }
 
-void TstFdfTemplate::missingDataFolder() {
+void tst_FdfTemplate::missingDataFolder() {
     TempFolders folders;
     RecordingSink sink;
-    const QString file = folders.program() + u"/anders.fdf"_qs;
+    const QString file = folders.program() + u"/anders.fdf"_s;
     writeBytes(file, crlfBytes(templateLines()));
-    setDatenPfad(folders.data() + u"/fehlt"_qs); // no room for the temporary copy
-    ChangeFDF(file, u"FName"_qs, u"Bau"_qs);
+    setDatenPfad(folders.data() + u"/fehlt"_s); // no room for the temporary copy
+    ChangeFDF(file, u"FName"_s, u"Bau"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kChangeFailure)});
     QCOMPARE(readBytes(file), crlfBytes(templateLines()));
 }
@@ -230,51 +231,51 @@ QMap<QString, QString> parsedFields(const QByteArray& fdf) {
 
 } // namespace
 
-void TstFdfTemplate::onePass_data() {
+void tst_FdfTemplate::onePass_data() {
     QTest::addColumn<QString>("company");
-    QTest::newRow("later key SV1") << u"SV1 Sportverein"_qs;
-    QTest::newRow("later key AZeitT") << u"AZeitT Bau"_qs;
-    QTest::newRow("later state genus_m") << u"Bau genus_m"_qs;
-    QTest::newRow("box state") << u"BVGB3 GmbH"_qs;
+    QTest::newRow("later key SV1") << u"SV1 Sportverein"_s;
+    QTest::newRow("later key AZeitT") << u"AZeitT Bau"_s;
+    QTest::newRow("later state genus_m") << u"Bau genus_m"_s;
+    QTest::newRow("box state") << u"BVGB3 GmbH"_s;
 }
 
 // A value is written as typed, whatever keys it holds.
-void TstFdfTemplate::onePass() {
+void tst_FdfTemplate::onePass() {
     QFETCH(QString, company);
-    const QByteArray filled = fillFdfBytes(formData(), {{u"FName"_qs, company},
-                                                        {u"AZeitT"_qs, u"8"_qs},
-                                                        {u"SV1"_qs, u"keine"_qs},
-                                                        {u"genus_m"_qs, u"genus_w"_qs},
-                                                        {u"BVGB3"_qs, u"Off"_qs}});
+    const QByteArray filled = fillFdfBytes(formData(), {{u"FName"_s, company},
+                                                        {u"AZeitT"_s, u"8"_s},
+                                                        {u"SV1"_s, u"keine"_s},
+                                                        {u"genus_m"_s, u"genus_w"_s},
+                                                        {u"BVGB3"_s, u"Off"_s}});
     const QMap<QString, QString> fields = parsedFields(filled);
-    QCOMPARE(fields.value(u"firma"_qs), company);
-    QCOMPARE(fields.value(u"zeit"_qs), u"8"_qs);
-    QCOMPARE(fields.value(u"sonst"_qs), u"keine"_qs);
-    QCOMPARE(fields.value(u"geschlecht"_qs), u"/genus_w"_qs);
-    QCOMPARE(fields.value(u"box"_qs), u"/Off"_qs);
+    QCOMPARE(fields.value(u"firma"_s), company);
+    QCOMPARE(fields.value(u"zeit"_s), u"8"_s);
+    QCOMPARE(fields.value(u"sonst"_s), u"keine"_s);
+    QCOMPARE(fields.value(u"geschlecht"_s), u"/genus_w"_s);
+    QCOMPARE(fields.value(u"box"_s), u"/Off"_s);
 }
 
-void TstFdfTemplate::stringEscaping_data() {
+void tst_FdfTemplate::stringEscaping_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("fdf");
-    QTest::newRow("plain") << u"Holz & Co. 12/3"_qs << QByteArray("(Holz & Co. 12/3)");
+    QTest::newRow("plain") << u"Holz & Co. 12/3"_s << QByteArray("(Holz & Co. 12/3)");
     QTest::newRow("empty") << QString() << QByteArray("()");
-    QTest::newRow("parentheses") << u"Bau (Nord) GmbH)"_qs << QByteArray("(Bau \\(Nord\\) GmbH\\))");
-    QTest::newRow("backslash") << u"C:\\Akten\\"_qs << QByteArray("(C:\\\\Akten\\\\)");
+    QTest::newRow("parentheses") << u"Bau (Nord) GmbH)"_s << QByteArray("(Bau \\(Nord\\) GmbH\\))");
+    QTest::newRow("backslash") << u"C:\\Akten\\"_s << QByteArray("(C:\\\\Akten\\\\)");
     QTest::newRow("line breaks and tab")
-        << u"eins\r\nzwei\ndrei\tvier"_qs << QByteArray("(eins\\r\\nzwei\\ndrei\\tvier)");
-    QTest::newRow("umlaut") << u"Bäcker"_qs
+        << u"eins\r\nzwei\ndrei\tvier"_s << QByteArray("(eins\\r\\nzwei\\ndrei\\tvier)");
+    QTest::newRow("umlaut") << u"Bäcker"_s
                             << QByteArray("(\\376\\377\\000B\\000\\344\\000c\\000k\\000e\\000r)");
-    QTest::newRow("euro and parenthesis") << u"€)"_qs << QByteArray("(\\376\\377 \\254\\000\\))");
-    QTest::newRow("polish") << u"Łukasz Wójcik"_qs
+    QTest::newRow("euro and parenthesis") << u"€)"_s << QByteArray("(\\376\\377 \\254\\000\\))");
+    QTest::newRow("polish") << u"Łukasz Wójcik"_s
                             << QByteArray("(\\376\\377\\001A\\000u\\000k\\000a\\000s\\000z\\000 "
                                           "\\000W\\000\\363\\000j\\000c\\000i\\000k)");
-    QTest::newRow("vietnamese") << u"Nguyễn Thị Lan"_qs << QByteArray();
-    QTest::newRow("turkish") << u"Şahin Yılmaz"_qs << QByteArray();
-    QTest::newRow("control character") << u"a\u0001b"_qs << QByteArray("(\\376\\377\\000a\\000\\001\\000b)");
+    QTest::newRow("vietnamese") << u"Nguyễn Thị Lan"_s << QByteArray();
+    QTest::newRow("turkish") << u"Şahin Yılmaz"_s << QByteArray();
+    QTest::newRow("control character") << u"a\u0001b"_s << QByteArray("(\\376\\377\\000a\\000\\001\\000b)");
 }
 
-void TstFdfTemplate::stringEscaping() {
+void tst_FdfTemplate::stringEscaping() {
     QFETCH(QString, text);
     QFETCH(QByteArray, fdf);
     const QByteArray written = fdfString(text);
@@ -287,16 +288,16 @@ void TstFdfTemplate::stringEscaping() {
     QCOMPARE(QString::fromStdString(QPDFObjectHandle::parse(written.toStdString()).getUTF8Value()), text);
 }
 
-void TstFdfTemplate::nameEscaping_data() {
+void tst_FdfTemplate::nameEscaping_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("fdf");
-    QTest::newRow("state") << u"genus_w"_qs << QByteArray("/genus_w");
+    QTest::newRow("state") << u"genus_w"_s << QByteArray("/genus_w");
     QTest::newRow("empty is off") << QString() << QByteArray("/Off");
-    QTest::newRow("delimiters") << u"a b/c#(d)"_qs << QByteArray("/a#20b#2Fc#23#28d#29");
-    QTest::newRow("umlaut") << u"Ä"_qs << QByteArray("/#C3#84");
+    QTest::newRow("delimiters") << u"a b/c#(d)"_s << QByteArray("/a#20b#2Fc#23#28d#29");
+    QTest::newRow("umlaut") << u"Ä"_s << QByteArray("/#C3#84");
 }
 
-void TstFdfTemplate::nameEscaping() {
+void tst_FdfTemplate::nameEscaping() {
     QFETCH(QString, text);
     QFETCH(QByteArray, fdf);
     QCOMPARE(fdfName(text), fdf);
@@ -304,33 +305,33 @@ void TstFdfTemplate::nameEscaping() {
 }
 
 // Hostile text stays one value of one field.
-void TstFdfTemplate::typedTextCannotChangeTheSyntax() {
-    const QString hostile = u"x) /V (y) >> << /T (neu) /V (z"_qs;
+void tst_FdfTemplate::typedTextCannotChangeTheSyntax() {
+    const QString hostile = u"x) /V (y) >> << /T (neu) /V (z"_s;
     const QByteArray filled = fillFdfBytes(
-        formData(), {{u"FName"_qs, hostile}, {u"genus_m"_qs, u"x /T (neu)"_qs}, {u"SV1"_qs, u"\\"_qs}});
+        formData(), {{u"FName"_s, hostile}, {u"genus_m"_s, u"x /T (neu)"_s}, {u"SV1"_s, u"\\"_s}});
     const QMap<QString, QString> fields = parsedFields(filled);
-    QCOMPARE(fields.keys(), (QStringList{u"box"_qs, u"firma"_qs, u"geschlecht"_qs, u"sonst"_qs, u"zeit"_qs}));
-    QCOMPARE(fields.value(u"firma"_qs), hostile);
-    QCOMPARE(fields.value(u"sonst"_qs), u"\\"_qs);
-    QCOMPARE(fields.value(u"geschlecht"_qs), u"/x /T (neu)"_qs);
+    QCOMPARE(fields.keys(), (QStringList{u"box"_s, u"firma"_s, u"geschlecht"_s, u"sonst"_s, u"zeit"_s}));
+    QCOMPARE(fields.value(u"firma"_s), hostile);
+    QCOMPARE(fields.value(u"sonst"_s), u"\\"_s);
+    QCOMPARE(fields.value(u"geschlecht"_s), u"/x /T (neu)"_s);
 }
 
 // However far the values leave Windows-1252, the file stays ASCII: no UTF-8, no byte-order mark.
-void TstFdfTemplate::fileStaysAscii() {
+void tst_FdfTemplate::fileStaysAscii() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(outputFdfPath(), formData());
     QVERIFY(fillFDF(outputFdfPath(),
-                    {{u"FName"_qs, u"Nguyễn Thị Lan – Şahin Yılmaz"_qs}, {u"SV1"_qs, u"Müller"_qs}}));
+                    {{u"FName"_s, u"Nguyễn Thị Lan – Şahin Yılmaz"_s}, {u"SV1"_s, u"Müller"_s}}));
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QByteArray bytes = readBytes(outputFdfPath());
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     for (const char c : bytes)
         QVERIFY(static_cast<unsigned char>(c) < 0x80);
     QVERIFY(bytes.endsWith("%%EOF\r\n"));
-    QCOMPARE(parsedFields(bytes).value(u"firma"_qs), u"Nguyễn Thị Lan – Şahin Yılmaz"_qs);
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_qs});
+    QCOMPARE(parsedFields(bytes).value(u"firma"_s), u"Nguyễn Thị Lan – Şahin Yılmaz"_s);
+    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s});
 }
 
-QTEST_GUILESS_MAIN(TstFdfTemplate)
+QTEST_GUILESS_MAIN(tst_FdfTemplate)
 #include "tst_FdfTemplate.moc"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,7 +20,7 @@ void fillAll(MapWizardFields& pages) {
         case SlotEncoding::Text:
         case SlotEncoding::Joined:
             for (const QString& control : entry.controls)
-                page.setText(control, control + QStringLiteral(" Wert ä"));
+                page.setText(control, control + u" Wert ä"_s);
             break;
         case SlotEncoding::Option:
             page.setState(entry.controls.last(), 1);
@@ -35,14 +36,14 @@ void fillAll(MapWizardFields& pages) {
 
 } // namespace
 
-class RecordTransferTest : public QObject {
+class tst_RecordTransfer : public QObject {
     Q_OBJECT
 
 private slots:
     void tableCoversEverySlotOnce() {
         QSet<QString> seen;
         for (const SlotSpec& entry : recordSlots()) {
-            const QString key = QStringLiteral("%1/%2").arg(int(entry.table)).arg(entry.slot);
+            const QString key = u"%1/%2"_s.arg(int(entry.table)).arg(entry.slot);
             QVERIFY2(!seen.contains(key), qPrintable(key));
             seen.insert(key);
             QCOMPARE(entry.states.size(), entry.encoding == SlotEncoding::Option ? entry.controls.size() : 0);
@@ -52,35 +53,35 @@ private slots:
 
     void savesEncodings() {
         MapWizardFields pages;
-        pages.page(1).setText(QStringLiteral("txtFirmaStr"), QStringLiteral("Hauptstr."));
-        pages.page(1).setText(QStringLiteral("txtfirmaNr"), QStringLiteral("5"));
-        pages.page(2).setText(QStringLiteral("txtAzubiStr"), QStringLiteral("A|B"));
-        pages.page(2).setText(QStringLiteral("txtAzubiNr"), QStringLiteral("5"));
-        pages.page(2).setText(QStringLiteral("txtAzubiGVPLZ"), QStringLiteral("12345"));
-        pages.page(2).setText(QStringLiteral("txtAzubiGVOrt"), QStringLiteral("Ort"));
-        pages.page(2).setState(QStringLiteral("optW"), 1);
-        pages.page(4).setState(QStringLiteral("optprobe2"), 1);
-        pages.page(6).setState(QStringLiteral("chkBV3"), 1);
+        pages.page(1).setText(u"txtFirmaStr"_s, u"Hauptstr."_s);
+        pages.page(1).setText(u"txtfirmaNr"_s, u"5"_s);
+        pages.page(2).setText(u"txtAzubiStr"_s, u"A|B"_s);
+        pages.page(2).setText(u"txtAzubiNr"_s, u"5"_s);
+        pages.page(2).setText(u"txtAzubiGVPLZ"_s, u"12345"_s);
+        pages.page(2).setText(u"txtAzubiGVOrt"_s, u"Ort"_s);
+        pages.page(2).setState(u"optW"_s, 1);
+        pages.page(4).setState(u"optprobe2"_s, 1);
+        pages.page(6).setState(u"chkBV3"_s, 1);
         ContractRecord record;
-        record.AntragDaten[33] = QStringLiteral("reserviert");
+        record.AntragDaten[33] = u"reserviert"_s;
         inVarSpeichern(pages, record);
-        QCOMPARE(record.BetriebDaten[1], QStringLiteral("Hauptstr.|5"));
-        QCOMPARE(record.AzubiDaten[1], QStringLiteral("A|B|5"));
-        QCOMPARE(record.AzubiDaten[9], QStringLiteral("|"));
-        QCOMPARE(record.AzubiDaten[10], QStringLiteral("12345|Ort|"));
-        QCOMPARE(record.AzubiDaten[7], QStringLiteral("genus_w"));
-        QCOMPARE(record.VertragDaten[9], QStringLiteral("2monat"));
-        QCOMPARE(record.AntragDaten[19], QStringLiteral("1"));
-        QCOMPARE(record.AntragDaten[17], QStringLiteral("0"));
-        QCOMPARE(record.AntragDaten[33], QStringLiteral("reserviert")); // never written
+        QCOMPARE(record.BetriebDaten[1], u"Hauptstr.|5"_s);
+        QCOMPARE(record.AzubiDaten[1], u"A|B|5"_s);
+        QCOMPARE(record.AzubiDaten[9], u"|"_s);
+        QCOMPARE(record.AzubiDaten[10], u"12345|Ort|"_s);
+        QCOMPARE(record.AzubiDaten[7], u"genus_w"_s);
+        QCOMPARE(record.VertragDaten[9], u"2monat"_s);
+        QCOMPARE(record.AntragDaten[19], u"1"_s);
+        QCOMPARE(record.AntragDaten[17], u"0"_s);
+        QCOMPARE(record.AntragDaten[33], u"reserviert"_s); // never written
     }
 
     // A group without a selection is stored empty, not with the previous contract's choice.
     void emptyOptionGroupIsStoredEmpty() {
         MapWizardFields pages;
         ContractRecord record;
-        record.VertragDaten[9] = QStringLiteral("3monat");
-        record.AntragDaten[5] = QStringLiteral("Ausbild_Gen_w");
+        record.VertragDaten[9] = u"3monat"_s;
+        record.AntragDaten[5] = u"Ausbild_Gen_w"_s;
         inVarSpeichern(pages, record);
         QCOMPARE(record.VertragDaten[9], QString());
         QCOMPARE(record.AntragDaten[5], QString());
@@ -99,8 +100,7 @@ private slots:
         ContractRecord again;
         inVarSpeichern(loaded, again);
         QCOMPARE(again, record);
-        QCOMPARE(loaded.page(2).text(QStringLiteral("txtAzubiGVTel")),
-                 QStringLiteral("txtAzubiGVTel Wert ä"));
+        QCOMPARE(loaded.page(2).text(u"txtAzubiGVTel"_s), u"txtAzubiGVTel Wert ä"_s);
     }
 
     void loadsJoinedSlots_data() {
@@ -125,12 +125,12 @@ private slots:
         QFETCH(QString, street);
         QFETCH(QString, number);
         MapWizardFields pages;
-        pages.page(1).setText(QStringLiteral("txtfirmaNr"), QStringLiteral("alt"));
+        pages.page(1).setText(u"txtfirmaNr"_s, u"alt"_s);
         ContractRecord record = validRecord();
         record.BetriebDaten[1] = slot;
         auslesen(record, pages);
-        QCOMPARE(pages.page(1).text(QStringLiteral("txtFirmaStr")), street);
-        QCOMPARE(pages.page(1).text(QStringLiteral("txtfirmaNr")), number);
+        QCOMPARE(pages.page(1).text(u"txtFirmaStr"_s), street);
+        QCOMPARE(pages.page(1).text(u"txtfirmaNr"_s), number);
     }
 
     void loadsOptionGroups_data() {
@@ -191,12 +191,12 @@ private slots:
     void checkBoxSlots() {
         MapWizardFields pages;
         ContractRecord record = validRecord();
-        record.AntragDaten[17] = QStringLiteral("1");
-        record.AntragDaten[18] = QStringLiteral("0");
-        pages.page(6).setState(QStringLiteral("chkBV2"), 1);
+        record.AntragDaten[17] = u"1"_s;
+        record.AntragDaten[18] = u"0"_s;
+        pages.page(6).setState(u"chkBV2"_s, 1);
         auslesen(record, pages);
-        QCOMPARE(pages.page(6).state(QStringLiteral("chkBV1")), 1);
-        QCOMPARE(pages.page(6).state(QStringLiteral("chkBV2")), 0);
+        QCOMPARE(pages.page(6).state(u"chkBV1"_s), 1);
+        QCOMPARE(pages.page(6).state(u"chkBV2"_s), 0);
     }
 
     // A hand-edited file: the transfer stops at the bad slot with its message; what was
@@ -214,23 +214,23 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, value);
         MapWizardFields pages;
-        pages.page(6).setText(QStringLiteral("txtAJ"), QStringLiteral("alt"));
+        pages.page(6).setText(u"txtAJ"_s, u"alt"_s);
         ContractRecord record = validRecord();
-        record.BetriebDaten[0] = QStringLiteral("Firma");
-        record.AntragDaten[31] = QStringLiteral("3");
+        record.BetriebDaten[0] = u"Firma"_s;
+        record.AntragDaten[31] = u"3"_s;
         table(record, RecordTable(tableIndex))[slot] = value;
         test::RecordingSink sink;
         auslesen(record, pages);
         QCOMPARE(sink.texts(), QStringList{failure::auslesen});
-        QCOMPARE(sink.messages.first().title, QStringLiteral("Fehler"));
+        QCOMPARE(sink.messages.first().title, u"Fehler"_s);
         QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
-        QCOMPARE(pages.page(6).text(QStringLiteral("txtAJ")), QStringLiteral("alt"));
+        QCOMPARE(pages.page(6).text(u"txtAJ"_s), u"alt"_s);
         if (tableIndex == 1) { // joined slots come first: the company name is not yet shown
-            QCOMPARE(pages.page(2).text(QStringLiteral("txtAzubiGVPLZ")), QStringLiteral("12345"));
-            QCOMPARE(pages.page(2).text(QStringLiteral("txtAzubiGVOrt")), QStringLiteral("Ort"));
-            QCOMPARE(pages.page(1).text(QStringLiteral("txtFirmaName")), QString());
+            QCOMPARE(pages.page(2).text(u"txtAzubiGVPLZ"_s), u"12345"_s);
+            QCOMPARE(pages.page(2).text(u"txtAzubiGVOrt"_s), u"Ort"_s);
+            QCOMPARE(pages.page(1).text(u"txtFirmaName"_s), QString());
         } else {
-            QCOMPARE(pages.page(1).text(QStringLiteral("txtFirmaName")), QStringLiteral("Firma"));
+            QCOMPARE(pages.page(1).text(u"txtFirmaName"_s), u"Firma"_s);
         }
     }
 
@@ -275,11 +275,11 @@ private:
         ContractRecord record;
         for (const SlotSpec& entry : recordSlots()) {
             if (entry.encoding == SlotEncoding::CheckBox)
-                table(record, entry.table)[entry.slot] = QStringLiteral("0");
+                table(record, entry.table)[entry.slot] = u"0"_s;
         }
         return record;
     }
 };
 
-QTEST_GUILESS_MAIN(RecordTransferTest)
+QTEST_GUILESS_MAIN(tst_RecordTransfer)
 #include "tst_RecordTransfer.moc"

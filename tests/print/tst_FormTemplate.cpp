@@ -13,6 +13,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,7 +28,7 @@ struct TemplateField {
 };
 
 QByteArray templateBytes() {
-    return readBytes(builtFile(u"lemo07.fdf"_qs));
+    return readBytes(builtFile(u"lemo07.fdf"_s));
 }
 
 QPDFObjectHandle templateCatalogue() {
@@ -85,7 +86,7 @@ QSet<QString> keys() {
 
 } // namespace
 
-class TstFormTemplate : public QObject {
+class tst_FormTemplate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -97,7 +98,7 @@ private slots:
         for (const char c : fdf)
             QVERIFY(static_cast<unsigned char>(c) < 0x80);
         QCOMPARE(QString::fromStdString(templateCatalogue().getKey("/FDF").getKey("/F").getUTF8Value()),
-                 u"lemo07.pdf"_qs);
+                 u"lemo07.pdf"_s);
     }
 
     // Each key stands once, as a whole value, and nowhere else in any letter case.
@@ -112,9 +113,9 @@ private slots:
             QCOMPARE(text.count(key, Qt::CaseInsensitive), 1);
         }
         for (const PrintRow& row : printRows()) {
-            const bool asName = row.kind != PrintKind::Value || row.key == u"Ausbild_Gen_m"_qs;
+            const bool asName = row.kind != PrintKind::Value || row.key == u"Ausbild_Gen_m"_s;
             const QString placed =
-                asName ? u"/V /"_qs + row.key + u" >>"_qs : u"/V ("_qs + row.key + u") >>"_qs;
+                asName ? u"/V /"_s + row.key + u" >>"_s : u"/V ("_s + row.key + u") >>"_s;
             QVERIFY2(text.contains(placed), qPrintable(placed));
         }
         // No other text: every field is filled by a key, no field name holds one.
@@ -122,14 +123,14 @@ private slots:
         for (const TemplateField& field : fields)
             for (const QString& key : keys())
                 QVERIFY2(!field.name.contains(key, Qt::CaseInsensitive),
-                         qPrintable(field.name + u" / "_qs + key));
+                         qPrintable(field.name + u" / "_s + key));
     }
 
     void formsCarryTheFields_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("lemo07") << u"lemo07.pdf"_qs << QStringList{u"azubi_geburtsort"_qs};
-        QTest::newRow("lemo07e") << u"lemo07e.pdf"_qs << QStringList{};
+        QTest::newRow("lemo07") << u"lemo07.pdf"_s << QStringList{u"azubi_geburtsort"_s};
+        QTest::newRow("lemo07e") << u"lemo07e.pdf"_s << QStringList{};
     }
     void formsCarryTheFields() {
         QFETCH(QString, form);
@@ -144,9 +145,9 @@ private slots:
             }
             QVERIFY2(fields.contains(field.name), qPrintable(field.name));
             const FormFieldInfo& info = fields.value(field.name);
-            QCOMPARE(info.type, field.state ? u"Btn"_qs : u"Tx"_qs);
+            QCOMPARE(info.type, field.state ? u"Btn"_s : u"Tx"_s);
             if (field.state) // the template's state is an on state with the Off state beside it
-                QCOMPARE(info.states, (QSet<QString>{field.value, u"Off"_qs}) | info.states);
+                QCOMPARE(info.states, (QSet<QString>{field.value, u"Off"_s}) | info.states);
         }
         QCOMPARE(fields.size() + absent.size(), templateFields().size());
         // Every state a row can write is one of its group's buttons.
@@ -154,10 +155,10 @@ private slots:
             if (row.kind == PrintKind::State)
                 QVERIFY2(fields.value(fieldOfKey.value(row.key)).states.contains(row.state),
                          qPrintable(row.state));
-        QCOMPARE(fields.value(u"ausbilder_geschlecht"_qs).states,
-                 (QSet<QString>{u"Ausbild_Gen_m"_qs, u"Ausbild_Gen_w"_qs, u"Off"_qs}));
+        QCOMPARE(fields.value(u"ausbilder_geschlecht"_s).states,
+                 (QSet<QString>{u"Ausbild_Gen_m"_s, u"Ausbild_Gen_w"_s, u"Off"_s}));
     }
 };
 
-QTEST_GUILESS_MAIN(TstFormTemplate)
+QTEST_GUILESS_MAIN(tst_FormTemplate)
 #include "tst_FormTemplate.moc"

@@ -18,6 +18,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,15 +97,15 @@ void fillEveryField(MapWizardFields& pages, ContractRecord& record) {
             const Assignment a = splitAssignment(assignment);
             pages.page(page).setText(a.name, a.value);
         }
-    pages.page(2).setState(u"optW"_qs, 1);
-    pages.page(3).setState(u"optV1Ad2"_qs, 1);
-    pages.page(4).setState(u"optprobe3"_qs, 1);
-    pages.page(5).setState(u"optArztNein"_qs, 1);
-    pages.page(6).setState(u"optSch4"_qs, 1);
-    pages.page(6).setState(u"optOeffFoeJ"_qs, 1);
+    pages.page(2).setState(u"optW"_s, 1);
+    pages.page(3).setState(u"optV1Ad2"_s, 1);
+    pages.page(4).setState(u"optprobe3"_s, 1);
+    pages.page(5).setState(u"optArztNein"_s, 1);
+    pages.page(6).setState(u"optSch4"_s, 1);
+    pages.page(6).setState(u"optOeffFoeJ"_s, 1);
     // Odd boxes checked, even ones not.
-    pages.page(5).setState(u"chkBOeffentl"_qs, 1);
-    pages.page(5).setState(u"chkStaatUnbek"_qs, 1);
+    pages.page(5).setState(u"chkBOeffentl"_s, 1);
+    pages.page(5).setState(u"chkStaatUnbek"_s, 1);
     for (int i = 1; i <= 7; i += 2)
         pages.page(6).setState(n("chkBV", i), 1);
     for (int i = 1; i <= 4; i += 2)
@@ -122,7 +123,7 @@ struct Placeholder {
 
 // The shipped template's placeholders by key.
 QMap<QString, Placeholder> templateFields() {
-    const QByteArray fdf = readBytes(programFile(u"lemo07.fdf"_qs));
+    const QByteArray fdf = readBytes(programFile(u"lemo07.fdf"_s));
     const qsizetype start = fdf.indexOf("obj") + 3;
     QPDFObjectHandle root =
         QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString());
@@ -170,28 +171,28 @@ struct Printing : ProgramSandbox {
         initLEMOFile();
         return ausdrucken(pages, record, settings, defaultPrintTargets(), opener());
     }
-    QString pdf() const { return folders.data() + u"/Out_lemo07.pdf"_qs; }
+    QString pdf() const { return folders.data() + u"/Out_lemo07.pdf"_s; }
 };
 
 void saveScreenshots(const QString& pdf, const QString& prefix) {
     const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     int code = -1;
-    run(u"pdftoppm"_qs, {u"-r"_qs, u"70"_qs, u"-png"_qs, pdf, folder + u'/' + prefix}, &code);
+    run(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, folder + u'/' + prefix}, &code);
     QCOMPARE(code, 0);
 }
 
 } // namespace
 
-class TstPrintOut : public QObject {
+class tst_PrintOut : public QObject {
     Q_OBJECT
 
 private slots:
     void everyValueArrives_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("form");
-        QTest::newRow("lemo07e") << u"ruva"_qs << u"lemo07e"_qs;
-        QTest::newRow("lemo07") << QString() << u"lemo07"_qs;
+        QTest::newRow("lemo07e") << u"ruva"_s << u"lemo07e"_s;
+        QTest::newRow("lemo07") << QString() << u"lemo07"_s;
     }
     void everyValueArrives() {
         QFETCH(QString, mode);
@@ -210,44 +211,44 @@ private slots:
         const QMap<QString, Placeholder> fields = templateFields();
         for (auto it = fields.begin(); it != fields.end(); ++it)
             expected.insert(it.value().field, values.value(it.key(), it.key()));
-        QCOMPARE(expected.value(u"ausbildender_name"_qs), s("Bäckerei (Nord) & Söhne \\ Krümel GmbH"));
-        QCOMPARE(expected.value(u"vereinbarung_1"_qs), s("SV1 Sportverein zahlt die Fahrkarte (50 %)"));
-        QCOMPARE(expected.value(u"zeit_taeglich"_qs), u"8"_qs);
-        QCOMPARE(expected.value(u"ausbilder_geschlecht"_qs), u"Ausbild_Gen_w"_qs);
+        QCOMPARE(expected.value(u"ausbildender_name"_s), s("Bäckerei (Nord) & Söhne \\ Krümel GmbH"));
+        QCOMPARE(expected.value(u"vereinbarung_1"_s), s("SV1 Sportverein zahlt die Fahrkarte (50 %)"));
+        QCOMPARE(expected.value(u"zeit_taeglich"_s), u"8"_s);
+        QCOMPARE(expected.value(u"ausbilder_geschlecht"_s), u"Ausbild_Gen_w"_s);
 
         // pdftk merges the form data into the form and reads every field back.
-        const QString merged = p.folders.data() + u"/merged.pdf"_qs;
+        const QString merged = p.folders.data() + u"/merged.pdf"_s;
         int code = -1;
-        run(u"pdftk"_qs,
-            {p.folders.data() + u"/lemo07.pdf"_qs, u"fill_form"_qs, outputFdfPath(), u"output"_qs, merged},
+        run(u"pdftk"_s,
+            {p.folders.data() + u"/lemo07.pdf"_s, u"fill_form"_s, outputFdfPath(), u"output"_s, merged},
             &code);
         QCOMPARE(code, 0);
-        const QString dump = run(u"pdftk"_qs, {merged, u"dump_data_fields_utf8"_qs}, &code);
+        const QString dump = run(u"pdftk"_s, {merged, u"dump_data_fields_utf8"_s}, &code);
         QCOMPARE(code, 0);
         QMap<QString, QString> dumped;
-        for (const QString& block : dump.split(u"---\n"_qs)) {
+        for (const QString& block : dump.split(u"---\n"_s)) {
             QString name;
             QString value;
             for (const QString& line : block.split(u'\n')) {
-                if (line.startsWith(u"FieldName: "_qs))
+                if (line.startsWith(u"FieldName: "_s))
                     name = line.mid(11);
-                else if (line.startsWith(u"FieldValue: "_qs))
+                else if (line.startsWith(u"FieldValue: "_s))
                     value = line.mid(12);
             }
             if (!name.isEmpty())
                 dumped.insert(name, value);
         }
-        const bool withBirthPlace = form == u"lemo07e"_qs;
+        const bool withBirthPlace = form == u"lemo07e"_s;
         for (auto it = expected.begin(); it != expected.end(); ++it) {
-            if (!withBirthPlace && it.key() == u"azubi_geburtsort"_qs)
+            if (!withBirthPlace && it.key() == u"azubi_geburtsort"_s)
                 QVERIFY(!dumped.contains(it.key())); // only the other form has the place of birth
             else
-                QCOMPARE(dumped.value(it.key(), u"<missing>"_qs), it.value());
+                QCOMPARE(dumped.value(it.key(), u"<missing>"_s), it.value());
         }
 
         // The finished contract shows every text.
         const QString text =
-            collapsed(run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, p.pdf(), u"-"_qs}, &code));
+            collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
         QCOMPARE(code, 0);
         int texts = 0;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -256,8 +257,8 @@ private slots:
             ++texts;
             const QString value = values.value(it.key());
             QVERIFY2(!value.isEmpty(), qPrintable(it.key()));
-            const bool onForm = withBirthPlace || it.key() != u"AzGebO"_qs;
-            QVERIFY2(text.contains(shown(value)) == onForm, qPrintable(it.key() + u": "_qs + value));
+            const bool onForm = withBirthPlace || it.key() != u"AzGebO"_s;
+            QVERIFY2(text.contains(shown(value)) == onForm, qPrintable(it.key() + u": "_s + value));
         }
         QCOMPARE(texts, 68);
         // Letters stay letters: no ligature glyph stands for "fi" or "fl".
@@ -267,15 +268,15 @@ private slots:
             QVERIFY2(text.contains(name), qPrintable(name));
 
         // Fonts embedded, small.
-        const QString fonts = run(u"pdffonts"_qs, {p.pdf()}, &code);
+        const QString fonts = run(u"pdffonts"_s, {p.pdf()}, &code);
         QCOMPARE(code, 0);
         const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fontLines.isEmpty());
         for (const QString& line : fontLines)
-            QVERIFY2(line.contains(u" yes "_qs), qPrintable(line));
+            QVERIFY2(line.contains(u" yes "_s), qPrintable(line));
         QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
                  qPrintable(QString::number(QFileInfo(p.pdf()).size())));
-        saveScreenshots(p.pdf(), u"print-filled-"_qs + form);
+        saveScreenshots(p.pdf(), u"print-filled-"_s + form);
     }
 
     // Long entries shrink to fit their field and stay whole.
@@ -293,52 +294,52 @@ private slots:
             const Assignment a = splitAssignment(assignment);
             pages.page(1).setText(a.name, a.value);
         }
-        pages.page(2).setText(u"txtAzubiGVName"_qs,
+        pages.page(2).setText(u"txtAzubiGVName"_s,
                               s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh"));
-        pages.page(3).setText(u"txtV1Ausbdauer"_qs, u"12,5"_qs);
+        pages.page(3).setText(u"txtV1Ausbdauer"_s, u"12,5"_s);
         QVERIFY(p.print(pages, ContractRecord()));
-        const QString text = collapsed(run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, p.pdf(), u"-"_qs}));
+        const QString text = collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
         for (const QString& assignment : assignments)
             QVERIFY2(text.contains(splitAssignment(assignment).value), qPrintable(assignment));
         QVERIFY(text.contains(s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh")));
-        QVERIFY(text.contains(u"12,5"_qs));
-        saveScreenshots(p.pdf(), u"print-long-names"_qs);
+        QVERIFY(text.contains(u"12,5"_s));
+        saveScreenshots(p.pdf(), u"print-long-names"_s);
     }
 
     void emptyFormsRendered() {
-        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_qs,
-                        u"print-form-lemo07"_qs);
-        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07e.pdf"_qs,
-                        u"print-form-lemo07e"_qs);
+        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s,
+                        u"print-form-lemo07"_s);
+        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07e.pdf"_s,
+                        u"print-form-lemo07e"_s);
     }
 
     void modeChoosesTheForm_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("form");
-        QTest::newRow("empty") << QString() << u"lemo07.pdf"_qs;
-        QTest::newRow("ruva") << u"ruva"_qs << u"lemo07e.pdf"_qs;
-        QTest::newRow("ruvaintern") << u"ruvaintern"_qs << u"lemo07e.pdf"_qs;
-        QTest::newRow("intern") << u"intern"_qs << u"lemo07.pdf"_qs;
-        QTest::newRow("other case") << u"Ruva"_qs << u"lemo07.pdf"_qs;
+        QTest::newRow("empty") << QString() << u"lemo07.pdf"_s;
+        QTest::newRow("ruva") << u"ruva"_s << u"lemo07e.pdf"_s;
+        QTest::newRow("ruvaintern") << u"ruvaintern"_s << u"lemo07e.pdf"_s;
+        QTest::newRow("intern") << u"intern"_s << u"lemo07.pdf"_s;
+        QTest::newRow("other case") << u"Ruva"_s << u"lemo07.pdf"_s;
     }
     void modeChoosesTheForm() {
         QFETCH(QString, mode);
         QFETCH(QString, form);
         Printing p;
         MapWizardFields pages;
-        pages.page(2).setText(u"txtAzubiGebO"_qs, u"Gerabronn"_qs);
+        pages.page(2).setText(u"txtAzubiGebO"_s, u"Gerabronn"_s);
         QVERIFY(p.print(pages, ContractRecord(), mode));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
         // The copy beside the form data always has the plain name.
-        QCOMPARE(readBytes(p.folders.data() + u"/lemo07.pdf"_qs), readBytes(programFile(form)));
-        const QString text = run(u"pdftotext"_qs, {p.pdf(), u"-"_qs});
-        QCOMPARE(text.contains(u"Gerabronn"_qs), form == u"lemo07e.pdf"_qs);
-        QCOMPARE(text.contains(u"Geburtsort"_qs), form == u"lemo07e.pdf"_qs);
+        QCOMPARE(readBytes(p.folders.data() + u"/lemo07.pdf"_s), readBytes(programFile(form)));
+        const QString text = run(u"pdftotext"_s, {p.pdf(), u"-"_s});
+        QCOMPARE(text.contains(u"Gerabronn"_s), form == u"lemo07e.pdf"_s);
+        QCOMPARE(text.contains(u"Geburtsort"_s), form == u"lemo07e.pdf"_s);
     }
 
     void missingForm() {
         Printing p;
-        QFile::remove(programFile(u"lemo07.pdf"_qs));
+        QFile::remove(programFile(u"lemo07.pdf"_s));
         MapWizardFields pages;
         QVERIFY(!p.print(pages, ContractRecord()));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{failureBox(failure::ausdrucken)});
@@ -356,7 +357,7 @@ private slots:
                  QStringList{u"(Fehler 10) Fehler in ausdrucken().\n"
                              "Überprüfen Sie, ob das Programm 'Adobe Reader' installiert ist.\n"
                              "Falls das Programm 'Adobe Reader' geöffnet ist, schließen Sie "
-                             "dieses bitte."_qs});
+                             "dieses bitte."_s});
         QVERIFY(p.opened.isEmpty());
     }
 
@@ -364,13 +365,13 @@ private slots:
         Printing p;
         writeBytes(p.pdf(), "alt");
         MapWizardFields pages;
-        pages.page(1).setText(u"txtFirmaName"_qs, u"Neu GmbH"_qs);
+        pages.page(1).setText(u"txtFirmaName"_s, u"Neu GmbH"_s);
         QVERIFY(p.print(pages, ContractRecord()));
         QVERIFY(readBytes(p.pdf()).startsWith("%PDF-"));
-        QVERIFY(run(u"pdftotext"_qs, {p.pdf(), u"-"_qs}).contains(u"Neu GmbH"_qs));
+        QVERIFY(run(u"pdftotext"_s, {p.pdf(), u"-"_s}).contains(u"Neu GmbH"_s));
         // Nothing left over from writing it.
         QCOMPARE(entries(p.folders.data()),
-                 (QStringList{u"Out_lemo07.fdf"_qs, u"Out_lemo07.pdf"_qs, u"lemo07.pdf"_qs}));
+                 (QStringList{u"Out_lemo07.fdf"_s, u"Out_lemo07.pdf"_s, u"lemo07.pdf"_s}));
     }
 
     void missingFormData() {
@@ -378,7 +379,7 @@ private slots:
         MapWizardFields pages;
         Settings settings;
         QVERIFY(!ausdrucken(pages, ContractRecord(), settings, defaultPrintTargets(), p.opener()));
-        QCOMPARE(p.sink.texts(), (QStringList{failure::ChangeFDF, u"File not found"_qs}));
+        QCOMPARE(p.sink.texts(), (QStringList{failure::ChangeFDF, u"File not found"_s}));
         QVERIFY(p.opened.isEmpty());
     }
 
@@ -391,18 +392,18 @@ private slots:
                                    << s("FDF-Format nicht registriert. Bitte installieren Sie das Programm "
                                         "mit Administrator-Rechten und "
                                         "prüfen Sie ob Acrobat Reader 5 oder höher installiert ist!");
-        QTest::newRow("2") << 2 << u"File not found"_qs;
-        QTest::newRow("3") << 3 << u"Path not found"_qs;
-        QTest::newRow("5") << 5 << u"Access denied"_qs;
-        QTest::newRow("8") << 8 << u"Out of memory"_qs;
-        QTest::newRow("26") << 26 << u"A sharing violation occurred"_qs;
-        QTest::newRow("27") << 27 << u"Incomplete or invalid file association"_qs;
-        QTest::newRow("28") << 28 << u"DDE Time out"_qs;
-        QTest::newRow("29") << 29 << u"DDE transaction failed"_qs;
-        QTest::newRow("30") << 30 << u"DDE busy"_qs;
-        QTest::newRow("32") << 32 << u"DLL not found"_qs;
+        QTest::newRow("2") << 2 << u"File not found"_s;
+        QTest::newRow("3") << 3 << u"Path not found"_s;
+        QTest::newRow("5") << 5 << u"Access denied"_s;
+        QTest::newRow("8") << 8 << u"Out of memory"_s;
+        QTest::newRow("26") << 26 << u"A sharing violation occurred"_s;
+        QTest::newRow("27") << 27 << u"Incomplete or invalid file association"_s;
+        QTest::newRow("28") << 28 << u"DDE Time out"_s;
+        QTest::newRow("29") << 29 << u"DDE transaction failed"_s;
+        QTest::newRow("30") << 30 << u"DDE busy"_s;
+        QTest::newRow("32") << 32 << u"DLL not found"_s;
         for (int result : {0, 1, 4, 6, 7, 9, 25, -1})
-            QTest::addRow("%d", result) << result << u"Unknown error"_qs;
+            QTest::addRow("%d", result) << result << u"Unknown error"_s;
     }
     void viewerResult() {
         QFETCH(int, result);
@@ -430,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPrintOut)
+QTEST_MAIN(tst_PrintOut)
 #include "tst_PrintOut.moc"

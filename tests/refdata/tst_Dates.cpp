@@ -5,8 +5,9 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
-class TstDates : public QObject {
+class tst_Dates : public QObject {
     Q_OBJECT
 
 private slots:
@@ -19,35 +20,35 @@ private slots:
     void todayCanBeSet();
 };
 
-void TstDates::parse_data() {
+void tst_Dates::parse_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date"); // invalid: no date
-    QTest::newRow("tt.mm.jjjj") << u"01.02.1990"_qs << QDate(1990, 2, 1);
-    QTest::newRow("t.m.jjjj") << u"1.2.1990"_qs << QDate(1990, 2, 1);
-    QTest::newRow("two-digit year 90") << u"1.2.90"_qs << QDate(1990, 2, 1);
-    QTest::newRow("two-digit year 00") << u"15.08.00"_qs << QDate(2000, 8, 15);
-    QTest::newRow("two-digit year 29") << u"1.2.29"_qs << QDate(2029, 2, 1);
-    QTest::newRow("two-digit year 30") << u"1.2.30"_qs << QDate(1930, 2, 1);
-    QTest::newRow("two-digit year 99") << u"31.12.99"_qs << QDate(1999, 12, 31);
-    QTest::newRow("blanks around") << u" 01.08.2024 "_qs << QDate(2024, 8, 1);
-    QTest::newRow("leap day") << u"29.02.2000"_qs << QDate(2000, 2, 29);
-    QTest::newRow("31 February") << u"31.02.1990"_qs << QDate();
-    QTest::newRow("29 February 1900") << u"29.02.1900"_qs << QDate();
-    QTest::newRow("29 February 2001") << u"29.02.2001"_qs << QDate();
-    QTest::newRow("day 0") << u"00.01.1990"_qs << QDate();
-    QTest::newRow("day 32") << u"32.01.1990"_qs << QDate();
-    QTest::newRow("month 13") << u"01.13.1990"_qs << QDate();
-    QTest::newRow("three-digit year") << u"1.2.990"_qs << QDate();
-    QTest::newRow("three-digit day") << u"001.02.1990"_qs << QDate();
-    QTest::newRow("other separator") << u"01-02-1990"_qs << QDate();
-    QTest::newRow("missing year") << u"01.02."_qs << QDate();
-    QTest::newRow("trailing text") << u"01.02.1990x"_qs << QDate();
+    QTest::newRow("tt.mm.jjjj") << u"01.02.1990"_s << QDate(1990, 2, 1);
+    QTest::newRow("t.m.jjjj") << u"1.2.1990"_s << QDate(1990, 2, 1);
+    QTest::newRow("two-digit year 90") << u"1.2.90"_s << QDate(1990, 2, 1);
+    QTest::newRow("two-digit year 00") << u"15.08.00"_s << QDate(2000, 8, 15);
+    QTest::newRow("two-digit year 29") << u"1.2.29"_s << QDate(2029, 2, 1);
+    QTest::newRow("two-digit year 30") << u"1.2.30"_s << QDate(1930, 2, 1);
+    QTest::newRow("two-digit year 99") << u"31.12.99"_s << QDate(1999, 12, 31);
+    QTest::newRow("blanks around") << u" 01.08.2024 "_s << QDate(2024, 8, 1);
+    QTest::newRow("leap day") << u"29.02.2000"_s << QDate(2000, 2, 29);
+    QTest::newRow("31 February") << u"31.02.1990"_s << QDate();
+    QTest::newRow("29 February 1900") << u"29.02.1900"_s << QDate();
+    QTest::newRow("29 February 2001") << u"29.02.2001"_s << QDate();
+    QTest::newRow("day 0") << u"00.01.1990"_s << QDate();
+    QTest::newRow("day 32") << u"32.01.1990"_s << QDate();
+    QTest::newRow("month 13") << u"01.13.1990"_s << QDate();
+    QTest::newRow("three-digit year") << u"1.2.990"_s << QDate();
+    QTest::newRow("three-digit day") << u"001.02.1990"_s << QDate();
+    QTest::newRow("other separator") << u"01-02-1990"_s << QDate();
+    QTest::newRow("missing year") << u"01.02."_s << QDate();
+    QTest::newRow("trailing text") << u"01.02.1990x"_s << QDate();
     QTest::newRow("empty") << QString() << QDate();
-    QTest::newRow("year before 100") << u"01.01.0099"_qs << QDate();
-    QTest::newRow("other digits") << u"١.٢.١٩٩٠"_qs << QDate();
+    QTest::newRow("year before 100") << u"01.01.0099"_s << QDate();
+    QTest::newRow("other digits") << u"١.٢.١٩٩٠"_s << QDate();
 }
 
-void TstDates::parse() {
+void tst_Dates::parse() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
     const std::optional<QDate> parsed = parseDate(text);
@@ -57,16 +58,16 @@ void TstDates::parse() {
     QCOMPARE(isDate(text), date.isValid());
 }
 
-void TstDates::format() {
-    QCOMPARE(formatDate(QDate(1990, 2, 1)), u"01.02.1990"_qs);
-    QCOMPARE(formatDate(QDate(2024, 12, 31)), u"31.12.2024"_qs);
+void tst_Dates::format() {
+    QCOMPARE(formatDate(QDate(1990, 2, 1)), u"01.02.1990"_s);
+    QCOMPARE(formatDate(QDate(2024, 12, 31)), u"31.12.2024"_s);
 }
 
-void TstDates::formatParsedDateGivesLongForm() {
-    QCOMPARE(formatDate(*parseDate(u"1.2.90"_qs)), u"01.02.1990"_qs);
+void tst_Dates::formatParsedDateGivesLongForm() {
+    QCOMPARE(formatDate(*parseDate(u"1.2.90"_s)), u"01.02.1990"_s);
 }
 
-void TstDates::ageInYears_data() {
+void tst_Dates::ageInYears_data() {
     QTest::addColumn<QDate>("born");
     QTest::addColumn<QDate>("on");
     QTest::addColumn<int>("years");
@@ -81,19 +82,19 @@ void TstDates::ageInYears_data() {
     QTest::newRow("reference earlier") << QDate(2024, 8, 1) << QDate(2023, 8, 2) << -1;
 }
 
-void TstDates::ageInYears() {
+void tst_Dates::ageInYears() {
     QFETCH(QDate, born);
     QFETCH(QDate, on);
     QFETCH(int, years);
     QCOMPARE(AlterInJahren(born, on), years);
 }
 
-void TstDates::todayCanBeSet() {
+void tst_Dates::todayCanBeSet() {
     setToday(QDate(2024, 8, 1));
     QCOMPARE(today(), QDate(2024, 8, 1));
     setToday(QDate());
     QCOMPARE(today(), QDate::currentDate());
 }
 
-QTEST_GUILESS_MAIN(TstDates)
+QTEST_GUILESS_MAIN(tst_Dates)
 #include "tst_Dates.moc"

@@ -10,6 +10,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,7 +51,7 @@ FolderState stateOf(const QString& folder) {
 
 } // namespace
 
-class TstPaths : public QObject {
+class tst_Paths : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,27 +64,29 @@ private slots:
     void onlyTheApplicationDataFolderIsKnown_data();
     void onlyTheApplicationDataFolderIsKnown();
     void createsTheDataFolders();
+    void dataFolderWithoutApplicationDataFolder_data();
+    void dataFolderWithoutApplicationDataFolder();
     void existingFoldersAreLeftAlone();
     void dirExists();
     void programFolderSources();
     void outputFdfPath();
 };
 
-void TstPaths::specialFolderFollowsXdgDataHome() {
+void tst_Paths::specialFolderFollowsXdgDataHome() {
     QTemporaryDir root;
     EnvGuard xdg("XDG_DATA_HOME", root.path());
     QCOMPARE(GetSpecialFolder(kFolderAppData), root.path());
     QCOMPARE(kFolderAppData, 26);
 }
 
-void TstPaths::specialFolderDefault() {
+void tst_Paths::specialFolderDefault() {
     QTemporaryDir home;
     EnvGuard xdg("XDG_DATA_HOME", QString(), false);
     EnvGuard homeVar("HOME", home.path());
-    QCOMPARE(GetSpecialFolder(kFolderAppData), home.path() + u"/.local/share"_qs);
+    QCOMPARE(GetSpecialFolder(kFolderAppData), home.path() + u"/.local/share"_s);
 }
 
-void TstPaths::onlyTheApplicationDataFolderIsKnown_data() {
+void tst_Paths::onlyTheApplicationDataFolderIsKnown_data() {
     QTest::addColumn<int>("folder");
     QTest::newRow("0") << 0;
     QTest::newRow("5 (documents)") << 5;
@@ -91,66 +94,105 @@ void TstPaths::onlyTheApplicationDataFolderIsKnown_data() {
     QTest::newRow("-1") << -1;
 }
 
-void TstPaths::onlyTheApplicationDataFolderIsKnown() {
+void tst_Paths::onlyTheApplicationDataFolderIsKnown() {
     QFETCH(int, folder);
     QTemporaryDir root;
     EnvGuard xdg("XDG_DATA_HOME", root.path());
     QCOMPARE(GetSpecialFolder(folder), QString());
 }
 
-void TstPaths::createsTheDataFolders() {
+void tst_Paths::createsTheDataFolders() {
     QTemporaryDir root;
     EnvGuard xdg("XDG_DATA_HOME", root.path());
     RecordingSink sink;
     prepareDataFolders();
-    const QString lemo = root.path() + u"/LEMO"_qs;
+    const QString lemo = root.path() + u"/LEMO"_s;
     QCOMPARE(datenPfad(), lemo);
     QVERIFY(QFileInfo(lemo).isDir());
-    QVERIFY(QFileInfo(lemo + u"/betrieb"_qs).isDir());
-    QVERIFY(QFileInfo(lemo + u"/vertrag"_qs).isDir());
-    QCOMPARE(entries(lemo), (QStringList{u"betrieb"_qs, u"vertrag"_qs}));
+    QVERIFY(QFileInfo(lemo + u"/betrieb"_s).isDir());
+    QVERIFY(QFileInfo(lemo + u"/vertrag"_s).isDir());
+    QCOMPARE(entries(lemo), (QStringList{u"betrieb"_s, u"vertrag"_s}));
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstPaths::existingFoldersAreLeftAlone() {
+// Where the per-user folder goes when the environment names no usable application-data folder:
+// below the home folder, or nowhere (the start-up stops), never at the file-system root.
+void tst_Paths::dataFolderWithoutApplicationDataFolder_data() {
+    QTest::addColumn<QString>("xdg"); // "-" leaves it unset; "@" stands for the temporary folder
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected"); // empty: none, the start-up stops
+    QTest::newRow("relative XDG_DATA_HOME") << u"daten"_s << u"@"_s << u"@/.local/share/LEMO"_s;
+    QTest::newRow("XDG_DATA_HOME is the root") << u"/"_s << u"@"_s << u"@/LEMO"_s;
+    QTest::newRow("no XDG_DATA_HOME, no HOME") << u"-"_s << u"-"_s << QString();
+    QTest::newRow("no XDG_DATA_HOME, empty HOME") << u"-"_s << QString() << QString();
+    QTest::newRow("relative both") << u"daten"_s << u"benutzer"_s << QString();
+    QTest::newRow("HOME is the root") << u"-"_s << u"/"_s << QString();
+}
+
+void tst_Paths::dataFolderWithoutApplicationDataFolder() {
+    QFETCH(QString, xdg);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const auto resolve = [&root](QString value) { return value.replace(u"@"_s, root.path()); };
+    EnvGuard xdgVar("XDG_DATA_HOME", resolve(xdg), xdg != u"-"_s);
+    EnvGuard homeVar("HOME", resolve(home), home != u"-"_s);
+    RecordingSink sink;
+    const bool prepared = prepareDataFolders();
+    QCOMPARE(prepared, !expected.isEmpty());
+    QCOMPARE(datenPfad(), resolve(expected));
+    if (expected.isEmpty()) {
+        QCOMPARE(
+            sink.messages,
+            QList<RecordedMessage>{failureBox(
+                u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s)});
+        QCOMPARE(entries(root.path()), QStringList{});
+    } else {
+        QVERIFY(QFileInfo(datenPfad() + u"/vertrag"_s).isDir());
+        QVERIFY(QFileInfo(datenPfad() + u"/betrieb"_s).isDir());
+        QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    }
+}
+
+void tst_Paths::existingFoldersAreLeftAlone() {
     QTemporaryDir root;
     EnvGuard xdg("XDG_DATA_HOME", root.path());
     RecordingSink sink;
-    const QString lemo = root.path() + u"/LEMO"_qs;
-    writeBytes(lemo + u"/vertrag/a.lemo"_qs, "Vertrag\r\n");
-    writeBytes(lemo + u"/Out_lemo07.fdf"_qs, "%FDF-1.2\r\n");
-    QVERIFY(QFile::setPermissions(lemo + u"/vertrag"_qs, QFile::ReadOwner | QFile::WriteOwner |
-                                                             QFile::ExeOwner | QFile::ReadUser |
-                                                             QFile::WriteUser | QFile::ExeUser));
+    const QString lemo = root.path() + u"/LEMO"_s;
+    writeBytes(lemo + u"/vertrag/a.lemo"_s, "Vertrag\r\n");
+    writeBytes(lemo + u"/Out_lemo07.fdf"_s, "%FDF-1.2\r\n");
+    QVERIFY(QFile::setPermissions(lemo + u"/vertrag"_s, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadUser |
+                                                            QFile::WriteUser | QFile::ExeUser));
 
     prepareDataFolders(); // creates only the missing betrieb/
     QCOMPARE(datenPfad(), lemo);
-    QCOMPARE(entries(lemo), (QStringList{u"Out_lemo07.fdf"_qs, u"betrieb"_qs, u"vertrag"_qs}));
+    QCOMPARE(entries(lemo), (QStringList{u"Out_lemo07.fdf"_s, u"betrieb"_s, u"vertrag"_s}));
 
     const FolderState top = stateOf(lemo);
-    const FolderState betrieb = stateOf(lemo + u"/betrieb"_qs);
-    const FolderState vertrag = stateOf(lemo + u"/vertrag"_qs);
+    const FolderState betrieb = stateOf(lemo + u"/betrieb"_s);
+    const FolderState vertrag = stateOf(lemo + u"/vertrag"_s);
     QTest::qWait(20); // a change would show in the modification times
     prepareDataFolders();
     prepareDataFolders();
     QCOMPARE(stateOf(lemo), top);
-    QCOMPARE(stateOf(lemo + u"/betrieb"_qs), betrieb);
-    QCOMPARE(stateOf(lemo + u"/vertrag"_qs), vertrag);
-    QCOMPARE(readBytes(lemo + u"/vertrag/a.lemo"_qs), QByteArray("Vertrag\r\n"));
-    QCOMPARE(readBytes(lemo + u"/Out_lemo07.fdf"_qs), QByteArray("%FDF-1.2\r\n"));
+    QCOMPARE(stateOf(lemo + u"/betrieb"_s), betrieb);
+    QCOMPARE(stateOf(lemo + u"/vertrag"_s), vertrag);
+    QCOMPARE(readBytes(lemo + u"/vertrag/a.lemo"_s), QByteArray("Vertrag\r\n"));
+    QCOMPARE(readBytes(lemo + u"/Out_lemo07.fdf"_s), QByteArray("%FDF-1.2\r\n"));
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstPaths::dirExists() {
+void tst_Paths::dirExists() {
     QTemporaryDir root;
-    writeBytes(root.filePath(u"file.lemo"_qs), "x");
+    writeBytes(root.filePath(u"file.lemo"_s), "x");
     QVERIFY(DirExists(root.path()));
-    QVERIFY(!DirExists(root.filePath(u"file.lemo"_qs)));
-    QVERIFY(!DirExists(root.filePath(u"missing"_qs)));
+    QVERIFY(!DirExists(root.filePath(u"file.lemo"_s)));
+    QVERIFY(!DirExists(root.filePath(u"missing"_s)));
     QVERIFY(!DirExists(QString()));
 }
 
-void TstPaths::programFolderSources() {
+void tst_Paths::programFolderSources() {
     QTemporaryDir a;
     QTemporaryDir b;
     {
@@ -158,21 +200,21 @@ void TstPaths::programFolderSources() {
         QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
     }
     {
-        EnvGuard env("LEMO_PROGRAM_DIR", a.path() + u"/sub/../"_qs);
+        EnvGuard env("LEMO_PROGRAM_DIR", a.path() + u"/sub/../"_s);
         QCOMPARE(programFolder(), a.path());
-        QCOMPARE(programFile(u"comp/opengeodbplz.dat"_qs), a.path() + u"/comp/opengeodbplz.dat"_qs);
+        QCOMPARE(programFile(u"comp/opengeodbplz.dat"_s), a.path() + u"/comp/opengeodbplz.dat"_s);
         setProgramFolder(b.path()); // an explicit folder wins over the variable
         QCOMPARE(programFolder(), b.path());
-        QCOMPARE(programFile(u"lemo.ini"_qs), b.path() + u"/lemo.ini"_qs);
+        QCOMPARE(programFile(u"lemo.ini"_s), b.path() + u"/lemo.ini"_s);
         setProgramFolder(QString());
         QCOMPARE(programFolder(), a.path());
     }
 }
 
-void TstPaths::outputFdfPath() {
-    setDatenPfad(u"/x/LEMO"_qs);
-    QCOMPARE(lemo::outputFdfPath(), u"/x/LEMO/Out_lemo07.fdf"_qs);
+void tst_Paths::outputFdfPath() {
+    setDatenPfad(u"/x/LEMO"_s);
+    QCOMPARE(lemo::outputFdfPath(), u"/x/LEMO/Out_lemo07.fdf"_s);
 }
 
-QTEST_GUILESS_MAIN(TstPaths)
+QTEST_GUILESS_MAIN(tst_Paths)
 #include "tst_Paths.moc"

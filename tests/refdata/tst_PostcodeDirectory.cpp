@@ -7,11 +7,12 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kLookupFailure =
-    u"(Fehler 45) Fehler in OrtAusPLZ(). Bitte kontaktieren Sie Ihren Administrator."_qs;
+    u"(Fehler 45) Fehler in OrtAusPLZ(). Bitte kontaktieren Sie Ihren Administrator."_s;
 
 const QList<QByteArray> kSpecialLines{
     "01067\tDresden",
@@ -39,7 +40,7 @@ QByteArray directory(int count, bool withLast = true) {
 
 } // namespace
 
-class TstPostcodeDirectory : public QObject {
+class tst_PostcodeDirectory : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,7 +56,7 @@ private slots:
     void acceptsLfLineEnds();
 };
 
-void TstPostcodeDirectory::readsTheWholeFile() {
+void tst_PostcodeDirectory::readsTheWholeFile() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), directory(8289));
@@ -63,33 +64,33 @@ void TstPostcodeDirectory::readsTheWholeFile() {
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(plz.PLZDaten().size(), 8289);
-    QCOMPARE(plz.PLZDaten().first(), u"01067\tDresden"_qs);
-    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs); // beyond line 8178
-    QCOMPARE(plz.OrtAusPLZ(u"18278"_qs), u"Ort 8278"_qs);
+    QCOMPARE(plz.PLZDaten().first(), u"01067\tDresden"_s);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_s), u"Weinbergen"_s); // beyond line 8178
+    QCOMPARE(plz.OrtAusPLZ(u"18278"_s), u"Ort 8278"_s);
 }
 
-void TstPostcodeDirectory::lookup_data() {
+void tst_PostcodeDirectory::lookup_data() {
     QTest::addColumn<QString>("postcode");
     QTest::addColumn<QString>("town");
-    QTest::newRow("first of duplicates") << u"01067"_qs << u"Dresden"_qs;
-    QTest::newRow("blank separator, Windows-1252 town") << u"02999"_qs << u"Groß Düben"_qs;
-    QTest::newRow("other separator") << u"03238"_qs << u"Finsterwalde"_qs;
-    QTest::newRow("hyphen") << u"04509"_qs << u"Wiedemar-Kyhna"_qs;
-    QTest::newRow("brackets") << u"05000"_qs << u"Halle (Saale)"_qs;
-    QTest::newRow("whole rest of the line") << u"06000"_qs << u"Sankt Peter  am Hart "_qs;
-    QTest::newRow("empty town") << u"07000"_qs << QString();
-    QTest::newRow("generated") << u"10000"_qs << u"Ort 0"_qs;
-    QTest::newRow("four digits") << u"0106"_qs << QString();
-    QTest::newRow("leading blank") << u" 1067"_qs << QString();
-    QTest::newRow("trailing blank") << u"01067 "_qs << QString();
-    QTest::newRow("blank inside") << u"010 67"_qs << QString();
-    QTest::newRow("six digits") << u"010670"_qs << QString();
-    QTest::newRow("unknown") << u"00001"_qs << QString();
+    QTest::newRow("first of duplicates") << u"01067"_s << u"Dresden"_s;
+    QTest::newRow("blank separator, Windows-1252 town") << u"02999"_s << u"Groß Düben"_s;
+    QTest::newRow("other separator") << u"03238"_s << u"Finsterwalde"_s;
+    QTest::newRow("hyphen") << u"04509"_s << u"Wiedemar-Kyhna"_s;
+    QTest::newRow("brackets") << u"05000"_s << u"Halle (Saale)"_s;
+    QTest::newRow("whole rest of the line") << u"06000"_s << u"Sankt Peter  am Hart "_s;
+    QTest::newRow("empty town") << u"07000"_s << QString();
+    QTest::newRow("generated") << u"10000"_s << u"Ort 0"_s;
+    QTest::newRow("four digits") << u"0106"_s << QString();
+    QTest::newRow("leading blank") << u" 1067"_s << QString();
+    QTest::newRow("trailing blank") << u"01067 "_s << QString();
+    QTest::newRow("blank inside") << u"010 67"_s << QString();
+    QTest::newRow("six digits") << u"010670"_s << QString();
+    QTest::newRow("unknown") << u"00001"_s << QString();
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("town name") << u"Dresden"_qs << QString();
+    QTest::newRow("town name") << u"Dresden"_s << QString();
 }
 
-void TstPostcodeDirectory::lookup() {
+void tst_PostcodeDirectory::lookup() {
     QFETCH(QString, postcode);
     QFETCH(QString, town);
     TempFolders folders;
@@ -101,17 +102,17 @@ void TstPostcodeDirectory::lookup() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstPostcodeDirectory::shortMatchingLineIsAFailure() {
+void tst_PostcodeDirectory::shortMatchingLineIsAFailure() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), directory(8200));
     PostcodeDirectory plz;
     plz.initPLZDatei();
-    QCOMPARE(plz.OrtAusPLZ(u"08000"_qs), QString());
+    QCOMPARE(plz.OrtAusPLZ(u"08000"_s), QString());
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLookupFailure)});
 }
 
-void TstPostcodeDirectory::lineCounts_data() {
+void tst_PostcodeDirectory::lineCounts_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("reported");
     QTest::newRow("8000") << 8000 << true;
@@ -120,7 +121,7 @@ void TstPostcodeDirectory::lineCounts_data() {
     QTest::newRow("8289") << 8289 << false;
 }
 
-void TstPostcodeDirectory::lineCounts() {
+void tst_PostcodeDirectory::lineCounts() {
     QFETCH(int, lines);
     QFETCH(bool, reported);
     TempFolders folders;
@@ -133,11 +134,11 @@ void TstPostcodeDirectory::lineCounts() {
     QCOMPARE(sink.messages, expected);
     // The lines read are used either way.
     QCOMPARE(plz.PLZDaten().size(), lines);
-    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
-    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_s), u"Dresden"_s);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_s), u"Weinbergen"_s);
 }
 
-void TstPostcodeDirectory::shortFileIsReportedAtEveryRead() {
+void tst_PostcodeDirectory::shortFileIsReportedAtEveryRead() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), directory(8000, false));
@@ -146,19 +147,19 @@ void TstPostcodeDirectory::shortFileIsReportedAtEveryRead() {
     plz.initPLZDatei();
     QCOMPARE(sink.messages, (QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure),
                                                     failureBox(kPostcodeDirectoryFailure)}));
-    QCOMPARE(plz.OrtAusPLZ(u"17990"_qs), u"Ort 7990"_qs); // line 8000
-    QCOMPARE(plz.OrtAusPLZ(u"17991"_qs), QString());
-    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), QString());
+    QCOMPARE(plz.OrtAusPLZ(u"17990"_s), u"Ort 7990"_s); // line 8000
+    QCOMPARE(plz.OrtAusPLZ(u"17991"_s), QString());
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_s), QString());
 }
 
-void TstPostcodeDirectory::missingFileKeepsTheEarlierTable() {
+void tst_PostcodeDirectory::missingFileKeepsTheEarlierTable() {
     TempFolders folders;
     RecordingSink sink;
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
     QVERIFY(plz.PLZDaten().isEmpty());
-    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), QString());
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_s), QString());
 
     sink.clear();
     writeBytes(postcodeDirectoryPath(), directory(8178));
@@ -167,10 +168,10 @@ void TstPostcodeDirectory::missingFileKeepsTheEarlierTable() {
     QVERIFY(QFile::remove(postcodeDirectoryPath()));
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kPostcodeDirectoryFailure)});
-    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_s), u"Dresden"_s);
 }
 
-void TstPostcodeDirectory::readingAgainReplacesTheTable() {
+void tst_PostcodeDirectory::readingAgainReplacesTheTable() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), directory(8200));
@@ -183,20 +184,20 @@ void TstPostcodeDirectory::readingAgainReplacesTheTable() {
     changed.replace("01067\tDresden\r\n", "01067\tDresden-Altstadt\r\n");
     writeBytes(postcodeDirectoryPath(), changed);
     plz.initPLZDatei();
-    QCOMPARE(plz.OrtAusPLZ(u"01067"_qs), u"Dresden-Altstadt"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"01067"_s), u"Dresden-Altstadt"_s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
 }
 
-void TstPostcodeDirectory::acceptsLfLineEnds() {
+void tst_PostcodeDirectory::acceptsLfLineEnds() {
     TempFolders folders;
     RecordingSink sink;
     writeBytes(postcodeDirectoryPath(), directory(8178).replace("\r\n", "\n"));
     PostcodeDirectory plz;
     plz.initPLZDatei();
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(plz.OrtAusPLZ(u"04509"_qs), u"Wiedemar-Kyhna"_qs);
-    QCOMPARE(plz.OrtAusPLZ(u"99998"_qs), u"Weinbergen"_qs);
+    QCOMPARE(plz.OrtAusPLZ(u"04509"_s), u"Wiedemar-Kyhna"_s);
+    QCOMPARE(plz.OrtAusPLZ(u"99998"_s), u"Weinbergen"_s);
 }
 
-QTEST_GUILESS_MAIN(TstPostcodeDirectory)
+QTEST_GUILESS_MAIN(tst_PostcodeDirectory)
 #include "tst_PostcodeDirectory.moc"

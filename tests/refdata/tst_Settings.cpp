@@ -7,12 +7,13 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kIniFailure = u"(Fehler 11) Fehler in iniLa(). \n"
                             "Überprüfen Sie ob die Datei 'lemo.ini' im Programmverzeichnis vorhanden ist.\n"
-                            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
+                            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
 
 // Key field of 8 characters, the value, one closing character.
 QByteArray iniLine(const char* key, const QByteArray& value) {
@@ -43,21 +44,21 @@ QList<QByteArray> fullIni() {
 }
 
 QStringList fullValues() {
-    return {u"[LEMO V.07 Installationsdaten]"_qs,
-            u"Handwerkskammer Münster"_qs,
-            u"Frau Anna Beispiel"_qs,
-            u"(0123) 45 67-100"_qs,
-            u"Herr Jürgen Muster"_qs,
-            u"(0123) 45 67-101"_qs,
-            u"Frau Sabine Vorlage"_qs,
-            u"(0123) 45 67-102"_qs,
+    return {u"[LEMO V.07 Installationsdaten]"_s,
+            u"Handwerkskammer Münster"_s,
+            u"Frau Anna Beispiel"_s,
+            u"(0123) 45 67-100"_s,
+            u"Herr Jürgen Muster"_s,
+            u"(0123) 45 67-101"_s,
+            u"Frau Sabine Vorlage"_s,
+            u"(0123) 45 67-102"_s,
             QString(),
             QString(),
-            u"Herr Max Mustermann"_qs,
+            u"Herr Max Mustermann"_s,
             QString(),
-            u"hwk"_qs,
-            u"ruva"_qs,
-            u"https://update.example.org/lemo/"_qs,
+            u"hwk"_s,
+            u"ruva"_s,
+            u"https://update.example.org/lemo/"_s,
             QString()};
 }
 
@@ -70,7 +71,7 @@ QStringList decoded(const QList<QByteArray>& lines) {
 
 } // namespace
 
-class TstSettings : public QObject {
+class tst_Settings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,36 +89,36 @@ private slots:
     void modeWord();
 };
 
-void TstSettings::readsEveryValue() {
+void tst_Settings::readsEveryValue() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(fullIni()));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(fullIni()));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(s.IniDaten, fullValues());
-    QCOMPARE(s.chamber(), u"Handwerkskammer Münster"_qs);
-    QCOMPARE(s.pictureVariant(), u"hwk"_qs);
-    QCOMPARE(s.mode(), u"ruva"_qs);
-    QCOMPARE(s.updateAddress(), u"https://update.example.org/lemo/"_qs);
+    QCOMPARE(s.chamber(), u"Handwerkskammer Münster"_s);
+    QCOMPARE(s.pictureVariant(), u"hwk"_s);
+    QCOMPARE(s.mode(), u"ruva"_s);
+    QCOMPARE(s.updateAddress(), u"https://update.example.org/lemo/"_s);
 }
 
-void TstSettings::acceptsOtherLineEnds() {
+void tst_Settings::acceptsOtherLineEnds() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"lemo.ini"_qs), fullIni().join("\n"));
+    writeBytes(programFile(u"lemo.ini"_s), fullIni().join("\n"));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(s.IniDaten, fullValues());
 }
 
-void TstSettings::linesAfterTheFifteenthAreIgnored() {
+void tst_Settings::linesAfterTheFifteenthAreIgnored() {
     TempFolders folders;
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
     lines << iniLine("Extra", "nicht gelesen") << "x";
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(lines));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
@@ -125,34 +126,34 @@ void TstSettings::linesAfterTheFifteenthAreIgnored() {
     QCOMPARE(s.IniDaten.size(), 16);
 }
 
-void TstSettings::nineCharacterLineIsAnEmptyValue() {
+void tst_Settings::nineCharacterLineIsAnEmptyValue() {
     TempFolders folders;
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
     lines[1] = "KEY4567=X";     // 9 characters
     lines[12] = "Bild   =abc;"; // key, abc, closing character
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(lines));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(s.IniDaten.at(1), QString());
-    QCOMPARE(s.IniDaten.at(12), u"abc"_qs);
+    QCOMPARE(s.IniDaten.at(12), u"abc"_s);
 }
 
-void TstSettings::shortLineStopsTheCutting_data() {
+void tst_Settings::shortLineStopsTheCutting_data() {
     QTest::addColumn<int>("shortLine");
     QTest::newRow("line 1") << 1;
     QTest::newRow("line 7") << 7;
     QTest::newRow("line 14") << 14;
 }
 
-void TstSettings::shortLineStopsTheCutting() {
+void tst_Settings::shortLineStopsTheCutting() {
     QFETCH(int, shortLine);
     TempFolders folders;
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
     lines[shortLine] = "Modus =\""; // 8 characters
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(lines));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kIniFailure)});
@@ -162,19 +163,19 @@ void TstSettings::shortLineStopsTheCutting() {
     QCOMPARE(s.IniDaten, expected);
 }
 
-void TstSettings::shortFile_data() {
+void tst_Settings::shortFile_data() {
     QTest::addColumn<int>("lineCount");
     QTest::newRow("empty file") << 0;
     QTest::newRow("10 lines") << 10;
     QTest::newRow("14 lines") << 14;
 }
 
-void TstSettings::shortFile() {
+void tst_Settings::shortFile() {
     QFETCH(int, lineCount);
     TempFolders folders;
     RecordingSink sink;
     const QList<QByteArray> lines = fullIni().mid(0, lineCount);
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(lines));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kIniFailure)});
@@ -184,7 +185,7 @@ void TstSettings::shortFile() {
     QCOMPARE(s.IniDaten, expected);
 }
 
-void TstSettings::missingFile() {
+void tst_Settings::missingFile() {
     TempFolders folders;
     RecordingSink sink;
     Settings s;
@@ -193,33 +194,33 @@ void TstSettings::missingFile() {
     QCOMPARE(s.IniDaten, QStringList(16));
 }
 
-void TstSettings::shippedSettingsFile() {
+void tst_Settings::shippedSettingsFile() {
     TempFolders folders(true);
     RecordingSink sink;
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    const QStringList modes{QString(), u"ruva"_qs, u"intern"_qs, u"ruvaintern"_qs};
+    const QStringList modes{QString(), u"ruva"_s, u"intern"_s, u"ruvaintern"_s};
     QVERIFY2(modes.contains(s.mode()), qPrintable(s.mode()));
-    QVERIFY2(s.updateAddress().startsWith(u"http"_qs), qPrintable(s.updateAddress()));
+    QVERIFY2(s.updateAddress().startsWith(u"http"_s), qPrintable(s.updateAddress()));
     QVERIFY(!s.chamber().isEmpty());
     QCOMPARE(s.IniDaten.at(15), QString());
 }
 
-void TstSettings::modeWord_data() {
+void tst_Settings::modeWord_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("strict");
     QTest::addColumn<bool>("service");
     QTest::newRow("empty") << QString() << true << false;
-    QTest::newRow("ruva") << u"ruva"_qs << true << false;
-    QTest::newRow("ruva and a blank") << u"ruva "_qs << false << false;
-    QTest::newRow("intern") << u"intern"_qs << false << true;
-    QTest::newRow("ruvaintern") << u"ruvaintern"_qs << false << true;
-    QTest::newRow("upper case") << u"RUVA"_qs << false << false;
-    QTest::newRow("Intern") << u"Intern"_qs << false << false;
+    QTest::newRow("ruva") << u"ruva"_s << true << false;
+    QTest::newRow("ruva and a blank") << u"ruva "_s << false << false;
+    QTest::newRow("intern") << u"intern"_s << false << true;
+    QTest::newRow("ruvaintern") << u"ruvaintern"_s << false << true;
+    QTest::newRow("upper case") << u"RUVA"_s << false << false;
+    QTest::newRow("Intern") << u"Intern"_s << false << false;
 }
 
-void TstSettings::modeWord() {
+void tst_Settings::modeWord() {
     QFETCH(QString, mode);
     QFETCH(bool, strict);
     QFETCH(bool, service);
@@ -227,7 +228,7 @@ void TstSettings::modeWord() {
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
     lines[13] = iniLine("Modus", mode.toLatin1());
-    writeBytes(programFile(u"lemo.ini"_qs), crlfBytes(lines));
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
     QCOMPARE(s.mode(), mode);
@@ -235,5 +236,5 @@ void TstSettings::modeWord() {
     QCOMPARE(s.serviceVersion(), service);
 }
 
-QTEST_GUILESS_MAIN(TstSettings)
+QTEST_GUILESS_MAIN(tst_Settings)
 #include "tst_Settings.moc"

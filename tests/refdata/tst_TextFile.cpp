@@ -9,12 +9,13 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
 }
 
-class TstTextFile : public QObject {
+class tst_TextFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,24 +41,24 @@ private slots:
     void writeProtectedFile();
 };
 
-void TstTextFile::decodeWindows1252() {
+void tst_TextFile::decodeWindows1252() {
     // 0x80 euro, 0x9F Y with diaeresis, 0xDF sharp s, 0xFC u umlaut, 0xA7 section sign.
     const QString text = decodeText(QByteArray("\x80 M\xFC"
                                                "ller Stra\xDF"
                                                "e \xA7 \x9F"));
-    QCOMPARE(text, u"€ Müller Straße § Ÿ"_qs);
+    QCOMPARE(text, u"€ Müller Straße § Ÿ"_s);
 }
 
-void TstTextFile::decodeUtf8AfterBom() {
+void tst_TextFile::decodeUtf8AfterBom() {
     QCOMPARE(decodeText(kBom + QByteArray("\xC5\x9E"
                                           "ahin \xC3\xBC")),
-             u"Şahin ü"_qs);
+             u"Şahin ü"_s);
     // Without the mark the same bytes are Windows-1252.
-    QCOMPARE(decodeText(QByteArray("\xC3\xBC")), u"Ã¼"_qs);
+    QCOMPARE(decodeText(QByteArray("\xC3\xBC")), u"Ã¼"_s);
     QCOMPARE(decodeText(kBom), QString());
 }
 
-void TstTextFile::everyByteSurvivesAReadWriteCycle() {
+void tst_TextFile::everyByteSurvivesAReadWriteCycle() {
     // Every byte but the line ends, the undefined positions of Windows-1252 included, so a
     // form-data template with binary marker bytes is written back as it was.
     QByteArray line;
@@ -72,31 +73,31 @@ void TstTextFile::everyByteSurvivesAReadWriteCycle() {
     QCOMPARE(encodeLines(lines), file);
 }
 
-void TstTextFile::splitsAtEveryLineEnd_data() {
+void tst_TextFile::splitsAtEveryLineEnd_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("crlf") << u"a\r\nb\r\n"_qs << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("lf") << u"a\nb\n"_qs << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("lone cr") << u"a\rb\r"_qs << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("no final line end") << u"a\r\nb"_qs << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("empty lines kept") << u"a\r\n\r\n\r\nb\r\n"_qs << QStringList{u"a"_qs, {}, {}, u"b"_qs};
-    QTest::newRow("trailing empty line") << u"a\r\n\r\n"_qs << QStringList{u"a"_qs, QString()};
-    QTest::newRow("cr cr is two ends") << u"a\r\rb"_qs << QStringList{u"a"_qs, {}, u"b"_qs};
-    QTest::newRow("lf cr is two ends") << u"a\n\rb"_qs << QStringList{u"a"_qs, {}, u"b"_qs};
-    QTest::newRow("mixed") << u"a\rb\nc\r\nd"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
-    QTest::newRow("only a line end") << u"\r\n"_qs << QStringList{QString()};
+    QTest::newRow("crlf") << u"a\r\nb\r\n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lf") << u"a\nb\n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lone cr") << u"a\rb\r"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("no final line end") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("empty lines kept") << u"a\r\n\r\n\r\nb\r\n"_s << QStringList{u"a"_s, {}, {}, u"b"_s};
+    QTest::newRow("trailing empty line") << u"a\r\n\r\n"_s << QStringList{u"a"_s, QString()};
+    QTest::newRow("cr cr is two ends") << u"a\r\rb"_s << QStringList{u"a"_s, {}, u"b"_s};
+    QTest::newRow("lf cr is two ends") << u"a\n\rb"_s << QStringList{u"a"_s, {}, u"b"_s};
+    QTest::newRow("mixed") << u"a\rb\nc\r\nd"_s << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("only a line end") << u"\r\n"_s << QStringList{QString()};
     QTest::newRow("empty") << QString() << QStringList{};
-    QTest::newRow("blanks kept") << u" a \r\n\t\r\n"_qs << QStringList{u" a "_qs, u"\t"_qs};
+    QTest::newRow("blanks kept") << u" a \r\n\t\r\n"_s << QStringList{u" a "_s, u"\t"_s};
 }
 
-void TstTextFile::splitsAtEveryLineEnd() {
+void tst_TextFile::splitsAtEveryLineEnd() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(lemo::splitLines(text), lines);
 }
 
-void TstTextFile::encodeWindows1252Bytes() {
-    const QStringList lines{u"Müller"_qs, u"5 €"_qs, QString(), u"Hauptstr.|5"_qs, u"Straße"_qs};
+void tst_TextFile::encodeWindows1252Bytes() {
+    const QStringList lines{u"Müller"_s, u"5 €"_s, QString(), u"Hauptstr.|5"_s, u"Straße"_s};
     QCOMPARE(encodeLines(lines), QByteArray("M\xFC"
                                             "ller\r\n5 \x80\r\n\r\nHauptstr.|5\r\nStra\xDF"
                                             "e\r\n"));
@@ -104,8 +105,8 @@ void TstTextFile::encodeWindows1252Bytes() {
     QCOMPARE(encodeLines({QString()}), QByteArray("\r\n"));
 }
 
-void TstTextFile::encodeFallsBackToUtf8ForTheWholeFile() {
-    const QStringList lines{u"Müller"_qs, u"Şahin Yılmaz"_qs, u"5 €"_qs};
+void tst_TextFile::encodeFallsBackToUtf8ForTheWholeFile() {
+    const QStringList lines{u"Müller"_s, u"Şahin Yılmaz"_s, u"5 €"_s};
     const QByteArray expected = kBom + QByteArray("M\xC3\xBC"
                                                   "ller\r\n"
                                                   "\xC5\x9E"
@@ -113,47 +114,47 @@ void TstTextFile::encodeFallsBackToUtf8ForTheWholeFile() {
                                                   "lmaz\r\n"
                                                   "5 \xE2\x82\xAC\r\n");
     QCOMPARE(encodeLines(lines), expected);
-    QCOMPARE(encodeLines({u"Łukasz"_qs}), kBom + QByteArray("\xC5\x81"
-                                                            "ukasz\r\n"));
+    QCOMPARE(encodeLines({u"Łukasz"_s}), kBom + QByteArray("\xC5\x81"
+                                                           "ukasz\r\n"));
 }
 
-void TstTextFile::fitsWindows1252Table_data() {
+void tst_TextFile::fitsWindows1252Table_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("ascii") << u"Hauptstr. 5"_qs << true;
+    QTest::newRow("ascii") << u"Hauptstr. 5"_s << true;
     QTest::newRow("empty") << QString() << true;
-    QTest::newRow("umlauts") << u"ÄÖÜäöüß"_qs << true;
-    QTest::newRow("euro and quotes") << u"€ „x“ – …"_qs << true;
-    QTest::newRow("turkish") << u"Şahin Yılmaz"_qs << false;
-    QTest::newRow("polish") << u"Łukasz"_qs << false;
-    QTest::newRow("cyrillic") << u"Иван"_qs << false;
-    QTest::newRow("emoji") << u"x 🙂"_qs << false;
+    QTest::newRow("umlauts") << u"ÄÖÜäöüß"_s << true;
+    QTest::newRow("euro and quotes") << u"€ „x“ – …"_s << true;
+    QTest::newRow("turkish") << u"Şahin Yılmaz"_s << false;
+    QTest::newRow("polish") << u"Łukasz"_s << false;
+    QTest::newRow("cyrillic") << u"Иван"_s << false;
+    QTest::newRow("emoji") << u"x 🙂"_s << false;
 }
 
-void TstTextFile::fitsWindows1252Table() {
+void tst_TextFile::fitsWindows1252Table() {
     QFETCH(QString, text);
     QFETCH(bool, fits);
     QCOMPARE(lemo::fitsWindows1252(text), fits);
 }
 
-void TstTextFile::roundTrip_data() {
+void tst_TextFile::roundTrip_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("utf8");
-    QTest::newRow("windows-1252") << QStringList{u"Müller & Co."_qs, u"5 €"_qs, u"Straße"_qs} << false;
-    QTest::newRow("empty lines") << QStringList{QString(), u"x"_qs, QString(), QString()} << false;
-    QTest::newRow("blanks at the ends") << QStringList{u"  a  "_qs, u"\tb"_qs} << false;
-    QTest::newRow("turkish") << QStringList{u"Şahin Yılmaz"_qs, u"Müller"_qs} << true;
-    QTest::newRow("polish") << QStringList{u"Łukasz"_qs, u"€"_qs} << true;
+    QTest::newRow("windows-1252") << QStringList{u"Müller & Co."_s, u"5 €"_s, u"Straße"_s} << false;
+    QTest::newRow("empty lines") << QStringList{QString(), u"x"_s, QString(), QString()} << false;
+    QTest::newRow("blanks at the ends") << QStringList{u"  a  "_s, u"\tb"_s} << false;
+    QTest::newRow("turkish") << QStringList{u"Şahin Yılmaz"_s, u"Müller"_s} << true;
+    QTest::newRow("polish") << QStringList{u"Łukasz"_s, u"€"_s} << true;
     // Text that starts with what Windows-1252 shows for the byte-order mark's bytes.
-    QTest::newRow("bom look-alike") << QStringList{u"ï»¿Firma"_qs, u"x"_qs} << true;
-    QTest::newRow("zero-width no-break space") << QStringList{u"\uFEFFFirma"_qs} << true;
+    QTest::newRow("bom look-alike") << QStringList{u"ï»¿Firma"_s, u"x"_s} << true;
+    QTest::newRow("zero-width no-break space") << QStringList{u"\uFEFFFirma"_s} << true;
 }
 
-void TstTextFile::roundTrip() {
+void tst_TextFile::roundTrip() {
     QFETCH(QStringList, lines);
     QFETCH(bool, utf8);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"f.lemo"_qs);
+    const QString path = dir.filePath(u"f.lemo"_s);
     QVERIFY(writeLinesAtomically(path, lines));
     QCOMPARE(readBytes(path).startsWith(kBom), utf8);
     const std::optional<QStringList> back = readLines(path);
@@ -161,9 +162,9 @@ void TstTextFile::roundTrip() {
     QCOMPARE(*back, lines);
 }
 
-void TstTextFile::readLinesAcceptsEveryLineEnd() {
+void tst_TextFile::readLinesAcceptsEveryLineEnd() {
     QTemporaryDir dir;
-    const QStringList expected{u"Müller"_qs, QString(), u"Ende"_qs};
+    const QStringList expected{u"Müller"_s, QString(), u"Ende"_s};
     const QList<QByteArray> variants{"M\xFC"
                                      "ller\r\n\r\nEnde\r\n",
                                      "M\xFC"
@@ -175,7 +176,7 @@ void TstTextFile::readLinesAcceptsEveryLineEnd() {
                                      kBom + "M\xC3\xBC"
                                             "ller\n\r\nEnde\r"};
     for (const QByteArray& bytes : variants) {
-        const QString path = dir.filePath(u"f.txt"_qs);
+        const QString path = dir.filePath(u"f.txt"_s);
         writeBytes(path, bytes);
         const std::optional<QStringList> lines = readLines(path);
         QVERIFY2(lines.has_value(), bytes.toHex().constData());
@@ -183,93 +184,93 @@ void TstTextFile::readLinesAcceptsEveryLineEnd() {
     }
 }
 
-void TstTextFile::readLinesFailsOnMissingFileOrFolder() {
+void tst_TextFile::readLinesFailsOnMissingFileOrFolder() {
     QTemporaryDir dir;
-    QVERIFY(!readLines(dir.filePath(u"missing.lemo"_qs)).has_value());
+    QVERIFY(!readLines(dir.filePath(u"missing.lemo"_s)).has_value());
     QVERIFY(!readLines(dir.path()).has_value());
 }
 
-void TstTextFile::readLinesOfEmptyFile() {
+void tst_TextFile::readLinesOfEmptyFile() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"empty.lemo"_qs);
+    const QString path = dir.filePath(u"empty.lemo"_s);
     writeBytes(path, QByteArray());
     const std::optional<QStringList> lines = readLines(path);
     QVERIFY(lines.has_value());
     QVERIFY(lines->isEmpty());
 }
 
-void TstTextFile::writeReplacesLongerFileCompletely() {
-    EarlierFile old(u"f.lemo"_qs, QByteArray(5000, 'x'));
-    QVERIFY(writeLinesAtomically(old.path, {u"a"_qs, u"b"_qs}));
+void tst_TextFile::writeReplacesLongerFileCompletely() {
+    EarlierFile old(u"f.lemo"_s, QByteArray(5000, 'x'));
+    QVERIFY(writeLinesAtomically(old.path, {u"a"_s, u"b"_s}));
     QCOMPARE(readBytes(old.path), QByteArray("a\r\nb\r\n"));
-    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_s});
 }
 
-void TstTextFile::failedWriteLeavesEarlierFile_data() {
+void tst_TextFile::failedWriteLeavesEarlierFile_data() {
     QTest::addColumn<QString>("target");
     // These fail for the superuser too.
-    QTest::newRow("target is a folder") << u"folder"_qs;
-    QTest::newRow("parent folder missing") << u"missing/f.lemo"_qs;
-    QTest::newRow("path below a file") << u"old.lemo/f.lemo"_qs;
+    QTest::newRow("target is a folder") << u"folder"_s;
+    QTest::newRow("parent folder missing") << u"missing/f.lemo"_s;
+    QTest::newRow("path below a file") << u"old.lemo/f.lemo"_s;
 }
 
-void TstTextFile::failedWriteLeavesEarlierFile() {
+void tst_TextFile::failedWriteLeavesEarlierFile() {
     QFETCH(QString, target);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
-    writeBytes(dir.filePath(u"folder/inside.lemo"_qs), "keep\r\n");
-    writeBytes(dir.filePath(u"old.lemo"_qs), "old\r\n");
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    writeBytes(dir.filePath(u"folder/inside.lemo"_s), "keep\r\n");
+    writeBytes(dir.filePath(u"old.lemo"_s), "old\r\n");
     const QStringList before = entries(dir.path());
 
-    QVERIFY(!writeLinesAtomically(dir.filePath(target), {u"new"_qs}));
+    QVERIFY(!writeLinesAtomically(dir.filePath(target), {u"new"_s}));
 
     QCOMPARE(entries(dir.path()), before); // no temporary file left behind
-    QCOMPARE(entries(dir.filePath(u"folder"_qs)), QStringList{u"inside.lemo"_qs});
-    QCOMPARE(readBytes(dir.filePath(u"folder/inside.lemo"_qs)), QByteArray("keep\r\n"));
-    QCOMPARE(readBytes(dir.filePath(u"old.lemo"_qs)), QByteArray("old\r\n"));
+    QCOMPARE(entries(dir.filePath(u"folder"_s)), QStringList{u"inside.lemo"_s});
+    QCOMPARE(readBytes(dir.filePath(u"folder/inside.lemo"_s)), QByteArray("keep\r\n"));
+    QCOMPARE(readBytes(dir.filePath(u"old.lemo"_s)), QByteArray("old\r\n"));
 }
 
-void TstTextFile::writeFailingHalfwayLeavesEarlierFile() {
+void tst_TextFile::writeFailingHalfwayLeavesEarlierFile() {
     if (!FileSizeLimit::supported())
         QSKIP("no file size limit on this platform");
-    EarlierFile old(u"f.lemo"_qs, "old\r\n");
+    EarlierFile old(u"f.lemo"_s, "old\r\n");
     bool written = true;
     {
         FileSizeLimit limit(16 * 1024);
-        written = writeLinesAtomically(old.path, {u"new"_qs, QString(64 * 1024, u'x')});
+        written = writeLinesAtomically(old.path, {u"new"_s, QString(64 * 1024, u'x')});
     }
     QVERIFY(!written);
     QCOMPARE(readBytes(old.path), QByteArray("old\r\n"));
-    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_s});
 }
 
-void TstTextFile::writeProtectedFolder() {
+void tst_TextFile::writeProtectedFolder() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"ro"_qs);
+    const QString folder = dir.filePath(u"ro"_s);
     QVERIFY(QDir().mkpath(folder));
-    writeBytes(folder + u"/f.lemo"_qs, "old\r\n");
+    writeBytes(folder + u"/f.lemo"_s, "old\r\n");
     QVERIFY(makeReadOnly(folder));
-    const bool written = writeLinesAtomically(folder + u"/f.lemo"_qs, {u"new"_qs});
+    const bool written = writeLinesAtomically(folder + u"/f.lemo"_s, {u"new"_s});
     const QStringList left = entries(folder);
     QVERIFY(restoreWritable(folder));
     QVERIFY(!written);
-    QCOMPARE(left, QStringList{u"f.lemo"_qs});
-    QCOMPARE(readBytes(folder + u"/f.lemo"_qs), QByteArray("old\r\n"));
+    QCOMPARE(left, QStringList{u"f.lemo"_s});
+    QCOMPARE(readBytes(folder + u"/f.lemo"_s), QByteArray("old\r\n"));
 }
 
-void TstTextFile::writeProtectedFile() {
+void tst_TextFile::writeProtectedFile() {
     if (runningAsRoot())
         QSKIP("permission bits do not stop the superuser from writing");
-    EarlierFile old(u"f.lemo"_qs, "old\r\n");
+    EarlierFile old(u"f.lemo"_s, "old\r\n");
     QVERIFY(makeReadOnly(old.path));
-    const bool written = writeLinesAtomically(old.path, {u"new"_qs});
+    const bool written = writeLinesAtomically(old.path, {u"new"_s});
     QVERIFY(restoreWritable(old.path));
     QVERIFY(!written);
     QCOMPARE(readBytes(old.path), QByteArray("old\r\n"));
-    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_qs});
+    QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_s});
 }
 
-QTEST_GUILESS_MAIN(TstTextFile)
+QTEST_GUILESS_MAIN(tst_TextFile)
 #include "tst_TextFile.moc"

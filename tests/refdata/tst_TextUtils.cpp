@@ -6,8 +6,9 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
-class TstTextUtils : public QObject {
+class tst_TextUtils : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,25 +46,25 @@ private:
     std::unique_ptr<RecordingSink> sink_;
 };
 
-void TstTextUtils::replace_data() {
+void tst_TextUtils::replace_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("result");
-    QTest::newRow("inserted text not searched again") << u"aXa"_qs << u"a"_qs << u"aa"_qs << u"aaXaa"_qs;
-    QTest::newRow("every occurrence") << u"FName FName"_qs << u"FName"_qs << u"Bau"_qs << u"Bau Bau"_qs;
-    QTest::newRow("left to right, no overlap") << u"aaa"_qs << u"aa"_qs << u"X"_qs << u"Xa"_qs;
-    QTest::newRow("case-sensitive") << u"Key key KEY"_qs << u"key"_qs << u"v"_qs << u"Key v KEY"_qs;
-    QTest::newRow("empty replacement removes") << u"(FName)"_qs << u"FName"_qs << QString() << u"()"_qs;
-    QTest::newRow("not found") << u"abc"_qs << u"x"_qs << u"y"_qs << u"abc"_qs;
-    QTest::newRow("find longer than text") << u"ab"_qs << u"abc"_qs << u"y"_qs << u"ab"_qs;
-    QTest::newRow("empty text") << QString() << u"a"_qs << u"b"_qs << QString();
-    QTest::newRow("at the end") << u"xa"_qs << u"a"_qs << u"bb"_qs << u"xbb"_qs;
-    QTest::newRow("replacement holds find") << u"aa"_qs << u"a"_qs << u"ba"_qs << u"baba"_qs;
-    QTest::newRow("umlauts") << u"Grüße"_qs << u"ü"_qs << u"ue"_qs << u"Grueße"_qs;
+    QTest::newRow("inserted text not searched again") << u"aXa"_s << u"a"_s << u"aa"_s << u"aaXaa"_s;
+    QTest::newRow("every occurrence") << u"FName FName"_s << u"FName"_s << u"Bau"_s << u"Bau Bau"_s;
+    QTest::newRow("left to right, no overlap") << u"aaa"_s << u"aa"_s << u"X"_s << u"Xa"_s;
+    QTest::newRow("case-sensitive") << u"Key key KEY"_s << u"key"_s << u"v"_s << u"Key v KEY"_s;
+    QTest::newRow("empty replacement removes") << u"(FName)"_s << u"FName"_s << QString() << u"()"_s;
+    QTest::newRow("not found") << u"abc"_s << u"x"_s << u"y"_s << u"abc"_s;
+    QTest::newRow("find longer than text") << u"ab"_s << u"abc"_s << u"y"_s << u"ab"_s;
+    QTest::newRow("empty text") << QString() << u"a"_s << u"b"_s << QString();
+    QTest::newRow("at the end") << u"xa"_s << u"a"_s << u"bb"_s << u"xbb"_s;
+    QTest::newRow("replacement holds find") << u"aa"_s << u"a"_s << u"ba"_s << u"baba"_s;
+    QTest::newRow("umlauts") << u"Grüße"_s << u"ü"_s << u"ue"_s << u"Grueße"_s;
 }
 
-void TstTextUtils::replace() {
+void tst_TextUtils::replace() {
     QFETCH(QString, text);
     QFETCH(QString, find);
     QFETCH(QString, replacement);
@@ -71,53 +72,52 @@ void TstTextUtils::replace() {
     QCOMPARE(Replace(text, find, replacement), result);
 }
 
-void TstTextUtils::soZeEntf_data() {
+void tst_TextUtils::soZeEntf_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("company name") << u"Müller & Co., Bau/Nord"_qs << u"MüllerCo_BauNord"_qs;
-    QTest::newRow("pipe and points") << u"Hauptstr.|5"_qs << u"Hauptstr5"_qs;
-    QTest::newRow("two commas") << u"a,,b"_qs << u"a__b"_qs;
-    QTest::newRow("only removed characters") << u" &./|"_qs << QString();
-    QTest::newRow("other characters stay") << u"a\tb-c_d(e)'f\\g"_qs << u"a\tb-c_d(e)'f\\g"_qs;
+    QTest::newRow("company name") << u"Müller & Co., Bau/Nord"_s << u"MüllerCo_BauNord"_s;
+    QTest::newRow("pipe and points") << u"Hauptstr.|5"_s << u"Hauptstr5"_s;
+    QTest::newRow("two commas") << u"a,,b"_s << u"a__b"_s;
+    QTest::newRow("only removed characters") << u" &./|"_s << QString();
+    QTest::newRow("other characters stay") << u"a\tb-c_d(e)'f\\g"_s << u"a\tb-c_d(e)'f\\g"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TstTextUtils::soZeEntf() {
+void tst_TextUtils::soZeEntf() {
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(SoZeEntf(text), result);
 }
 
-void TstTextUtils::split_data() {
+void tst_TextUtils::split_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("parts");
     QTest::newRow("delimiter at the end")
-        << u"a;b;"_qs << u";"_qs << -1 << 0 << QStringList{u"a"_qs, u"b"_qs, QString()};
-    QTest::newRow("no delimiter") << u"Hauptstr."_qs << u"|"_qs << -1 << 0 << QStringList{u"Hauptstr."_qs};
-    QTest::newRow("only delimiters") << u"||"_qs << u"|"_qs << -1 << 0 << QStringList{{}, {}, {}};
-    QTest::newRow("representative") << u"12345|Ort|"_qs << u"|"_qs << -1 << 0
-                                    << QStringList{u"12345"_qs, u"Ort"_qs, QString()};
-    QTest::newRow("empty text") << QString() << u"|"_qs << -1 << 0 << QStringList{};
-    QTest::newRow("limit 0") << u"a|b"_qs << u"|"_qs << 0 << 0 << QStringList{};
-    QTest::newRow("empty delimiter") << u"a|b"_qs << QString() << -1 << 0 << QStringList{u"a|b"_qs};
-    QTest::newRow("limit 1") << u"a|b|c"_qs << u"|"_qs << 1 << 0 << QStringList{u"a|b|c"_qs};
-    QTest::newRow("limit 2") << u"a|b|c"_qs << u"|"_qs << 2 << 0 << QStringList{u"a"_qs, u"b|c"_qs};
-    QTest::newRow("limit above count") << u"a|b"_qs << u"|"_qs << 5 << 0 << QStringList{u"a"_qs, u"b"_qs};
+        << u"a;b;"_s << u";"_s << -1 << 0 << QStringList{u"a"_s, u"b"_s, QString()};
+    QTest::newRow("no delimiter") << u"Hauptstr."_s << u"|"_s << -1 << 0 << QStringList{u"Hauptstr."_s};
+    QTest::newRow("only delimiters") << u"||"_s << u"|"_s << -1 << 0 << QStringList{{}, {}, {}};
+    QTest::newRow("representative") << u"12345|Ort|"_s << u"|"_s << -1 << 0
+                                    << QStringList{u"12345"_s, u"Ort"_s, QString()};
+    QTest::newRow("empty text") << QString() << u"|"_s << -1 << 0 << QStringList{};
+    QTest::newRow("limit 0") << u"a|b"_s << u"|"_s << 0 << 0 << QStringList{};
+    QTest::newRow("empty delimiter") << u"a|b"_s << QString() << -1 << 0 << QStringList{u"a|b"_s};
+    QTest::newRow("limit 1") << u"a|b|c"_s << u"|"_s << 1 << 0 << QStringList{u"a|b|c"_s};
+    QTest::newRow("limit 2") << u"a|b|c"_s << u"|"_s << 2 << 0 << QStringList{u"a"_s, u"b|c"_s};
+    QTest::newRow("limit above count") << u"a|b"_s << u"|"_s << 5 << 0 << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("other negative limit")
-        << u"a|b|c"_qs << u"|"_qs << -7 << 0 << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("long delimiter") << u"a<>b<>"_qs << u"<>"_qs << -1 << 0
-                                    << QStringList{u"a"_qs, u"b"_qs, QString()};
-    QTest::newRow("binary compare") << u"aXbxc"_qs << u"x"_qs << -1 << 0 << QStringList{u"aXb"_qs, u"c"_qs};
-    QTest::newRow("text compare") << u"aXbxc"_qs << u"x"_qs << -1 << 1
-                                  << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+        << u"a|b|c"_s << u"|"_s << -7 << 0 << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("long delimiter") << u"a<>b<>"_s << u"<>"_s << -1 << 0
+                                    << QStringList{u"a"_s, u"b"_s, QString()};
+    QTest::newRow("binary compare") << u"aXbxc"_s << u"x"_s << -1 << 0 << QStringList{u"aXb"_s, u"c"_s};
+    QTest::newRow("text compare") << u"aXbxc"_s << u"x"_s << -1 << 1 << QStringList{u"a"_s, u"b"_s, u"c"_s};
     // Far more pieces than the initial storage estimate for a long text.
-    QTest::newRow("many pieces") << QString(3000, u';') << u";"_qs << -1 << 0 << QStringList(3001);
+    QTest::newRow("many pieces") << QString(3000, u';') << u";"_s << -1 << 0 << QStringList(3001);
 }
 
-void TstTextUtils::split() {
+void tst_TextUtils::split() {
     QFETCH(QString, text);
     QFETCH(QString, delimiter);
     QFETCH(int, limit);
@@ -126,29 +126,29 @@ void TstTextUtils::split() {
     QCOMPARE(Split(text, delimiter, limit, CompareMode(mode)), parts);
 }
 
-void TstTextUtils::instrRev_data() {
+void tst_TextUtils::instrRev_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("position");
-    QTest::newRow("rightmost") << u"abcabc"_qs << u"bc"_qs << -1 << 0 << 5;
-    QTest::newRow("from 5") << u"abcabc"_qs << u"bc"_qs << 5 << 0 << 5;
-    QTest::newRow("from 4") << u"abcabc"_qs << u"bc"_qs << 4 << 0 << 2;
-    QTest::newRow("from 1") << u"abcabc"_qs << u"bc"_qs << 1 << 0 << 0;
-    QTest::newRow("at the last character") << u"abcabc"_qs << u"c"_qs << 6 << 0 << 6;
-    QTest::newRow("start 0") << u"abcabc"_qs << u"a"_qs << 0 << 0 << 0;
-    QTest::newRow("start below -1") << u"abcabc"_qs << u"a"_qs << -2 << 0 << 0;
-    QTest::newRow("start beyond the text") << u"abcabc"_qs << u"a"_qs << 7 << 0 << 0;
-    QTest::newRow("find longer than text") << u"ab"_qs << u"abc"_qs << -1 << 0 << 0;
-    QTest::newRow("not found") << u"abcabc"_qs << u"x"_qs << -1 << 0 << 0;
-    QTest::newRow("binary is case-sensitive") << u"ABCabc"_qs << u"B"_qs << -1 << 0 << 2;
-    QTest::newRow("text ignores case") << u"ABCabc"_qs << u"B"_qs << -1 << 1 << 5;
-    QTest::newRow("backslash") << u"C:\\LEMO\\vertrag\\b.lemo"_qs << u"\\"_qs << -1 << 0 << 16;
-    QTest::newRow("empty text") << QString() << u"a"_qs << -1 << 0 << 0;
+    QTest::newRow("rightmost") << u"abcabc"_s << u"bc"_s << -1 << 0 << 5;
+    QTest::newRow("from 5") << u"abcabc"_s << u"bc"_s << 5 << 0 << 5;
+    QTest::newRow("from 4") << u"abcabc"_s << u"bc"_s << 4 << 0 << 2;
+    QTest::newRow("from 1") << u"abcabc"_s << u"bc"_s << 1 << 0 << 0;
+    QTest::newRow("at the last character") << u"abcabc"_s << u"c"_s << 6 << 0 << 6;
+    QTest::newRow("start 0") << u"abcabc"_s << u"a"_s << 0 << 0 << 0;
+    QTest::newRow("start below -1") << u"abcabc"_s << u"a"_s << -2 << 0 << 0;
+    QTest::newRow("start beyond the text") << u"abcabc"_s << u"a"_s << 7 << 0 << 0;
+    QTest::newRow("find longer than text") << u"ab"_s << u"abc"_s << -1 << 0 << 0;
+    QTest::newRow("not found") << u"abcabc"_s << u"x"_s << -1 << 0 << 0;
+    QTest::newRow("binary is case-sensitive") << u"ABCabc"_s << u"B"_s << -1 << 0 << 2;
+    QTest::newRow("text ignores case") << u"ABCabc"_s << u"B"_s << -1 << 1 << 5;
+    QTest::newRow("backslash") << u"C:\\LEMO\\vertrag\\b.lemo"_s << u"\\"_s << -1 << 0 << 16;
+    QTest::newRow("empty text") << QString() << u"a"_s << -1 << 0 << 0;
 }
 
-void TstTextUtils::instrRev() {
+void tst_TextUtils::instrRev() {
     QFETCH(QString, text);
     QFETCH(QString, find);
     QFETCH(int, start);
@@ -157,53 +157,53 @@ void TstTextUtils::instrRev() {
     QCOMPARE(InstrRev(text, find, start, CompareMode(mode)), position);
 }
 
-void TstTextUtils::isPlz_data() {
+void tst_TextUtils::isPlz_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("five digits") << u"12345"_qs << true;
-    QTest::newRow("leading zero") << u"01067"_qs << true;
-    QTest::newRow("lowest") << u"00001"_qs << true;
-    QTest::newRow("leading blank and four digits") << u" 1234"_qs << true;
-    QTest::newRow("four digits") << u"1234"_qs << false;
-    QTest::newRow("six digits") << u"123456"_qs << false;
-    QTest::newRow("point between digits") << u"12.45"_qs << false;
-    QTest::newRow("comma between digits") << u"12,45"_qs << false;
-    QTest::newRow("five zeros") << u"00000"_qs << false;
-    QTest::newRow("minus and four digits") << u"-1234"_qs << false;
-    QTest::newRow("letters") << u"1234a"_qs << false;
-    QTest::newRow("five blanks") << u"     "_qs << false;
+    QTest::newRow("five digits") << u"12345"_s << true;
+    QTest::newRow("leading zero") << u"01067"_s << true;
+    QTest::newRow("lowest") << u"00001"_s << true;
+    QTest::newRow("leading blank and four digits") << u" 1234"_s << true;
+    QTest::newRow("four digits") << u"1234"_s << false;
+    QTest::newRow("six digits") << u"123456"_s << false;
+    QTest::newRow("point between digits") << u"12.45"_s << false;
+    QTest::newRow("comma between digits") << u"12,45"_s << false;
+    QTest::newRow("five zeros") << u"00000"_s << false;
+    QTest::newRow("minus and four digits") << u"-1234"_s << false;
+    QTest::newRow("letters") << u"1234a"_s << false;
+    QTest::newRow("five blanks") << u"     "_s << false;
     QTest::newRow("empty") << QString() << false;
 }
 
-void TstTextUtils::isPlz() {
+void tst_TextUtils::isPlz() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isPLZ(text), valid);
 }
 
-void TstTextUtils::isTextAllowed_data() {
+void tst_TextUtils::isTextAllowed_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("double first name") << u"Anna-Lena"_qs << true;
+    QTest::newRow("double first name") << u"Anna-Lena"_s << true;
     QTest::newRow("empty") << QString() << true;
-    QTest::newRow("umlauts and blanks") << u"Bäcker Straße"_qs << true;
-    QTest::newRow("punctuation that is allowed") << u"Kfz.-Mechatroniker (Pkw), \"x\" /y"_qs << true;
-    QTest::newRow("digit") << u"Bäcker3"_qs << false;
-    QTest::newRow("apostrophe") << u"O'Neil"_qs << false;
-    QTest::newRow("tab") << u"a\tb"_qs << false;
-    QTest::newRow("character 31") << u"a\u001Fb"_qs << false;
-    QTest::newRow("character 127") << u"a\u007Fb"_qs << true;
+    QTest::newRow("umlauts and blanks") << u"Bäcker Straße"_s << true;
+    QTest::newRow("punctuation that is allowed") << u"Kfz.-Mechatroniker (Pkw), \"x\" /y"_s << true;
+    QTest::newRow("digit") << u"Bäcker3"_s << false;
+    QTest::newRow("apostrophe") << u"O'Neil"_s << false;
+    QTest::newRow("tab") << u"a\tb"_s << false;
+    QTest::newRow("character 31") << u"a\u001Fb"_s << false;
+    QTest::newRow("character 127") << u"a\u007Fb"_s << true;
 }
 
-void TstTextUtils::isTextAllowed() {
+void tst_TextUtils::isTextAllowed() {
     QFETCH(QString, text);
     QFETCH(bool, allowed);
     QCOMPARE(isText(text), allowed);
 }
 
-void TstTextUtils::everyForbiddenCharacter_data() {
+void tst_TextUtils::everyForbiddenCharacter_data() {
     QTest::addColumn<QChar>("character");
-    const QString forbidden = u"!#$§%&'*+0123456789:;<>|?=@°^_´`~€"_qs;
+    const QString forbidden = u"!#$§%&'*+0123456789:;<>|?=@°^_´`~€"_s;
     QCOMPARE(forbidden.size(), 34);
     for (const QChar c : forbidden)
         QTest::addRow("U+%04X", c.unicode()) << c;
@@ -211,83 +211,83 @@ void TstTextUtils::everyForbiddenCharacter_data() {
         QTest::addRow("control %d", int(c)) << QChar(c);
 }
 
-void TstTextUtils::everyForbiddenCharacter() {
+void tst_TextUtils::everyForbiddenCharacter() {
     QFETCH(QChar, character);
     QVERIFY(!isText(QString(character)));
-    QVERIFY(!isText(u"Maler"_qs + character + u"in"_qs));
+    QVERIFY(!isText(u"Maler"_s + character + u"in"_s));
 }
 
-void TstTextUtils::getFileName_data() {
+void tst_TextUtils::getFileName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("windows path") << u"C:\\Dokumente\\LEMO\\vertrag\\b.lemo"_qs << u"b.lemo"_qs;
-    QTest::newRow("no separator") << u"b.lemo"_qs << u"b.lemo"_qs;
-    QTest::newRow("separator at the end") << u"C:\\LEMO\\"_qs << QString();
+    QTest::newRow("windows path") << u"C:\\Dokumente\\LEMO\\vertrag\\b.lemo"_s << u"b.lemo"_s;
+    QTest::newRow("no separator") << u"b.lemo"_s << u"b.lemo"_s;
+    QTest::newRow("separator at the end") << u"C:\\LEMO\\"_s << QString();
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("forward slashes") << u"/home/a/.local/share/LEMO/vertrag/b.lemo"_qs << u"b.lemo"_qs;
+    QTest::newRow("forward slashes") << u"/home/a/.local/share/LEMO/vertrag/b.lemo"_s << u"b.lemo"_s;
 }
 
-void TstTextUtils::getFileName() {
+void tst_TextUtils::getFileName() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(GetFileName(path), name);
 }
 
-void TstTextUtils::leadingNumber_data() {
+void tst_TextUtils::leadingNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("point is the decimal point") << u"1.200"_qs << 1.2;
-    QTest::newRow("comma ends the number") << u"450,50"_qs << 450.0;
-    QTest::newRow("no number") << u"abc"_qs << 0.0;
+    QTest::newRow("point is the decimal point") << u"1.200"_s << 1.2;
+    QTest::newRow("comma ends the number") << u"450,50"_s << 450.0;
+    QTest::newRow("no number") << u"abc"_s << 0.0;
     QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("trailing text") << u"38,5 Std."_qs << 38.0;
-    QTest::newRow("blanks ignored") << u" 1 2 "_qs << 12.0;
-    QTest::newRow("negative") << u"-3.5x"_qs << -3.5;
-    QTest::newRow("plus") << u"+7"_qs << 7.0;
-    QTest::newRow("second point ends") << u"1.2.3"_qs << 1.2;
-    QTest::newRow("point first") << u".5"_qs << 0.5;
-    QTest::newRow("lone point") << u"."_qs << 0.0;
-    QTest::newRow("lone minus") << u"-"_qs << 0.0;
-    QTest::newRow("sign after digits ends") << u"5-3"_qs << 5.0;
+    QTest::newRow("trailing text") << u"38,5 Std."_s << 38.0;
+    QTest::newRow("blanks ignored") << u" 1 2 "_s << 12.0;
+    QTest::newRow("negative") << u"-3.5x"_s << -3.5;
+    QTest::newRow("plus") << u"+7"_s << 7.0;
+    QTest::newRow("second point ends") << u"1.2.3"_s << 1.2;
+    QTest::newRow("point first") << u".5"_s << 0.5;
+    QTest::newRow("lone point") << u"."_s << 0.0;
+    QTest::newRow("lone minus") << u"-"_s << 0.0;
+    QTest::newRow("sign after digits ends") << u"5-3"_s << 5.0;
 }
 
-void TstTextUtils::leadingNumber() {
+void tst_TextUtils::leadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(lemo::leadingNumber(text), value);
 }
 
-void TstTextUtils::germanNumber_data() {
+void tst_TextUtils::germanNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("number");
     QTest::addColumn<double>("value");
-    QTest::newRow("thousands group") << u"1.200"_qs << true << 1200.0;
-    QTest::newRow("group and comma") << u"1.200,50"_qs << true << 1200.5;
-    QTest::newRow("decimal comma") << u"450,50"_qs << true << 450.5;
-    QTest::newRow("whole") << u"450"_qs << true << 450.0;
-    QTest::newRow("point before one digit") << u"1.2"_qs << true << 1.2;
-    QTest::newRow("point before two digits") << u"10.50"_qs << true << 10.5;
-    QTest::newRow("point before four digits") << u"1.2345"_qs << true << 1.2345;
-    QTest::newRow("hours with a point") << u"10.5"_qs << true << 10.5;
-    QTest::newRow("hours with a comma") << u"38,5 Std."_qs << true << 38.5;
-    QTest::newRow("two groups") << u"1.200.000"_qs << true << 1200000.0;
-    QTest::newRow("group then decimal point") << u"1.200.5"_qs << true << 1200.5;
-    QTest::newRow("no group before digits") << u".500"_qs << true << 0.5;
-    QTest::newRow("comma first") << u",5"_qs << true << 0.5;
-    QTest::newRow("second comma ends") << u"1,2,3"_qs << true << 1.2;
-    QTest::newRow("point after comma ends") << u"1,200.5"_qs << true << 1.2;
-    QTest::newRow("trailing comma") << u"1.014,"_qs << true << 1014.0;
-    QTest::newRow("currency after") << u"1.014 €"_qs << true << 1014.0;
-    QTest::newRow("blanks ignored") << u" 1 200 "_qs << true << 1200.0;
-    QTest::newRow("negative") << u"-3,5"_qs << true << -3.5;
-    QTest::newRow("text") << u"abc"_qs << false << 0.0;
+    QTest::newRow("thousands group") << u"1.200"_s << true << 1200.0;
+    QTest::newRow("group and comma") << u"1.200,50"_s << true << 1200.5;
+    QTest::newRow("decimal comma") << u"450,50"_s << true << 450.5;
+    QTest::newRow("whole") << u"450"_s << true << 450.0;
+    QTest::newRow("point before one digit") << u"1.2"_s << true << 1.2;
+    QTest::newRow("point before two digits") << u"10.50"_s << true << 10.5;
+    QTest::newRow("point before four digits") << u"1.2345"_s << true << 1.2345;
+    QTest::newRow("hours with a point") << u"10.5"_s << true << 10.5;
+    QTest::newRow("hours with a comma") << u"38,5 Std."_s << true << 38.5;
+    QTest::newRow("two groups") << u"1.200.000"_s << true << 1200000.0;
+    QTest::newRow("group then decimal point") << u"1.200.5"_s << true << 1200.5;
+    QTest::newRow("no group before digits") << u".500"_s << true << 0.5;
+    QTest::newRow("comma first") << u",5"_s << true << 0.5;
+    QTest::newRow("second comma ends") << u"1,2,3"_s << true << 1.2;
+    QTest::newRow("point after comma ends") << u"1,200.5"_s << true << 1.2;
+    QTest::newRow("trailing comma") << u"1.014,"_s << true << 1014.0;
+    QTest::newRow("currency after") << u"1.014 €"_s << true << 1014.0;
+    QTest::newRow("blanks ignored") << u" 1 200 "_s << true << 1200.0;
+    QTest::newRow("negative") << u"-3,5"_s << true << -3.5;
+    QTest::newRow("text") << u"abc"_s << false << 0.0;
     QTest::newRow("empty") << QString() << false << 0.0;
-    QTest::newRow("lone comma") << u","_qs << false << 0.0;
-    QTest::newRow("lone minus") << u"-"_qs << false << 0.0;
-    QTest::newRow("currency first") << u"€ 500"_qs << false << 0.0;
+    QTest::newRow("lone comma") << u","_s << false << 0.0;
+    QTest::newRow("lone minus") << u"-"_s << false << 0.0;
+    QTest::newRow("currency first") << u"€ 500"_s << false << 0.0;
 }
 
-void TstTextUtils::germanNumber() {
+void tst_TextUtils::germanNumber() {
     QFETCH(QString, text);
     QFETCH(bool, number);
     QFETCH(double, value);
@@ -295,31 +295,31 @@ void TstTextUtils::germanNumber() {
     QCOMPARE(lemo::germanNumber(text), value);
 }
 
-void TstTextUtils::isNumericGerman_data() {
+void tst_TextUtils::isNumericGerman_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
-    QTest::newRow("decimal comma") << u"2,5"_qs << true;
-    QTest::newRow("group point") << u"1.200"_qs << true;
-    QTest::newRow("integer") << u"42"_qs << true;
-    QTest::newRow("negative") << u"-3"_qs << true;
-    QTest::newRow("blanks around") << u" 12 "_qs << true;
-    QTest::newRow("comma first") << u",5"_qs << true;
+    QTest::newRow("decimal comma") << u"2,5"_s << true;
+    QTest::newRow("group point") << u"1.200"_s << true;
+    QTest::newRow("integer") << u"42"_s << true;
+    QTest::newRow("negative") << u"-3"_s << true;
+    QTest::newRow("blanks around") << u" 12 "_s << true;
+    QTest::newRow("comma first") << u",5"_s << true;
     QTest::newRow("empty") << QString() << false;
-    QTest::newRow("blank") << u" "_qs << false;
-    QTest::newRow("letter") << u"x"_qs << false;
-    QTest::newRow("exponent") << u"1e5"_qs << false;
-    QTest::newRow("two commas") << u"1,2,3"_qs << false;
-    QTest::newRow("lone comma") << u","_qs << false;
-    QTest::newRow("lone point") << u"."_qs << false;
-    QTest::newRow("digits and letters") << u"12a"_qs << false;
-    QTest::newRow("blank inside") << u"1 2"_qs << false;
+    QTest::newRow("blank") << u" "_s << false;
+    QTest::newRow("letter") << u"x"_s << false;
+    QTest::newRow("exponent") << u"1e5"_s << false;
+    QTest::newRow("two commas") << u"1,2,3"_s << false;
+    QTest::newRow("lone comma") << u","_s << false;
+    QTest::newRow("lone point") << u"."_s << false;
+    QTest::newRow("digits and letters") << u"12a"_s << false;
+    QTest::newRow("blank inside") << u"1 2"_s << false;
 }
 
-void TstTextUtils::isNumericGerman() {
+void tst_TextUtils::isNumericGerman() {
     QFETCH(QString, text);
     QFETCH(bool, numeric);
     QCOMPARE(lemo::isNumericGerman(text), numeric);
 }
 
-QTEST_GUILESS_MAIN(TstTextUtils)
+QTEST_GUILESS_MAIN(tst_TextUtils)
 #include "tst_TextUtils.moc"

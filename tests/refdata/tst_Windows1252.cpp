@@ -5,8 +5,9 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
-class Windows1252Test : public QObject {
+class tst_Windows1252 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,10 +35,10 @@ private slots:
     void knownCharacters_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
-        QTest::newRow("umlauts") << QStringLiteral("äöüßÄÖÜ") << QByteArray("\xE4\xF6\xFC\xDF\xC4\xD6\xDC");
-        QTest::newRow("quotes") << QStringLiteral("„“") << QByteArray("\x84\x93");
-        QTest::newRow("paragraph sign") << QStringLiteral("§") << QByteArray("\xA7");
+        QTest::newRow("euro") << u"€"_s << QByteArray("\x80");
+        QTest::newRow("umlauts") << u"äöüßÄÖÜ"_s << QByteArray("\xE4\xF6\xFC\xDF\xC4\xD6\xDC");
+        QTest::newRow("quotes") << u"„“"_s << QByteArray("\x84\x93");
+        QTest::newRow("paragraph sign") << u"§"_s << QByteArray("\xA7");
     }
     void knownCharacters() {
         QFETCH(QString, text);
@@ -48,9 +49,9 @@ private slots:
 
     void charactersOutsideHaveNoBytes_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("turkish") << QStringLiteral("Şahin Yılmaz");
-        QTest::newRow("polish") << QStringLiteral("Łukasz");
-        QTest::newRow("cyrillic") << QStringLiteral("Иван");
+        QTest::newRow("turkish") << u"Şahin Yılmaz"_s;
+        QTest::newRow("polish") << u"Łukasz"_s;
+        QTest::newRow("cyrillic") << u"Иван"_s;
     }
     void charactersOutsideHaveNoBytes() {
         QFETCH(QString, text);
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Windows1252Test)
+QTEST_GUILESS_MAIN(tst_Windows1252)
 #include "tst_Windows1252.moc"

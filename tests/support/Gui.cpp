@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace lemo::test {
 
 void press(HoverButton* button) {
@@ -66,8 +68,8 @@ void saveScreenshot(QWidget& widget, const QString& name) {
     for (int y = 0; y < image.height(); y += 4)
         for (int x = 0; x < image.width(); x += 4)
             colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 8, qPrintable(name + QStringLiteral(" looks empty")));
-    QVERIFY(image.save(folder + u'/' + name + QStringLiteral(".png")));
+    QVERIFY2(colours.size() > 8, qPrintable(name + u" looks empty"_s));
+    QVERIFY(image.save(folder + u'/' + name + u".png"_s));
 }
 
 } // namespace lemo::test

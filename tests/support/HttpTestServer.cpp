@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace lemo::test {
 
 namespace {
@@ -37,7 +39,7 @@ HttpTestServer::HttpTestServer() {
 }
 
 QString HttpTestServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port());
+    return u"http://127.0.0.1:%1/"_s.arg(port());
 }
 
 void HttpTestServer::serve(QTcpSocket* socket) {

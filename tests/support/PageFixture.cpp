@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace lemo::test {
 
 void enter(QWidget& page, const QStringList& assignments) {
     for (const QString& a : assignments) {
-        if (a.startsWith(QStringLiteral("opt"))) {
+        if (a.startsWith(u"opt"_s)) {
             press(page.findChild<QRadioButton*>(a));
             continue;
         }

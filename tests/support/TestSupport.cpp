@@ -13,6 +13,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 #endif
 
 namespace lemo::test {
@@ -32,16 +34,15 @@ QStringList RecordingSink::texts() const {
 }
 
 RecordedMessage failureBox(const QString& text) {
-    return {MsgIcon::Critical, QStringLiteral("Fehler"), text, MsgButtons::Ok};
+    return {MsgIcon::Critical, u"Fehler"_s, text, MsgButtons::Ok};
 }
 
 char* toString(const RecordedMessage& message) {
     static const char* const icons[] = {"None", "Critical", "Exclamation", "Information"};
     static const char* const buttons[] = {"Ok", "OkCancel", "YesNo"};
-    const QString text = QStringLiteral("[%1] %2: %3 (%4)")
-                             .arg(QString::fromLatin1(icons[int(message.icon)]), message.title,
-                                  QString(message.text).replace(u'\n', QStringLiteral("\\n")),
-                                  QString::fromLatin1(buttons[int(message.buttons)]));
+    const QString text = u"[%1] %2: %3 (%4)"_s.arg(
+        QString::fromLatin1(icons[int(message.icon)]), message.title,
+        QString(message.text).replace(u'\n', u"\\n"_s), QString::fromLatin1(buttons[int(message.buttons)]));
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -163,7 +164,7 @@ TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DAT
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (QFileInfo(file).fileName() == QStringLiteral("lemo"))
+            if (QFileInfo(file).fileName() == u"lemo"_s)
                 continue;
             const QString target = program_.path() + file.mid(source.size());
             QDir().mkpath(QFileInfo(target).absolutePath());
@@ -186,13 +187,13 @@ TempFolders::~TempFolders() {
 }
 
 QString postcodeDirectoryPath() {
-    return programFile(QStringLiteral("comp/opengeodbplz.dat"));
+    return programFile(u"comp/opengeodbplz.dat"_s);
 }
 
 const QString kPostcodeDirectoryFailure =
     u"(Fehler 09) Fehler in initPLZDatei(). \n"
     "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_qs;
+    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
 
 ShippedPostcodes::ShippedPostcodes() {
     postcodes().initPLZDatei();

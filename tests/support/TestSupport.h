@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace lemo::test {
 
 // A UTF-8 literal (umlauts included) as a QString; the sources are UTF-8.
@@ -108,7 +110,7 @@ public:
     explicit TempFolders(bool copyBuiltProgramFolder = false);
     ~TempFolders();
     QString program() const { return program_.path(); }
-    QString data() const { return data_.path() + QStringLiteral("/LEMO"); }
+    QString data() const { return data_.path() + u"/LEMO"_s; }
     QString dataRoot() const { return data_.path(); }
 
 private:

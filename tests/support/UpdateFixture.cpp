@@ -4,22 +4,24 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace lemo::test {
 
 const QByteArray UpdateFixture::kOldProgram = "#!/bin/sh\necho old\n";
 
 UpdateFixture::UpdateFixture() : keys(generateSigningKeys()) {
     config.baseAddress = server.baseUrl();
-    config.variant = QStringLiteral("hwk");
+    config.variant = u"hwk"_s;
     config.programFolder = program.path();
-    config.programFileName = QStringLiteral("lemo");
+    config.programFileName = u"lemo"_s;
     config.versionTimeoutMs = 5000;
     writeKeyFile(config.keyPath(), keys.publicKey, false);
     writeBytes(config.programPath(), kOldProgram);
     QFile::setPermissions(config.programPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                     QFile::ExeOther);
-    server.answer(QStringLiteral("/lemo07.version"), QByteArray("3.0.0\r\n"));
+    server.answer(u"/lemo07.version"_s, QByteArray("3.0.0\r\n"));
 }
 
 void UpdateFixture::publish(const QList<PackageEntry>& entries, const QByteArray& secretKey) {

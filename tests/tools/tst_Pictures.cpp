@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -126,7 +127,7 @@ void tst_Pictures::initTestCase() {
     setProgramFolder(QString());
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
     QVERIFY(!s.pictureVariant().isEmpty());
-    variants_ = {QStringLiteral("hwk")};
+    variants_ = {u"hwk"_s};
     if (!variants_.contains(s.pictureVariant()))
         variants_.append(s.pictureVariant());
 }
@@ -138,27 +139,24 @@ void tst_Pictures::picture_data() {
     QTest::addColumn<bool>("transparentCorners");
 
     for (const QString& v : std::as_const(variants_)) {
-        const QString logo = QStringLiteral("logo-%1.jpg").arg(v);
-        const QString background = QStringLiteral("background-ansprechpartner-%1.gif").arg(v);
+        const QString logo = u"logo-%1.jpg"_s.arg(v);
+        const QString background = u"background-ansprechpartner-%1.gif"_s.arg(v);
         QTest::newRow(qPrintable(logo)) << logo << QByteArray("jpeg") << QSize(720, 240) << false;
         QTest::newRow(qPrintable(background)) << background << QByteArray("gif") << QSize(520, 200) << false;
     }
     for (const Button& b : kButtons)
         for (const char* suffix : {"", "-hot"}) {
             const QString file =
-                QStringLiteral("buttons/%1%2.png").arg(QLatin1StringView(b.id), QLatin1StringView(suffix));
+                u"buttons/%1%2.png"_s.arg(QLatin1StringView(b.id), QLatin1StringView(suffix));
             QTest::newRow(qPrintable(file))
                 << file << QByteArray("png") << (b.menu ? kMenuButton : kTextButton) << true;
         }
-    QTest::newRow("kalender") << QStringLiteral("kalender.png") << QByteArray("png") << QSize(40, 40) << true;
-    QTest::newRow("hinweis") << QStringLiteral("hinweis.png") << QByteArray("png") << QSize(40, 40) << true;
-    QTest::newRow("unterschrift") << QStringLiteral("unterschrift.png") << QByteArray("png") << QSize(80, 32)
-                                  << true;
-    QTest::newRow("schliessen") << QStringLiteral("schliessen.png") << QByteArray("png") << QSize(36, 36)
-                                << true;
-    QTest::newRow("schliessen-hot") << QStringLiteral("schliessen-hot.png") << QByteArray("png")
-                                    << QSize(36, 36) << true;
-    QTest::newRow("lemo") << QStringLiteral("lemo.png") << QByteArray("png") << QSize(64, 64) << true;
+    QTest::newRow("kalender") << u"kalender.png"_s << QByteArray("png") << QSize(40, 40) << true;
+    QTest::newRow("hinweis") << u"hinweis.png"_s << QByteArray("png") << QSize(40, 40) << true;
+    QTest::newRow("unterschrift") << u"unterschrift.png"_s << QByteArray("png") << QSize(80, 32) << true;
+    QTest::newRow("schliessen") << u"schliessen.png"_s << QByteArray("png") << QSize(36, 36) << true;
+    QTest::newRow("schliessen-hot") << u"schliessen-hot.png"_s << QByteArray("png") << QSize(36, 36) << true;
+    QTest::newRow("lemo") << u"lemo.png"_s << QByteArray("png") << QSize(64, 64) << true;
 }
 
 void tst_Pictures::picture() {
@@ -183,9 +181,8 @@ void tst_Pictures::picture() {
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
     }
-    if (file.endsWith(QStringLiteral("-hot.png"))) {
-        const QImage normal =
-            load(gfx(QString(file).replace(QStringLiteral("-hot.png"), QStringLiteral(".png"))));
+    if (file.endsWith(u"-hot.png"_s)) {
+        const QImage normal = load(gfx(QString(file).replace(u"-hot.png"_s, u".png"_s)));
         QCOMPARE(normal.size(), image.size());
         QVERIFY2(changedShare(normal, image) > 0.05, "the highlighted state must be clearly visible");
     }
@@ -197,7 +194,7 @@ void tst_Pictures::buttonCaption_data() {
     for (const Button& b : kButtons)
         for (const char* suffix : {"", "-hot"}) {
             const QString file =
-                QStringLiteral("buttons/%1%2.png").arg(QLatin1StringView(b.id), QLatin1StringView(suffix));
+                u"buttons/%1%2.png"_s.arg(QLatin1StringView(b.id), QLatin1StringView(suffix));
             QTest::newRow(qPrintable(file)) << file << QString::fromUtf8(b.caption);
         }
 }
@@ -241,11 +238,11 @@ void tst_Pictures::buttonCaption() {
                 strongest = l;
         }
     const int letters = int(caption.size() - caption.count(u' '));
-    QVERIFY2(marked >= 60 * letters, qPrintable(QStringLiteral("%1 text pixels").arg(marked)));
+    QVERIFY2(marked >= 60 * letters, qPrintable(u"%1 text pixels"_s.arg(marked)));
     QVERIFY2(contrast(strongest, face) >= 4.5, qPrintable(QString::number(contrast(strongest, face))));
     const int margin = image.width() * 4 / 100;
     QVERIFY2(left >= margin && right < image.width() - margin,
-             qPrintable(QStringLiteral("text from %1 to %2").arg(left).arg(right)));
+             qPrintable(u"text from %1 to %2"_s.arg(left).arg(right)));
     // Roughly centred: the marks' centre of mass lies near the middle (a small arrow shifts it a little).
     const qint64 middle = columnSum / marked;
     QVERIFY2(std::abs(middle - image.width() / 2) < image.width() / 10, qPrintable(QString::number(middle)));
@@ -261,7 +258,7 @@ void tst_Pictures::contactBackground_data() {
 // colours leave black text readable.
 void tst_Pictures::contactBackground() {
     QFETCH(QString, variant);
-    const QString path = gfx(QStringLiteral("background-ansprechpartner-%1.gif").arg(variant));
+    const QString path = gfx(u"background-ansprechpartner-%1.gif"_s.arg(variant));
     const QByteArray bytes = test::readBytes(path);
     QVERIFY(bytes.size() > 13);
     QCOMPARE(bytes.left(6), QByteArray("GIF89a"));
@@ -293,7 +290,7 @@ void tst_Pictures::logo_data() {
 // the subtitle row (lower part).
 void tst_Pictures::logo() {
     QFETCH(QString, variant);
-    const QImage image = load(gfx(QStringLiteral("logo-%1.jpg").arg(variant)));
+    const QImage image = load(gfx(u"logo-%1.jpg"_s.arg(variant)));
     QCOMPARE(image.size(), QSize(720, 240));
     QVERIFY(luminance(image.pixel(image.width() - 4, 4)) > 0.8);
     QVERIFY(luminance(image.pixel(4, image.height() - 4)) > 0.8);

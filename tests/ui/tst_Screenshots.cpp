@@ -20,8 +20,9 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
-class ScreenshotsTest : public QObject {
+class tst_Screenshots : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,7 +34,7 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
-        test::saveScreenshot(app.shell().window(), QStringLiteral("main-menu"));
+        test::saveScreenshot(app.shell().window(), u"main-menu"_s);
 
         ContractRecord sample;
         VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
@@ -48,24 +49,21 @@ private slots:
             if (!app.shell().page(page.id))
                 continue;
             app.shell().showPage(page.id);
-            test::saveScreenshot(app.shell().window(),
-                                 QStringLiteral("wizard-") + QString::fromLatin1(page.name));
+            test::saveScreenshot(app.shell().window(), u"wizard-"_s + QString::fromLatin1(page.name));
         }
 
         frmMeld1& errors = app.shell().errors();
-        errors.appendLine(QStringLiteral("'Firma / Betrieb' fehlt"));
-        errors.appendLine(
-            QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."));
-        errors.appendLine(QStringLiteral("'Geburtsdatum' Jahr korrekt?"));
+        errors.appendLine(u"'Firma / Betrieb' fehlt"_s);
+        errors.appendLine(u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."_s);
+        errors.appendLine(u"'Geburtsdatum' Jahr korrekt?"_s);
         errors.showWindow();
-        test::saveScreenshot(errors, QStringLiteral("error-window"));
+        test::saveScreenshot(errors, u"error-window"_s);
 
-        app.shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"),
-                                    QStringLiteral("urlaub.rtf"),
-                                    QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"));
-        test::saveScreenshot(app.shell().hint(), QStringLiteral("hint-window"));
+        app.shell().hint().openHint(u"Hinweise zum Feld 'Urlaubsdauer'"_s, u"urlaub.rtf"_s,
+                                    u"(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"_s);
+        test::saveScreenshot(app.shell().hint(), u"hint-window"_s);
         app.shell().showHelp();
-        test::saveScreenshot(app.shell().help(), QStringLiteral("help-window"));
+        test::saveScreenshot(app.shell().help(), u"help-window"_s);
     }
 
     // The hover button in both modes, normal, hot (pointer over it) and disabled.
@@ -73,12 +71,11 @@ private slots:
         test::TempFolders folders(true);
         QWidget panel;
         panel.setAttribute(Qt::WA_StyledBackground);
-        panel.setStyleSheet(QStringLiteral("background: #F7F9FB;"));
-        HoverButton* picture = makePictureButton(&panel, QStringLiteral("cmdWeiter"),
-                                                 QStringLiteral("weiter"), QStringLiteral("Weiter"));
+        panel.setStyleSheet(u"background: #F7F9FB;"_s);
+        HoverButton* picture = makePictureButton(&panel, u"cmdWeiter"_s, u"weiter"_s, u"Weiter"_s);
         auto* colour = new HoverButton(&panel);
-        colour->setObjectName(QStringLiteral("cmdOk"));
-        colour->setCaption(QStringLiteral("OK"));
+        colour->setObjectName(u"cmdOk"_s);
+        colour->setCaption(u"OK"_s);
         colour->setBorderStyle(1);
         colour->resize(120, 32);
         picture->move(10, 10);
@@ -86,21 +83,21 @@ private slots:
         panel.resize(200, 110);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        test::saveScreenshot(panel, QStringLiteral("hover-button-normal"));
+        test::saveScreenshot(panel, u"hover-button-normal"_s);
         for (HoverButton* button : {picture, colour}) {
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
             QApplication::sendEvent(button, &enter);
             QVERIFY(button->isHot());
         }
-        test::saveScreenshot(panel, QStringLiteral("hover-button-hot"));
+        test::saveScreenshot(panel, u"hover-button-hot"_s);
         for (HoverButton* button : {picture, colour}) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(button, &leave);
             button->setEnabled(false);
         }
-        test::saveScreenshot(panel, QStringLiteral("hover-button-disabled"));
+        test::saveScreenshot(panel, u"hover-button-disabled"_s);
     }
 };
 
-QTEST_MAIN(ScreenshotsTest)
+QTEST_MAIN(tst_Screenshots)
 #include "tst_Screenshots.moc"

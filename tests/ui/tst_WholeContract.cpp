@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::press;
 using lemo::test::type;
 
@@ -49,7 +50,7 @@ void click(Application& app, PageId page, const QStringList& names) {
         press(qobject_cast<QAbstractButton*>(control(app, page, name)));
 }
 
-void forward(Application& app, PageId page, const QString& button = QStringLiteral("cmdWeiter")) {
+void forward(Application& app, PageId page, const QString& button = u"cmdWeiter"_s) {
     press(app.shell().page(page)->findChild<HoverButton*>(button));
 }
 
@@ -85,7 +86,7 @@ QStringList expectedLines() {
 
 } // namespace
 
-class WholeContractTest : public QObject {
+class tst_WholeContract : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,7 +99,7 @@ private slots:
     void enterSaveAndLoadAgain() {
         test::TempFolders folders(true);
         test::RecordingSink sink;
-        const QString file = folders.data() + QStringLiteral("/vertrag/ayse.lemo");
+        const QString file = folders.data() + u"/vertrag/ayse.lemo"_s;
         QString proposed;
         setFileDialogHook([&](const FileDialogRequest& request) -> std::optional<QString> {
             proposed = request.proposedName;
@@ -115,13 +116,13 @@ private slots:
             app.setDocumentOpener(viewer);
             QVERIFY(app.start(QSize(800, 600)));
             app.showMainMenu();
-            press(app.mainMenu().button(QStringLiteral("cmdStart")));
+            press(app.mainMenu().button(u"cmdStart"_s));
             QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
 
             // A forward press on the empty page lists what is missing and stays.
             forward(app, PageId::Betrieb);
             QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
-            QVERIFY(app.shell().errors().message().startsWith(QStringLiteral("'Firma / Betrieb' fehlt\n")));
+            QVERIFY(app.shell().errors().message().startsWith(u"'Firma / Betrieb' fehlt\n"_s));
             press(app.shell().errors().okButton());
 
             fill(app, PageId::Betrieb,
@@ -132,7 +133,7 @@ private slots:
                   {"txtFirmaPLZ", "01067"},
                   {"txtFirmaTelFAX", "0351 4711"},
                   {"txtFirmaEMail", "info@kruemel.de"}});
-            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaOrt")->text(), QStringLiteral("Dresden"));
+            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaOrt")->text(), u"Dresden"_s);
             forward(app, PageId::Betrieb);
             QCOMPARE(app.shell().currentPage(), PageId::Azubi);
 
@@ -155,7 +156,7 @@ private slots:
             forward(app, PageId::Azubi);
             QCOMPARE(app.shell().errors().message(), QString());
             QCOMPARE(app.shell().currentPage(), PageId::Vertrag1);
-            QCOMPARE(box(app, PageId::Azubi, "txtAzubiGebD")->text(), QStringLiteral("01.02.2010"));
+            QCOMPARE(box(app, PageId::Azubi, "txtAzubiGebD")->text(), u"01.02.2010"_s);
 
             fill(app, PageId::Vertrag1, {{"txtV1Ausb", "Bäckerin"}});
             click(app, PageId::Vertrag1, {"optV1Ad2"});
@@ -163,8 +164,8 @@ private slots:
             forward(app, PageId::Vertrag1);
             QCOMPARE(app.shell().errors().message(), QString());
             QCOMPARE(app.shell().currentPage(), PageId::Vertrag2);
-            QCOMPARE(box(app, PageId::Vertrag1, "txtV1bis")->text(), QStringLiteral("31.07.2029"));
-            QCOMPARE(box(app, PageId::Vertrag2, "txtuj4")->text(), QStringLiteral("2029"));
+            QCOMPARE(box(app, PageId::Vertrag1, "txtV1bis")->text(), u"31.07.2029"_s);
+            QCOMPARE(box(app, PageId::Vertrag2, "txtuj4")->text(), u"2029"_s);
 
             click(app, PageId::Vertrag2, {"optprobe4"});
             fill(app, PageId::Vertrag2,
@@ -180,9 +181,8 @@ private slots:
             forward(app, PageId::Vertrag2);
             QCOMPARE(app.shell().errors().message(), QString());
             QCOMPARE(app.shell().currentPage(), PageId::Antrag1);
-            QCOMPARE(box(app, PageId::Antrag1, "txtAusbNam")->text(), QStringLiteral("Krümel, Karl"));
-            QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(),
-                     QStringLiteral("Handwerkskammer Musterstadt"));
+            QCOMPARE(box(app, PageId::Antrag1, "txtAusbNam")->text(), u"Krümel, Karl"_s);
+            QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(), u"Handwerkskammer Musterstadt"_s);
 
             fill(app, PageId::Antrag1,
                  {{"txtAusbGeb", "3.4.1970"},
@@ -198,10 +198,10 @@ private slots:
 
             click(app, PageId::Antrag2, {"optSch2", "chkBV1", "chkVorBA1", "optOeffFoeN"});
             fill(app, PageId::Antrag2, {{"txtAKlasse", "9"}});
-            forward(app, PageId::Antrag2, QStringLiteral("cmdVertragErst"));
+            forward(app, PageId::Antrag2, u"cmdVertragErst"_s);
             QCOMPARE(app.shell().errors().message(), QString());
             QCOMPARE(app.shell().currentPage(), PageId::Ende);
-            QCOMPARE(proposed, QStringLiteral("Şahin_Ayşe-01.02.2010.lemo").replace(u'_', QString()));
+            QCOMPARE(proposed, u"Şahin_Ayşe-01.02.2010.lemo"_s.replace(u'_', QString()));
 
             // "Vertrag erstellen" writes the finished contract and hands it to the viewer, twice.
             for (int round = 1; round <= 2; ++round) {
@@ -219,8 +219,7 @@ private slots:
                 press(app.shell().page(app.shell().currentPage())->findChild<HoverButton*>("cmdZurueck"));
                 QCOMPARE(app.shell().currentPage(), expected);
             }
-            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(),
-                     QStringLiteral("Bäckerei Krümel & Söhne"));
+            QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(), u"Bäckerei Krümel & Söhne"_s);
             QVERIFY(sink.messages.isEmpty());
         }
 
@@ -231,15 +230,15 @@ private slots:
         const QStringList expected = expectedLines();
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1: '%2', expected '%3'")
-                                                                   .arg(i + 1)
-                                                                   .arg(lines.at(i), expected.at(i))));
+            QVERIFY2(
+                lines.at(i) == expected.at(i),
+                qPrintable(u"line %1: '%2', expected '%3'"_s.arg(i + 1).arg(lines.at(i), expected.at(i))));
 
         // A fresh run loads it through the main menu: every slot arrives on its page.
         Application again;
         QVERIFY(again.start(QSize(800, 600)));
         again.showMainMenu();
-        press(again.mainMenu().button(QStringLiteral("cmdVertLaden")));
+        press(again.mainMenu().button(u"cmdVertLaden"_s));
         ContractRecord shown;
         inVarSpeichern(again.shell().fields(), shown);
         const QStringList shownLines = shown.toLines();
@@ -247,11 +246,10 @@ private slots:
             if (i == 54 + 33) // the reserved slot is not on any page
                 continue;
             QVERIFY2(shownLines.at(i) == expected.at(i),
-                     qPrintable(QStringLiteral("slot line %1: '%2', expected '%3'")
-                                    .arg(i + 1)
-                                    .arg(shownLines.at(i), expected.at(i))));
+                     qPrintable(u"slot line %1: '%2', expected '%3'"_s.arg(i + 1).arg(shownLines.at(i),
+                                                                                      expected.at(i))));
         }
-        QCOMPARE(box(again, PageId::Azubi, "txtAzubiVorname")->text(), QStringLiteral("Ayşe"));
+        QCOMPARE(box(again, PageId::Azubi, "txtAzubiVorname")->text(), u"Ayşe"_s);
         QVERIFY(qobject_cast<QRadioButton*>(control(again, PageId::Azubi, "optW"))->isChecked());
         QVERIFY(qobject_cast<QCheckBox*>(control(again, PageId::Antrag2, "chkBV1"))->isChecked());
         QVERIFY(!control(again, PageId::Antrag2, "chkBV2")->isEnabled());
@@ -273,29 +271,27 @@ private slots:
         test::RecordingSink sink;
         QStringList lines = expectedLines();
         for (int i = 54; i < lines.size(); ++i)
-            lines[i] = QStringLiteral("alt");
-        lines[75] = QStringLiteral("Schulab2"); // where older files kept the school-leaving choice
-        const QString file = folders.data() + QStringLiteral("/alt.lemo");
+            lines[i] = u"alt"_s;
+        lines[75] = u"Schulab2"_s; // where older files kept the school-leaving choice
+        const QString file = folders.data() + u"/alt.lemo"_s;
         QVERIFY(writeLinesAtomically(file, lines));
         setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
 
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        press(app.mainMenu().button(QStringLiteral("cmdVertLaden")));
+        press(app.mainMenu().button(u"cmdVertLaden"_s));
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(sink.messages[0].title, QStringLiteral("Alte Vertragsdatei!"));
-        QCOMPARE(sink.messages[0].text,
-                 QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
+        QCOMPARE(sink.messages[0].title, u"Alte Vertragsdatei!"_s);
+        QCOMPARE(sink.messages[0].text, u"Daten zum 'Antrag auf Eintragung' werden nicht geladen."_s);
         QCOMPARE(sink.messages[0].icon, MsgIcon::Information);
         QCOMPARE(app.shell().contract().AntragDaten, antragDefaults());
-        QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(),
-                 QStringLiteral("Bäckerei Krümel & Söhne"));
+        QCOMPARE(box(app, PageId::Betrieb, "txtFirmaName")->text(), u"Bäckerei Krümel & Söhne"_s);
         QCOMPARE(box(app, PageId::Antrag1, "txtHWK")->text(), QString());
         QVERIFY(!qobject_cast<QCheckBox*>(control(app, PageId::Antrag2, "chkBV1"))->isChecked());
-        QVERIFY(app.mainMenu().button(QStringLiteral("cmdVertErst"))->isVisibleTo(&app.mainMenu()));
+        QVERIFY(app.mainMenu().button(u"cmdVertErst"_s)->isVisibleTo(&app.mainMenu()));
     }
 };
 
-QTEST_MAIN(WholeContractTest)
+QTEST_MAIN(tst_WholeContract)
 #include "tst_WholeContract.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::HttpAnswer;
 using lemo::test::HttpTestServer;
 using lemo::test::LocalHttpAllowed;
@@ -17,17 +18,16 @@ namespace {
 // Every event of a download component as one line, in order.
 struct EventLog {
     explicit EventLog(NimsDL& dl) {
-        QObject::connect(&dl, &NimsDL::NimDLStart, [this] { lines.append(QStringLiteral("start")); });
-        QObject::connect(&dl, &NimsDL::NimDLDone, [this] { lines.append(QStringLiteral("done")); });
-        QObject::connect(&dl, &NimsDL::NimDLCancelled, [this] { lines.append(QStringLiteral("cancelled")); });
+        QObject::connect(&dl, &NimsDL::NimDLStart, [this] { lines.append(u"start"_s); });
+        QObject::connect(&dl, &NimsDL::NimDLDone, [this] { lines.append(u"done"_s); });
+        QObject::connect(&dl, &NimsDL::NimDLCancelled, [this] { lines.append(u"cancelled"_s); });
         QObject::connect(&dl, &NimsDL::NimDLCrash,
                          [this](qint32 number, const QString& text, bool cancelled) {
-                             lines.append(QStringLiteral("crash %1 %2 %3")
-                                              .arg(QString::number(quint32(number), 16), text,
-                                                   cancelled ? "true" : "false"));
+                             lines.append(u"crash %1 %2 %3"_s.arg(QString::number(quint32(number), 16), text,
+                                                                  cancelled ? "true" : "false"));
                          });
         QObject::connect(&dl, &NimsDL::NimDLProg, [this](qint32 in, qint32 total) {
-            lines.append(QStringLiteral("prog"));
+            lines.append(u"prog"_s);
             progress.append({in, total});
         });
     }
@@ -35,7 +35,7 @@ struct EventLog {
     QStringList folded() const {
         QStringList out;
         for (const QString& line : lines)
-            if (line != QStringLiteral("prog") || out.isEmpty() || out.last() != line)
+            if (line != u"prog"_s || out.isEmpty() || out.last() != line)
                 out.append(line);
         return out;
     }
@@ -54,7 +54,7 @@ QByteArray payload(int size) {
 
 Q_DECLARE_METATYPE(lemo::test::HttpAnswer)
 
-class NimsDLTest : public QObject {
+class tst_NimsDL : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,7 +63,7 @@ private slots:
         HttpTestServer server;
         const QByteArray body = payload(300000);
         const HttpAnswer slow = HttpAnswer::slowly(body, 50000, 30);
-        server.answer(QStringLiteral("/hwk/lemo.upd"), slow);
+        server.answer(u"/hwk/lemo.upd"_s, slow);
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
@@ -88,7 +88,7 @@ private slots:
         HttpTestServer server;
         HttpAnswer noLength(200, payload(40000));
         noLength.sendLength = false;
-        server.answer(QStringLiteral("/f"), noLength);
+        server.answer(u"/f"_s, noLength);
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
@@ -136,7 +136,7 @@ private slots:
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
-        const QString url = QStringLiteral("http://127.0.0.1:%1/f").arg(test::closedPort());
+        const QString url = u"http://127.0.0.1:%1/f"_s.arg(test::closedPort());
         QCOMPARE(dl.StartTheStinkinDownLoad(url, dir.filePath("f")), std::optional<bool>(false));
         QCOMPARE(log.lines, (QStringList{"start", "crash 800c0004 Cannot Connect false"}));
         QVERIFY(test::entries(dir.path()).isEmpty());
@@ -144,7 +144,7 @@ private slots:
 
     void plainHttpRefusedBeforeAnyRequest() {
         HttpTestServer server;
-        server.answer(QStringLiteral("/f"), QByteArray("data"));
+        server.answer(u"/f"_s, QByteArray("data"));
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
@@ -159,7 +159,7 @@ private slots:
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
         const HttpAnswer slow = HttpAnswer::slowly(payload(200000), 1000, 20);
-        server.answer(QStringLiteral("/f"), slow);
+        server.answer(u"/f"_s, slow);
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
@@ -179,7 +179,7 @@ private slots:
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
         const HttpAnswer slow = HttpAnswer::slowly(payload(20000), 2000, 10);
-        server.answer(QStringLiteral("/f"), slow);
+        server.answer(u"/f"_s, slow);
         QTemporaryDir dir;
         NimsDL dl;
         EventLog log(dl);
@@ -202,7 +202,7 @@ private slots:
         EventLog log(dl);
         dl.KillNim();
         QCOMPARE(log.lines, QStringList{"cancelled"});
-        QCOMPARE(dl.DeleteNimCache(QStringLiteral("https://update.example.org/lemo/hwk/lemo.upd")), 0);
+        QCOMPARE(dl.DeleteNimCache(u"https://update.example.org/lemo/hwk/lemo.upd"_s), 0);
     }
 
     void statusTexts_data() {
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NimsDLTest)
+QTEST_MAIN(tst_NimsDL)
 #include "tst_NimsDL.moc"

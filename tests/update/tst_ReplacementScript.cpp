@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,7 +31,7 @@ QByteArray programWritingMarker(const QString& marker, const QByteArray& word) {
 // Runs a script with /bin/sh and waits for it.
 int runScript(const QString& script) {
     QProcess sh;
-    sh.start(QStringLiteral("/bin/sh"), {script});
+    sh.start(u"/bin/sh"_s, {script});
     if (!sh.waitForFinished(20000))
         return -1;
     return sh.exitCode();
@@ -38,14 +39,13 @@ int runScript(const QString& script) {
 
 } // namespace
 
-class ReplacementScriptTest : public QObject {
+class tst_ReplacementScript : public QObject {
     Q_OBJECT
 
 private slots:
     void batchTextForCProg() {
         const QByteArray text =
-            batchText(QStringLiteral("C:\\Prog\\lemo.e32"), QStringLiteral("C:\\Prog\\lemo.exe"),
-                      QStringLiteral("C:\\Prog\\lemo.e32.bat"));
+            batchText(u"C:\\Prog\\lemo.e32"_s, u"C:\\Prog\\lemo.exe"_s, u"C:\\Prog\\lemo.e32.bat"_s);
         const QList<QByteArray> lines = text.split('\n');
         const QList<QByteArray> expected{
             "@echo off\r",
@@ -65,8 +65,7 @@ private slots:
 
     void batchTextWithoutStartLine() {
         const QByteArray text =
-            batchText(QStringLiteral("C:\\Prog\\lemo.e32"), QStringLiteral("C:\\Prog\\lemo.exe"),
-                      QStringLiteral("C:\\Prog\\lemo.e32.bat"), false);
+            batchText(u"C:\\Prog\\lemo.e32"_s, u"C:\\Prog\\lemo.exe"_s, u"C:\\Prog\\lemo.e32.bat"_s, false);
         QCOMPARE(text.count("\r\n"), 8);
         QVERIFY(!text.contains("lemo.exe\r\n:NoReplace"));
         QVERIFY(text.contains("DEL \"C:\\Prog\\lemo.e32\"\r\n:NoReplace\r\n"));
@@ -110,10 +109,10 @@ private slots:
         // The program the script waits for (not this test's child, so nothing here has to
         // reap it): it must have ended before the swap.
         qint64 running = 0;
-        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("1")}, QString(), &running));
+        QVERIFY(QProcess::startDetached(u"sleep"_s, {u"1"_s}, QString(), &running));
         test::writeBytes(script, shellScriptText(nu, old, script, running, mode(old)));
         QCOMPARE(runScript(script), 0);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(running)));
+        QVERIFY(!QFileInfo::exists(u"/proc/%1"_s.arg(running)));
 
         QCOMPARE(test::readBytes(old), programWritingMarker(marker, "new"));
         QCOMPARE(mode(old), kRunnable);
@@ -195,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReplacementScriptTest)
+QTEST_MAIN(tst_ReplacementScript)
 #include "tst_ReplacementScript.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::UpdateFixture;
 
 namespace {
@@ -24,7 +25,7 @@ struct Run {
 void writeSettings(const UpdateFixture& f) {
     QStringList lines{"[LEMO]", "Kammer=\"HWK Test\""};
     for (int i = 1; i <= 5; ++i)
-        lines << QStringLiteral("Name%1 =\"\"").arg(i) << QStringLiteral("Tel%1  =\"\"").arg(i);
+        lines << u"Name%1 =\"\""_s.arg(i) << u"Tel%1  =\"\""_s.arg(i);
     lines << "Bild  =\"" + f.config.variant + "\""
           << "Modus =\"\""
           << "Update=\"" + f.config.baseAddress + "\"";
@@ -54,7 +55,7 @@ const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
 
 } // namespace
 
-class UpdateCommandTest : public QObject {
+class tst_UpdateCommand : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +75,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QByteArray, word);
         UpdateFixture f;
-        f.server.answer(QStringLiteral("/lemo07.version"), version);
+        f.server.answer(u"/lemo07.version"_s, version);
         f.publish(kRelease);
         const Run run = lemoUpdate(f, {"--check"});
         QCOMPARE(run.code, code);
@@ -85,7 +86,7 @@ private slots:
 
     void checkWithUnreachableServer() {
         UpdateFixture f;
-        f.config.baseAddress = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        f.config.baseAddress = u"http://127.0.0.1:%1/"_s.arg(test::closedPort());
         const Run run = lemoUpdate(f, {"--check"});
         QCOMPARE(run.code, 3);
         QCOMPARE(run.out, QByteArray("failed\n"));
@@ -120,7 +121,7 @@ private slots:
         UpdateFixture f;
         f.publish(kind == 3 ? QList<PackageEntry>{{"Hilfe.rtf", "neu"}} : kRelease);
         if (kind == 0)
-            f.server.answer(QStringLiteral("/lemo07.version"), QByteArray("2.1.19"));
+            f.server.answer(u"/lemo07.version"_s, QByteArray("2.1.19"));
         if (kind == 1)
             f.publishBytes(buildPackage(kRelease) + "x",
                            signDetached(buildPackage(kRelease), f.keys.secretKey));
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateCommandTest)
+QTEST_MAIN(tst_UpdateCommand)
 #include "tst_UpdateCommand.moc"

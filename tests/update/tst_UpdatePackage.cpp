@@ -26,7 +26,7 @@ const QList<PackageEntry> kTwoFiles{{"lemo.e32", "new program"}, {"Hilfe.rtf", "
 
 } // namespace
 
-class UpdatePackageTest : public QObject {
+class tst_UpdatePackage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdatePackageTest)
+QTEST_MAIN(tst_UpdatePackage)
 #include "tst_UpdatePackage.moc"

@@ -48,7 +48,7 @@ const RecordedMessage kDownloadFailedBox{
 
 } // namespace
 
-class UpdateProcedureTest : public QObject {
+class tst_UpdateProcedure : public QObject {
     Q_OBJECT
 
 private slots:
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateProcedureTest)
+QTEST_MAIN(tst_UpdateProcedure)
 #include "tst_UpdateProcedure.moc"

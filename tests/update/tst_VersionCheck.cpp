@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::HttpAnswer;
 using lemo::test::HttpTestServer;
 using lemo::test::LocalHttpAllowed;
@@ -19,7 +20,7 @@ const ProgramVersion kOwn{2, 1, 19};
 UpdateConfig configFor(const QString& base, int timeoutMs = 15000) {
     UpdateConfig config;
     config.baseAddress = base;
-    config.variant = QStringLiteral("hwk");
+    config.variant = u"hwk"_s;
     config.versionTimeoutMs = timeoutMs;
     return config;
 }
@@ -29,7 +30,7 @@ Q_DECLARE_METATYPE(lemo::VersionStatus)
 Q_DECLARE_METATYPE(lemo::test::HttpAnswer)
 Q_DECLARE_METATYPE(lemo::test::RecordedMessage)
 
-class VersionCheckTest : public QObject {
+class tst_VersionCheck : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,9 +64,9 @@ private slots:
 
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
-        server.answer(QStringLiteral("/lemo07.version"), text);
+        server.answer(u"/lemo07.version"_s, text);
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), expected);
-        QCOMPARE(server.requests(), QStringList{QStringLiteral("/lemo07.version")});
+        QCOMPARE(server.requests(), QStringList{u"/lemo07.version"_s});
     }
 
     void ownVersionIsTheRelease() {
@@ -93,7 +94,7 @@ private slots:
         QFETCH(VersionStatus, expected);
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
-        server.answer(QStringLiteral("/lemo07.version"), answer);
+        server.answer(u"/lemo07.version"_s, answer);
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl(), 300), kOwn), expected);
     }
 
@@ -102,20 +103,20 @@ private slots:
         HttpTestServer server;
         HttpAnswer moved{301};
         moved.location = server.baseUrl().toLatin1() + "v2/lemo07.version";
-        server.answer(QStringLiteral("/lemo07.version"), moved);
-        server.answer(QStringLiteral("/v2/lemo07.version"), QByteArray("3.0.0"));
+        server.answer(u"/lemo07.version"_s, moved);
+        server.answer(u"/v2/lemo07.version"_s, QByteArray("3.0.0"));
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), VersionNewer);
     }
 
     void unreachableServerFails() {
         LocalHttpAllowed allowLocal;
-        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        const QString base = u"http://127.0.0.1:%1/"_s.arg(test::closedPort());
         QCOMPARE(isCurrentVersion(configFor(base), kOwn), VersionFailed);
     }
 
     void plainHttpIsRefusedWithoutTheLocalSwitch() {
         HttpTestServer server;
-        server.answer(QStringLiteral("/lemo07.version"), QByteArray("3.0.0"));
+        server.answer(u"/lemo07.version"_s, QByteArray("3.0.0"));
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), VersionFailed);
         QVERIFY(server.requests().isEmpty());
     }
@@ -195,7 +196,7 @@ private slots:
 
     void unreachableServerSilentAtStartupReportedOnButton() {
         LocalHttpAllowed allowLocal;
-        const UpdateConfig config = configFor(QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort()));
+        const UpdateConfig config = configFor(u"http://127.0.0.1:%1/"_s.arg(test::closedPort()));
         const auto check = [&config] { return isCurrentVersion(config, kOwn); };
         bool opened = false;
         test::RecordingSink sink;
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VersionCheckTest)
+QTEST_MAIN(tst_VersionCheck)
 #include "tst_VersionCheck.moc"

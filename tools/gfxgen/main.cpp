@@ -5,6 +5,7 @@
 //   gfxgen PROGRAM_FOLDER VARIANT...
 #include "GifWriter.h"
 #include "Pictures.h"
+#include "ui/controls/ProgramPicture.h"
 
 #include <cstdio>
 #include <QDir>
@@ -67,6 +68,8 @@ bool save(const QImage& image, const QString& folder, const QString& name) {
     QImageWriter writer(path);
     if (name.endsWith(QStringLiteral(".jpg")))
         writer.setQuality(92);
+    writer.setText(QString::fromLatin1(lemo::kPictureScaleKey),
+                   QString::fromLatin1(lemo::kPictureScaleDouble));
     return writer.write(image) || failed(QStringLiteral("%1: %2").arg(path, writer.errorString()));
 }
 

@@ -1,14 +1,15 @@
 #include "core/rules/Antrag1Rules.h"
 
+#include "core/ControlNames.h"
 #include "refdata/Dates.h"
 #include "refdata/TextUtils.h"
 
 namespace lemo {
 
 namespace {
-const QString kDeutsch = QStringLiteral("chkStaatDeutsch");
-const QString kUnbekannt = QStringLiteral("chkStaatUnbek");
-const QString kAndere = QStringLiteral("txtStaat");
+const QString kDeutsch = control::chkStaatDeutsch;
+const QString kUnbekannt = control::chkStaatUnbek;
+const QString kAndere = control::txtStaat;
 } // namespace
 
 Antrag1Rules::Antrag1Rules(RulesContext context) : PageRules(context, 5) {
@@ -34,10 +35,10 @@ void Antrag1Rules::nationalityInterlock(const QString& changed) {
 
 void Antrag1Rules::activated() {
     PageFields& f = fields();
-    if (f.isEmpty(QStringLiteral("txtHWK")))
-        f.setText(QStringLiteral("txtHWK"), settings().chamber());
-    f.setText(QStringLiteral("txtAusbNam"), page(1).text(QStringLiteral("txtFirmaAusb")));
-    f.setText(QStringLiteral("txtJahr"), QStringLiteral("%1").arg(today().year(), 4, 10, QLatin1Char('0')));
+    if (f.isEmpty(control::txtHWK))
+        f.setText(control::txtHWK, settings().chamber());
+    f.setText(control::txtAusbNam, page(1).text(control::txtFirmaAusb));
+    f.setText(control::txtJahr, QStringLiteral("%1").arg(today().year(), 4, 10, QLatin1Char('0')));
 }
 
 QStringList Antrag1Rules::forwardChecks() {
@@ -45,13 +46,13 @@ QStringList Antrag1Rules::forwardChecks() {
     const bool strict = settings().strictChecks();
     QStringList errors;
 
-    if (strict && f.isEmpty(QStringLiteral("txtAusbNam")))
+    if (strict && f.isEmpty(control::txtAusbNam))
         errors << QStringLiteral("'Name, Vorname' fehlt");
-    if (strict && f.isEmpty(QStringLiteral("txtAusbGeb")))
+    if (strict && f.isEmpty(control::txtAusbGeb))
         errors << QStringLiteral("'Geburtsdatum' fehlt");
-    if (!f.isEmpty(QStringLiteral("txtAusbGeb"))) {
-        if (const std::optional<QDate> born = parseDate(f.text(QStringLiteral("txtAusbGeb")))) {
-            f.setText(QStringLiteral("txtAusbGeb"), formatDate(*born));
+    if (!f.isEmpty(control::txtAusbGeb)) {
+        if (const std::optional<QDate> born = parseDate(f.text(control::txtAusbGeb))) {
+            f.setText(control::txtAusbGeb, formatDate(*born));
             const int age = AlterInJahren(*born, today());
             if (age < 13 || age > 110)
                 errors << QStringLiteral("'Geburtsdatum' Jahr korrekt?");
@@ -60,20 +61,20 @@ QStringList Antrag1Rules::forwardChecks() {
                                      "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
         }
     }
-    if (strict && !f.isOn(QStringLiteral("optW")) && !f.isOn(QStringLiteral("optM")))
+    if (strict && !f.isOn(control::optW) && !f.isOn(control::optM))
         errors << QStringLiteral("'Geschlecht' fehlt");
     if (strict) {
-        const QString year = f.text(QStringLiteral("txtJahr"));
-        const QString staff = f.text(QStringLiteral("txtAnzahlB"));
-        const QString skilled = f.text(QStringLiteral("txtAnzahlFach"));
-        const QString trainees = f.text(QStringLiteral("txtAnzahlAzubi"));
+        const QString year = f.text(control::txtJahr);
+        const QString staff = f.text(control::txtAnzahlB);
+        const QString skilled = f.text(control::txtAnzahlFach);
+        const QString trainees = f.text(control::txtAnzahlAzubi);
         if (year.isEmpty() || staff.isEmpty() || skilled.isEmpty() || trainees.isEmpty())
             errors << QStringLiteral("'Betriebsdaten' fehlen oder nicht vollständig");
         else if (leadingNumber(skilled) > leadingNumber(staff) ||
                  leadingNumber(trainees) > leadingNumber(staff))
             errors << QStringLiteral("'Betriebsdaten' unstimmig!");
     }
-    if (!f.isOn(QStringLiteral("optArztJa")) && !f.isOn(QStringLiteral("optArztNein")))
+    if (!f.isOn(control::optArztJa) && !f.isOn(control::optArztNein))
         errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' fehlt");
     if (!f.isOn(kDeutsch) && f.isEmpty(kAndere) && !f.isOn(kUnbekannt))
         errors << QStringLiteral("'Staatsangehörigkeit' fehlt");

@@ -1,29 +1,30 @@
 #include "core/rules/Antrag2Rules.h"
 
+#include "core/ControlNames.h"
 #include "refdata/TextUtils.h"
 
 namespace lemo {
 
 namespace {
-QString numbered(const char* prefix, int n) {
-    return QString::fromLatin1(prefix) + QString::number(n);
-}
+using control::numbered;
 
 // The previous-training boxes 2..4 and the text box each one opens.
 struct PreviousTraining {
-    const char* box;
-    const char* asWhat;
+    QString box;
+    QString asWhat;
     const char* caption; // as the error list names the text box
 };
 const PreviousTraining kPrevious[] = {
-    {"chkVorBA2", "txtAbgschlBAb", "'abgeschloss. betriebl. Berufsausbilddung als'"},
-    {"chkVorBA3", "txtAbgebrBAb", "'abgebr. betriebl. Berufsausbilddung als'"},
-    {"chkVorBA4", "txtAbgschlBAs", "'abgeschloss. Berufsausbildung in schulicher Form mit Abschluss als'"},
+    {numbered(control::chkVorBA, 2), control::txtAbgschlBAb,
+     "'abgeschloss. betriebl. Berufsausbilddung als'"},
+    {numbered(control::chkVorBA, 3), control::txtAbgebrBAb, "'abgebr. betriebl. Berufsausbilddung als'"},
+    {numbered(control::chkVorBA, 4), control::txtAbgschlBAs,
+     "'abgeschloss. Berufsausbildung in schulicher Form mit Abschluss als'"},
 };
 
-bool anyOn(const PageFields& f, const char* prefix, int first, int last) {
+bool anyOn(const PageFields& f, const QString& stem, int first, int last) {
     for (int i = first; i <= last; ++i) {
-        if (f.isOn(numbered(prefix, i)))
+        if (f.isOn(numbered(stem, i)))
             return true;
     }
     return false;
@@ -34,41 +35,41 @@ Antrag2Rules::Antrag2Rules(RulesContext context) : PageRules(context, 6) {
     PageFields& f = fields();
     // A text box for "... als" is only shown while its box is checked.
     for (const PreviousTraining& p : kPrevious)
-        f.setVisible(QString::fromLatin1(p.asWhat), f.isOn(QString::fromLatin1(p.box)));
+        f.setVisible(p.asWhat, f.isOn(p.box));
 
-    f.onChange(QStringLiteral("chkBV1"), [this] { noMeasures(); });
-    f.onChange(QStringLiteral("chkVorBA1"), [this] { noPreviousTraining(); });
+    f.onChange(numbered(control::chkBV, 1), [this] { noMeasures(); });
+    f.onChange(numbered(control::chkVorBA, 1), [this] { noPreviousTraining(); });
     for (const PreviousTraining& p : kPrevious) {
-        const QString box = QString::fromLatin1(p.box);
-        const QString asWhat = QString::fromLatin1(p.asWhat);
+        const QString& box = p.box;
+        const QString& asWhat = p.asWhat;
         f.onChange(box, [this, box, asWhat] { previousTraining(box, asWhat); });
     }
-    f.onChange(QStringLiteral("optOeffFoeJ"), [this] {
-        if (fields().isOn(QStringLiteral("optOeffFoeJ")))
+    f.onChange(control::optOeffFoeJ, [this] {
+        if (fields().isOn(control::optOeffFoeJ))
             fundingChosen(true);
     });
-    f.onChange(QStringLiteral("optOeffFoeN"), [this] {
-        if (fields().isOn(QStringLiteral("optOeffFoeN")))
+    f.onChange(control::optOeffFoeN, [this] {
+        if (fields().isOn(control::optOeffFoeN))
             fundingChosen(false);
     });
 }
 
 void Antrag2Rules::noMeasures() {
     PageFields& f = fields();
-    const bool none = f.isOn(QStringLiteral("chkBV1"));
+    const bool none = f.isOn(numbered(control::chkBV, 1));
     for (int i = 2; i <= 7; ++i) {
         if (none)
-            f.setState(numbered("chkBV", i), 0);
-        f.setEnabled(numbered("chkBV", i), !none);
+            f.setState(numbered(control::chkBV, i), 0);
+        f.setEnabled(numbered(control::chkBV, i), !none);
     }
 }
 
 void Antrag2Rules::noPreviousTraining() {
     PageFields& f = fields();
-    const bool none = f.isOn(QStringLiteral("chkVorBA1"));
+    const bool none = f.isOn(numbered(control::chkVorBA, 1));
     for (const PreviousTraining& p : kPrevious) {
-        const QString box = QString::fromLatin1(p.box);
-        const QString asWhat = QString::fromLatin1(p.asWhat);
+        const QString& box = p.box;
+        const QString& asWhat = p.asWhat;
         if (none) {
             f.setState(box, 0);
             f.setText(asWhat, QString());
@@ -88,44 +89,44 @@ void Antrag2Rules::fundingChosen(bool funded) {
     PageFields& f = fields();
     for (int i = 1; i <= 3; ++i) {
         if (!funded)
-            f.setState(numbered("chkOeffFoe", i), 0);
-        f.setEnabled(numbered("chkOeffFoe", i), funded);
+            f.setState(numbered(control::chkOeffFoe, i), 0);
+        f.setEnabled(numbered(control::chkOeffFoe, i), funded);
     }
 }
 
 void Antrag2Rules::activated() {
     PageFields& f = fields();
-    fundingChosen(f.isOn(QStringLiteral("optOeffFoeJ")));
-    if (f.isEmpty(QStringLiteral("txtAJ")))
-        f.setText(QStringLiteral("txtAJ"), QStringLiteral("1"));
+    fundingChosen(f.isOn(control::optOeffFoeJ));
+    if (f.isEmpty(control::txtAJ))
+        f.setText(control::txtAJ, QStringLiteral("1"));
 }
 
 QStringList Antrag2Rules::forwardChecks() {
     const PageFields& f = fields();
     QStringList errors;
-    if (!anyOn(f, "optSch", 1, 5))
+    if (!anyOn(f, control::optSch, 1, 5))
         errors << QStringLiteral("'Schulabschluss' fehlt");
-    if (!anyOn(f, "chkBV", 1, 7))
+    if (!anyOn(f, control::chkBV, 1, 7))
         errors << QStringLiteral("'Berufsvorbereitung' fehlt");
-    if (!anyOn(f, "chkVorBA", 1, 4))
+    if (!anyOn(f, control::chkVorBA, 1, 4))
         errors << QStringLiteral("'Vorangegangene Berufsausbildung' fehlt");
     for (const PreviousTraining& p : kPrevious) {
-        const QString asWhat = f.text(QString::fromLatin1(p.asWhat));
+        const QString asWhat = f.text(p.asWhat);
         const QString caption = QString::fromUtf8(p.caption);
-        if (f.isOn(QString::fromLatin1(p.box)) && asWhat.isEmpty())
+        if (f.isOn(p.box) && asWhat.isEmpty())
             errors << caption + QStringLiteral(" fehlt");
         if (!asWhat.isEmpty() && !isText(asWhat))
             errors << caption + QStringLiteral(" ungültig!");
     }
-    const QString year = f.text(QStringLiteral("txtAJ"));
+    const QString year = f.text(control::txtAJ);
     if (year.isEmpty())
         errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' fehlt");
     if (!isNumericGerman(year) || leadingNumber(year) > 4 || leadingNumber(year) < 1)
         errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein.");
-    const bool funded = f.isOn(QStringLiteral("optOeffFoeJ"));
-    if (!f.isOn(QStringLiteral("optOeffFoeN")) && !funded)
+    const bool funded = f.isOn(control::optOeffFoeJ);
+    if (!f.isOn(control::optOeffFoeN) && !funded)
         errors << QStringLiteral("'Öffentliche Förderung' fehlt");
-    if (funded && !anyOn(f, "chkOeffFoe", 1, 3))
+    if (funded && !anyOn(f, control::chkOeffFoe, 1, 3))
         errors << QStringLiteral("'Öffentliche Förderung durch' fehlt");
     return errors;
 }

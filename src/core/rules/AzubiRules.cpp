@@ -1,5 +1,6 @@
 #include "core/rules/AzubiRules.h"
 
+#include "core/ControlNames.h"
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/TextUtils.h"
@@ -7,9 +8,9 @@
 namespace lemo {
 
 namespace {
-const QString kBirthDate = QStringLiteral("txtAzubiGebD");
-const QString kPostcode = QStringLiteral("txtAzubiPLZ");
-const QString kRepPostcode = QStringLiteral("txtAzubiGVPLZ");
+const QString kBirthDate = control::txtAzubiGebD;
+const QString kPostcode = control::txtAzubiPLZ;
+const QString kRepPostcode = control::txtAzubiGVPLZ;
 const QString kPostcodeSentence = QStringLiteral("Postleitzahl muss eine 5-stellige Zahl sein.");
 constexpr int kAdultAge = 18;
 } // namespace
@@ -19,15 +20,15 @@ AzubiRules::AzubiRules(RulesContext context) : PageRules(context, 2) {
     for (const QString& name : representativeBlock())
         f.setVisible(name, false);
     const bool askBirthPlace = settings().mode() == QStringLiteral("ruva");
-    f.setVisible(QStringLiteral("txtAzubiGebO"), askBirthPlace);
-    f.setVisible(QStringLiteral("Label6"), askBirthPlace);
+    f.setVisible(control::txtAzubiGebO, askBirthPlace);
+    f.setVisible(control::Label6, askBirthPlace);
     f.onChange(kBirthDate, [this] { updateRepresentative(); });
 }
 
 const QStringList& AzubiRules::representativeFields() {
     static const QStringList names = {
-        QStringLiteral("txtAzubiGVName"), QStringLiteral("txtAzubiGVStr"), QStringLiteral("txtAzubiGVNr"),
-        QStringLiteral("txtAzubiGVPLZ"),  QStringLiteral("txtAzubiGVOrt"), QStringLiteral("txtAzubiGVTel"),
+        control::txtAzubiGVName, control::txtAzubiGVStr, control::txtAzubiGVNr,
+        control::txtAzubiGVPLZ,  control::txtAzubiGVOrt, control::txtAzubiGVTel,
     };
     return names;
 }
@@ -35,10 +36,9 @@ const QStringList& AzubiRules::representativeFields() {
 const QStringList& AzubiRules::representativeBlock() {
     static const QStringList names =
         representativeFields() + QStringList{
-                                     QStringLiteral("Label8"),     QStringLiteral("Label9"),
-                                     QStringLiteral("Label15"),    QStringLiteral("Label10"),
-                                     QStringLiteral("Label19"),    QStringLiteral("Label18"),
-                                     QStringLiteral("imgHinweis"),
+                                     control::Label8,     control::Label9,  control::Label15,
+                                     control::Label10,    control::Label19, control::Label18,
+                                     control::imgHinweis,
                                  };
     return names;
 }
@@ -66,8 +66,8 @@ void AzubiRules::activated() {
 }
 
 void AzubiRules::postcodeLeft(const QString& postcodeField) {
-    const QString town = postcodeField == kPostcode      ? QStringLiteral("txtAzubiOrt")
-                         : postcodeField == kRepPostcode ? QStringLiteral("txtAzubiGVOrt")
+    const QString town = postcodeField == kPostcode      ? control::txtAzubiOrt
+                         : postcodeField == kRepPostcode ? control::txtAzubiGVOrt
                                                          : QString();
     if (!town.isEmpty())
         fields().setText(town, postcodes().OrtAusPLZ(fields().text(postcodeField)));
@@ -90,7 +90,7 @@ QStringList AzubiRules::forwardChecks() {
         errors << QStringLiteral("Auszubildender - PLZ ungültig!\n") + kPostcodeSentence;
     missing("txtAzubiOrt", QStringLiteral("'Ort' fehlt"));
     missing("txtAzubiGebD", QStringLiteral("'Geburtsdatum' fehlt"));
-    if (!f.isOn(QStringLiteral("optM")) && !f.isOn(QStringLiteral("optW")))
+    if (!f.isOn(control::optM) && !f.isOn(control::optW))
         errors << QStringLiteral("'Geschlecht' fehlt");
 
     if (!f.isEmpty(kBirthDate)) {

@@ -1,30 +1,22 @@
 #include "core/rules/BetriebRules.h"
 
+#include "core/ControlNames.h"
+#include "core/RecordTransfer.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/TextUtils.h"
 
 namespace lemo {
 
 namespace {
-const QString kName = QStringLiteral("txtFirmaName");
-const QString kStreet = QStringLiteral("txtFirmaStr");
-const QString kNumber = QStringLiteral("txtfirmaNr");
-const QString kPostcode = QStringLiteral("txtFirmaPLZ");
-const QString kTown = QStringLiteral("txtFirmaOrt");
-const QString kTrainer = QStringLiteral("txtFirmaAusb");
-const QString kSitePostcode = QStringLiteral("txtAusbstPLZ");
-const QString kSiteTown = QStringLiteral("txtAusbstOrt");
+const QString kName = control::txtFirmaName;
+const QString kStreet = control::txtFirmaStr;
+const QString kNumber = control::txtfirmaNr;
+const QString kPostcode = control::txtFirmaPLZ;
+const QString kTown = control::txtFirmaOrt;
+const QString kTrainer = control::txtFirmaAusb;
+const QString kSitePostcode = control::txtAusbstPLZ;
+const QString kSiteTown = control::txtAusbstOrt;
 
-// Template slots other than the street, in the order the boxes are filled from a template.
-struct SlotBox {
-    int slot;
-    const char* box;
-};
-constexpr SlotBox kPlainSlots[] = {
-    {0, "txtFirmaName"},   {2, "txtFirmaPLZ"},   {3, "txtFirmaOrt"},
-    {4, "txtFirmaTelFAX"}, {5, "txtFirmaEMail"}, {6, "txtFirmaAusb"},
-    {7, "txtAusbstStr"},   {8, "txtAusbstPLZ"},  {9, "txtAusbstOrt"},
-};
 } // namespace
 
 BetriebRules::BetriebRules(RulesContext context) : PageRules(context, 1) {}
@@ -63,26 +55,11 @@ void BetriebRules::postcodeLeft(const QString& postcodeField) {
 }
 
 QStringList BetriebRules::templateFromFields() {
-    PageFields& f = fields();
-    QStringList betrieb(10);
-    for (const SlotBox& s : kPlainSlots)
-        betrieb[s.slot] = f.text(QString::fromLatin1(s.box));
-    betrieb[1] = f.text(kStreet) + u'|' + f.text(kNumber);
-    return betrieb;
+    return tableFromFields(RecordTable::Betrieb, pages());
 }
 
 void BetriebRules::fieldsFromTemplate(const QStringList& betrieb) {
-    PageFields& f = fields();
-    const auto slot = [&betrieb](int n) { return n < betrieb.size() ? betrieb.at(n) : QString(); };
-    if (!slot(1).contains(u'|')) {
-        f.setText(kStreet, slot(1));
-    } else {
-        const QStringList parts = Split(slot(1), QStringLiteral("|"));
-        f.setText(kStreet, parts.value(0));
-        f.setText(kNumber, parts.value(1));
-    }
-    for (const SlotBox& s : kPlainSlots)
-        f.setText(QString::fromLatin1(s.box), slot(s.slot));
+    fieldsFromTable(RecordTable::Betrieb, betrieb, pages());
 }
 
 QString BetriebRules::proposedTemplateName() {

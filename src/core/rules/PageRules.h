@@ -45,6 +45,7 @@ public:
 protected:
     PageFields& fields() { return context_.pages.page(number_); }
     PageFields& page(int number) { return context_.pages.page(number); }
+    WizardFields& pages() { return context_.pages; }
     const Settings& settings() const { return context_.settings; }
     const PostcodeDirectory& postcodes() const { return context_.postcodes; }
     QDate today() const { return context_.today(); }

@@ -1,5 +1,6 @@
 #include "core/rules/Vertrag1Rules.h"
 
+#include "core/ControlNames.h"
 #include "refdata/Dates.h"
 #include "refdata/TextUtils.h"
 
@@ -10,14 +11,13 @@
 namespace lemo {
 
 namespace {
-const QString kBeruf = QStringLiteral("txtV1Ausb");
-const QString kVerkuerzung = QStringLiteral("txtV1Ausbdauer");
-const QString kVon = QStringLiteral("txtV1von");
-const QString kBis = QStringLiteral("txtV1bis");
-const QString kDauer[] = {QStringLiteral("optV1Ad1"), QStringLiteral("optV1Ad2"), QStringLiteral("optV1Ad3")};
+const QString kBeruf = control::txtV1Ausb;
+const QString kVerkuerzung = control::txtV1Ausbdauer;
+const QString kVon = control::txtV1von;
+const QString kBis = control::txtV1bis;
+const QString kDauer[] = {control::optV1Ad1, control::optV1Ad2, control::optV1Ad3};
 const int kDauerMonate[] = {42, 36, 24};
-const QString kGruende[] = {QStringLiteral("txtV1Grund1"), QStringLiteral("txtV1Grund2"),
-                            QStringLiteral("txtV1Grund3")};
+const QString kGruende[] = {control::txtV1Grund1, control::txtV1Grund2, control::txtV1Grund3};
 } // namespace
 
 Vertrag1Rules::Vertrag1Rules(RulesContext context) : PageRules(context, 3) {

@@ -1,5 +1,6 @@
 #include "core/rules/Vertrag2Rules.h"
 
+#include "core/ControlNames.h"
 #include "core/TrainingLaw.h"
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
@@ -11,15 +12,15 @@
 namespace lemo {
 
 namespace {
-const QString kProbe[] = {QStringLiteral("optprobe1"), QStringLiteral("optprobe2"),
-                          QStringLiteral("optprobe3"), QStringLiteral("optprobe4")};
-const QString kTaeglich = QStringLiteral("txttaegl");
-const QString kWoechentlich = QStringLiteral("txtwoechentl");
-const QString kVerguetung[] = {QStringLiteral("txtAJ1V"), QStringLiteral("txtAJ2V"),
-                               QStringLiteral("txtAJ3V"), QStringLiteral("txtAJ4V")};
+const QString kProbe[] = {control::numbered(control::optprobe, 1), control::numbered(control::optprobe, 2),
+                          control::numbered(control::optprobe, 3), control::numbered(control::optprobe, 4)};
+const QString kTaeglich = control::txttaegl;
+const QString kWoechentlich = control::txtwoechentl;
+const QString kVerguetung[] = {control::txtAJV(1), control::txtAJV(2), control::txtAJV(3),
+                               control::txtAJV(4)};
 
-QString row(const char* prefix, int n) {
-    return QLatin1String(prefix) + QString::number(n);
+QString row(const QString& stem, int n) {
+    return control::numbered(stem, n);
 }
 
 // A year as the old program's 16-bit whole numbers hold it.
@@ -39,12 +40,12 @@ void Vertrag2Rules::activated() {
 }
 
 void Vertrag2Rules::fillVacationYears() {
-    const QString von = page(3).text(QStringLiteral("txtV1von"));
+    const QString von = page(3).text(control::txtV1von);
     // The year part of tt.mm.jjjj, whatever the text really holds.
     const QString startText =
         von.isEmpty() ? today().toString(QStringLiteral("MM-dd-yyyy")).mid(6) : von.mid(6);
-    const QString endText = page(3).text(QStringLiteral("txtV1bis")).mid(6);
-    fields().setText(row("txtuj", 1), startText);
+    const QString endText = page(3).text(control::txtV1bis).mid(6);
+    fields().setText(row(control::txtuj, 1), startText);
     const std::optional<int> start = shortYear(startText);
     const std::optional<int> end = shortYear(endText);
     if (!start || !end) {
@@ -58,7 +59,7 @@ void Vertrag2Rules::fillVacationYears() {
             return;
         }
         if (year <= *end)
-            fields().setText(row("txtuj", k + 1), QString::number(year));
+            fields().setText(row(control::txtuj, k + 1), QString::number(year));
     }
 }
 
@@ -74,8 +75,9 @@ QStringList Vertrag2Rules::forwardChecks() {
     if (!isNumericGerman(fields().text(kWoechentlich)))
         errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein");
     for (int n = 1; n <= 5; ++n) {
-        const QString year = fields().text(row("txtuj", n));
-        if (!year.isEmpty() && fields().isEmpty(row("txtuw", n)) && fields().isEmpty(row("txtua", n)))
+        const QString year = fields().text(row(control::txtuj, n));
+        if (!year.isEmpty() && fields().isEmpty(row(control::txtuw, n)) &&
+            fields().isEmpty(row(control::txtua, n)))
             errors << QStringLiteral("'Urlaubsdauer' ") + year + QStringLiteral(" fehlt");
     }
     if (germanNumber(fields().text(kTaeglich)) > 10)
@@ -114,16 +116,16 @@ void Vertrag2Rules::checkAllowances(QStringList& errors) {
 
 QStringList Vertrag2Rules::forwardHints() {
     TrainingTerms terms;
-    terms.start = parseDate(page(3).text(QStringLiteral("txtV1von")));
-    terms.end = parseDate(page(3).text(QStringLiteral("txtV1bis")));
-    terms.birth = parseDate(page(2).text(QStringLiteral("txtAzubiGebD")));
+    terms.start = parseDate(page(3).text(control::txtV1von));
+    terms.end = parseDate(page(3).text(control::txtV1bis));
+    terms.birth = parseDate(page(2).text(control::txtAzubiGebD));
     for (int year = 0; year < 4; ++year)
         terms.allowances[year] = fields().text(kVerguetung[year]);
     terms.dailyHours = fields().text(kTaeglich);
     terms.weeklyHours = fields().text(kWoechentlich);
     for (int n = 1; n <= 5; ++n)
-        terms.vacation[n - 1] = {fields().text(row("txtuj", n)), fields().text(row("txtuw", n)),
-                                 fields().text(row("txtua", n))};
+        terms.vacation[n - 1] = {fields().text(row(control::txtuj, n)), fields().text(row(control::txtuw, n)),
+                                 fields().text(row(control::txtua, n))};
     return lawHints(terms, MinimumAllowanceTable::shipped());
 }
 

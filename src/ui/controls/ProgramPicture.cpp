@@ -2,13 +2,18 @@
 
 #include "refdata/Paths.h"
 
+#include <QImageReader>
+
 namespace lemo {
 
 QPixmap programPicture(const QString& relative) {
-    QPixmap picture(programFile(relative));
-    if (!picture.isNull())
-        picture.setDevicePixelRatio(2.0);
-    return picture;
+    QImageReader reader(programFile(relative));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.text(QString::fromLatin1(kPictureScaleKey)) == QLatin1String(kPictureScaleDouble))
+        image.setDevicePixelRatio(2.0);
+    return QPixmap::fromImage(image);
 }
 
 } // namespace lemo

@@ -75,8 +75,9 @@ int WidgetPageFields::state(const QString& name) const {
 void WidgetPageFields::setState(const QString& name, int value) {
     QWidget* w = widget(name);
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
-        if (value == 2)
-            box->setTristate(true);
+        // Greyed only while the program shows a "2"; a written 0 or 1 gives the user's clicks
+        // back their two states.
+        box->setTristate(value == 2);
         box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
         // An exclusive option refuses to be cleared; the record transfer needs empty groups.

@@ -37,7 +37,8 @@ public:
 
 private:
     PageFields* pages_[6] = {};
-    MapPageFields unregistered_[6];
+    MapPageFields unregistered_[6] = {MapPageFields(1), MapPageFields(2), MapPageFields(3),
+                                      MapPageFields(4), MapPageFields(5), MapPageFields(6)};
 };
 
 } // namespace lemo

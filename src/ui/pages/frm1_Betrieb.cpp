@@ -2,6 +2,7 @@
 
 #include "core/CompanyTemplate.h"
 #include "core/ContractRecord.h"
+#include "core/ControlNames.h"
 #include "core/RecordTransfer.h"
 #include "core/rules/BetriebRules.h"
 #include "refdata/Messages.h"
@@ -57,22 +58,22 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
     grid->setColumnMinimumWidth(0, kCaptionWidth);
     grid->setColumnStretch(1, 1);
 
-    const auto box = [b](const char* name, const QString& caption, Mandatory mandatory, int maxLength = 0) {
-        return makeTextBox(b, QString::fromLatin1(name), caption, mandatory, maxLength);
-    };
-    name_ = box("txtFirmaName", QStringLiteral("Firma / Betrieb"), Mandatory::Yes);
-    auto* trainer =
-        box("txtFirmaAusb", QStringLiteral("verantwortlicher Ausbilder: Name, Vorname"), Mandatory::Yes);
-    street_ = box("txtFirmaStr", QStringLiteral("Straße"), Mandatory::Yes);
-    number_ = box("txtfirmaNr", QStringLiteral("Hausnr."), Mandatory::Yes);
-    postcode_ = box("txtFirmaPLZ", QStringLiteral("PLZ"), Mandatory::Yes, 5);
-    town_ = box("txtFirmaOrt", QStringLiteral("Ort"), Mandatory::Yes);
-    auto* phone = box("txtFirmaTelFAX", QStringLiteral("Telefon / FAX"), Mandatory::No);
-    auto* mail = box("txtFirmaEMail", QStringLiteral("E-Mail"), Mandatory::No);
+    const auto box = [b](const QString& name, const QString& caption, Mandatory mandatory,
+                         int maxLength = 0) { return makeTextBox(b, name, caption, mandatory, maxLength); };
+    name_ = box(control::txtFirmaName, QStringLiteral("Firma / Betrieb"), Mandatory::Yes);
+    auto* trainer = box(control::txtFirmaAusb, QStringLiteral("verantwortlicher Ausbilder: Name, Vorname"),
+                        Mandatory::Yes);
+    street_ = box(control::txtFirmaStr, QStringLiteral("Straße"), Mandatory::Yes);
+    number_ = box(control::txtfirmaNr, QStringLiteral("Hausnr."), Mandatory::Yes);
+    postcode_ = box(control::txtFirmaPLZ, QStringLiteral("PLZ"), Mandatory::Yes, 5);
+    town_ = box(control::txtFirmaOrt, QStringLiteral("Ort"), Mandatory::Yes);
+    auto* phone = box(control::txtFirmaTelFAX, QStringLiteral("Telefon / FAX"), Mandatory::No);
+    auto* mail = box(control::txtFirmaEMail, QStringLiteral("E-Mail"), Mandatory::No);
     auto* siteStreet =
-        box("txtAusbstStr", QStringLiteral("Ausbildungsstätte: Straße, Hausnr."), Mandatory::No);
-    auto* sitePostcode = box("txtAusbstPLZ", QStringLiteral("Ausbildungsstätte: PLZ"), Mandatory::No, 5);
-    auto* siteTown = box("txtAusbstOrt", QStringLiteral("Ausbildungsstätte: Ort"), Mandatory::No);
+        box(control::txtAusbstStr, QStringLiteral("Ausbildungsstätte: Straße, Hausnr."), Mandatory::No);
+    auto* sitePostcode =
+        box(control::txtAusbstPLZ, QStringLiteral("Ausbildungsstätte: PLZ"), Mandatory::No, 5);
+    auto* siteTown = box(control::txtAusbstOrt, QStringLiteral("Ausbildungsstätte: Ort"), Mandatory::No);
     postcode_->setFixedWidth(kPostcodeWidth);
     sitePostcode->setFixedWidth(kPostcodeWidth);
     number_->setFixedWidth(kNumberWidth);
@@ -140,8 +141,8 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
 
     installRules(makeBetriebRules(rulesContext()));
 
-    onFocusLost(postcode_, [this] { betriebRules().postcodeLeft(QStringLiteral("txtFirmaPLZ")); });
-    onFocusLost(sitePostcode, [this] { betriebRules().postcodeLeft(QStringLiteral("txtAusbstPLZ")); });
+    onFocusLost(postcode_, [this] { betriebRules().postcodeLeft(control::txtFirmaPLZ); });
+    onFocusLost(sitePostcode, [this] { betriebRules().postcodeLeft(control::txtAusbstPLZ); });
     onFocusLost(name_, [this] {
         if (betriebRules().carouselRequested())
             startCarousel();

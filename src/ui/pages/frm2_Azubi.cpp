@@ -1,5 +1,6 @@
 #include "ui/pages/frm2_Azubi.h"
 
+#include "core/ControlNames.h"
 #include "core/rules/AzubiRules.h"
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
@@ -38,7 +39,7 @@ constexpr int kDateWidth = 100;
 
 // One piece of a row of fields: an optional caption before the widget, and its stretch.
 struct RowPart {
-    const char* captionName;
+    QString captionName; // empty: no caption
     QString caption;
     QWidget* widget;
     int stretch;
@@ -54,33 +55,36 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
     grid->setColumnMinimumWidth(0, kCaptionWidth);
     grid->setColumnStretch(1, 1);
 
-    const auto box = [b](const char* name, const QString& caption, Mandatory mandatory, int maxLength = 0) {
-        return makeTextBox(b, QString::fromLatin1(name), caption, mandatory, maxLength);
-    };
-    auto* surname = box("txtAzubiName", QStringLiteral("Name"), Mandatory::Yes);
-    auto* firstName = box("txtAzubiVorname", QStringLiteral("Vorname"), Mandatory::Yes);
-    auto* street = box("txtAzubiStr", QStringLiteral("Straße"), Mandatory::Yes);
-    auto* number = box("txtAzubiNr", QStringLiteral("Hausnr."), Mandatory::Yes);
-    auto* postcode = box("txtAzubiPLZ", QStringLiteral("PLZ"), Mandatory::Yes, 5);
-    auto* town = box("txtAzubiOrt", QStringLiteral("Ort"), Mandatory::Yes);
-    birthDate_ = box("txtAzubiGebD", QStringLiteral("Geburtsdatum"), Mandatory::Yes, 10);
-    auto* birthPlace = box("txtAzubiGebO", QStringLiteral("Geburtsort"), Mandatory::No);
-    auto* phone = box("txtAzubiTel", QStringLiteral("Telefon / Fax / E-Mail"), Mandatory::No);
+    const auto box = [b](const QString& name, const QString& caption, Mandatory mandatory,
+                         int maxLength = 0) { return makeTextBox(b, name, caption, mandatory, maxLength); };
+    auto* surname = box(control::txtAzubiName, QStringLiteral("Name"), Mandatory::Yes);
+    auto* firstName = box(control::txtAzubiVorname, QStringLiteral("Vorname"), Mandatory::Yes);
+    auto* street = box(control::txtAzubiStr, QStringLiteral("Straße"), Mandatory::Yes);
+    auto* number = box(control::txtAzubiNr, QStringLiteral("Hausnr."), Mandatory::Yes);
+    auto* postcode = box(control::txtAzubiPLZ, QStringLiteral("PLZ"), Mandatory::Yes, 5);
+    auto* town = box(control::txtAzubiOrt, QStringLiteral("Ort"), Mandatory::Yes);
+    birthDate_ = box(control::txtAzubiGebD, QStringLiteral("Geburtsdatum"), Mandatory::Yes, 10);
+    auto* birthPlace = box(control::txtAzubiGebO, QStringLiteral("Geburtsort"), Mandatory::No);
+    auto* phone = box(control::txtAzubiTel, QStringLiteral("Telefon / Fax / E-Mail"), Mandatory::No);
     auto* gender = makeFrame(b, QStringLiteral("frameGenus"), QStringLiteral("Geschlecht"), Mandatory::Yes);
-    auto* male = makeOption(gender, QStringLiteral("optM"), QStringLiteral("männlich"));
-    auto* female = makeOption(gender, QStringLiteral("optW"), QStringLiteral("weiblich"));
+    auto* male = makeOption(gender, control::optM, QStringLiteral("männlich"));
+    auto* female = makeOption(gender, control::optW, QStringLiteral("weiblich"));
     auto* repName =
-        box("txtAzubiGVName", QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"),
-            Mandatory::Yes);
-    auto* repStreet = box("txtAzubiGVStr", QStringLiteral("gesetzlicher Vertreter: Straße"), Mandatory::Yes);
-    auto* repNumber = box("txtAzubiGVNr", QStringLiteral("gesetzlicher Vertreter: Hausnr."), Mandatory::Yes);
+        box(control::txtAzubiGVName,
+            QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"), Mandatory::Yes);
+    auto* repStreet =
+        box(control::txtAzubiGVStr, QStringLiteral("gesetzlicher Vertreter: Straße"), Mandatory::Yes);
+    auto* repNumber =
+        box(control::txtAzubiGVNr, QStringLiteral("gesetzlicher Vertreter: Hausnr."), Mandatory::Yes);
     auto* repPostcode =
-        box("txtAzubiGVPLZ", QStringLiteral("gesetzlicher Vertreter: PLZ"), Mandatory::Yes, 5);
-    auto* repTown = box("txtAzubiGVOrt", QStringLiteral("gesetzlicher Vertreter: Ort"), Mandatory::Yes);
-    auto* repPhone = box("txtAzubiGVTel", QStringLiteral("gesetzlicher Vertreter: Telefon"), Mandatory::Yes);
+        box(control::txtAzubiGVPLZ, QStringLiteral("gesetzlicher Vertreter: PLZ"), Mandatory::Yes, 5);
+    auto* repTown =
+        box(control::txtAzubiGVOrt, QStringLiteral("gesetzlicher Vertreter: Ort"), Mandatory::Yes);
+    auto* repPhone =
+        box(control::txtAzubiGVTel, QStringLiteral("gesetzlicher Vertreter: Telefon"), Mandatory::Yes);
     auto* calendarPicture = makeCalendarPicture(b, QStringLiteral("imgCal"));
-    auto* hint = makeHintPicture(b, QStringLiteral("imgHinweis"),
-                                 QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    auto* hint =
+        makeHintPicture(b, control::imgHinweis, QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"));
     for (QLineEdit* e : {postcode, repPostcode})
         e->setFixedWidth(kPostcodeWidth);
     for (QLineEdit* e : {number, repNumber})
@@ -95,8 +99,8 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
     genderRow->addStretch(1);
 
     int row = 0;
-    const auto caption = [&](const char* name, const QString& text, QWidget* buddy) {
-        QLabel* label = makeLabel(b, QString::fromLatin1(name), text, buddy);
+    const auto caption = [&](const QString& name, const QString& text, QWidget* buddy) {
+        QLabel* label = makeLabel(b, name, text, buddy);
         label->setMaximumWidth(kCaptionWidth); // long captions wrap instead of widening the column
         grid->addWidget(label, row, 0, Qt::AlignVCenter);
     };
@@ -105,8 +109,8 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
         auto* h = new QHBoxLayout;
         h->setSpacing(8);
         for (const RowPart& part : parts) {
-            if (part.captionName)
-                h->addWidget(makeLabel(b, QString::fromLatin1(part.captionName), part.caption, part.widget));
+            if (!part.captionName.isEmpty())
+                h->addWidget(makeLabel(b, part.captionName, part.caption, part.widget));
             h->addWidget(part.widget, part.stretch);
         }
         if (trailingStretch)
@@ -114,30 +118,32 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
         grid->addLayout(h, row++, 1);
     };
 
-    caption("lblAzubiName", QStringLiteral("Name"), surname);
-    line({{nullptr, {}, surname, 1}, {"lblAzubiVorname", QStringLiteral("Vorname"), firstName, 1}});
-    caption("lblAzubiStr", QStringLiteral("Straße"), street);
-    line({{nullptr, {}, street, 1}, {"lblAzubiNr", QStringLiteral("Hausnr."), number, 0}});
-    caption("lblAzubiPLZ", QStringLiteral("PLZ"), postcode);
-    line({{nullptr, {}, postcode, 0}, {"lblAzubiOrt", QStringLiteral("Ort"), town, 1}});
-    caption("lblAzubiGebD", QStringLiteral("Geburtsdatum"), birthDate_);
-    line({{nullptr, {}, birthDate_, 0},
-          {nullptr, {}, calendarPicture, 0},
-          {"Label6", QStringLiteral("Geburtsort"), birthPlace, 1}},
+    caption(QStringLiteral("lblAzubiName"), QStringLiteral("Name"), surname);
+    line(
+        {{{}, {}, surname, 1}, {QStringLiteral("lblAzubiVorname"), QStringLiteral("Vorname"), firstName, 1}});
+    caption(QStringLiteral("lblAzubiStr"), QStringLiteral("Straße"), street);
+    line({{{}, {}, street, 1}, {QStringLiteral("lblAzubiNr"), QStringLiteral("Hausnr."), number, 0}});
+    caption(QStringLiteral("lblAzubiPLZ"), QStringLiteral("PLZ"), postcode);
+    line({{{}, {}, postcode, 0}, {QStringLiteral("lblAzubiOrt"), QStringLiteral("Ort"), town, 1}});
+    caption(QStringLiteral("lblAzubiGebD"), QStringLiteral("Geburtsdatum"), birthDate_);
+    line({{{}, {}, birthDate_, 0},
+          {{}, {}, calendarPicture, 0},
+          {control::Label6, QStringLiteral("Geburtsort"), birthPlace, 1}},
          true);
-    caption("lblAzubiTel", QStringLiteral("Telefon / Fax / E-Mail"), phone);
-    line({{nullptr, {}, phone, 1}});
-    line({{nullptr, {}, gender, 0}}, true);
+    caption(QStringLiteral("lblAzubiTel"), QStringLiteral("Telefon / Fax / E-Mail"), phone);
+    line({{{}, {}, phone, 1}});
+    line({{{}, {}, gender, 0}}, true);
 
     grid->setRowMinimumHeight(row++, 6);
-    caption("Label8", QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"), repName);
-    line({{nullptr, {}, repName, 1}, {nullptr, {}, hint, 0}});
-    caption("Label9", QStringLiteral("Straße"), repStreet);
-    line({{nullptr, {}, repStreet, 1}, {"Label15", QStringLiteral("Hausnr."), repNumber, 0}});
-    caption("Label10", QStringLiteral("PLZ"), repPostcode);
-    line({{nullptr, {}, repPostcode, 0}, {"Label19", QStringLiteral("Ort"), repTown, 1}});
-    caption("Label18", QStringLiteral("Telefon"), repPhone);
-    line({{nullptr, {}, repPhone, 1}});
+    caption(control::Label8, QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"),
+            repName);
+    line({{{}, {}, repName, 1}, {{}, {}, hint, 0}});
+    caption(control::Label9, QStringLiteral("Straße"), repStreet);
+    line({{{}, {}, repStreet, 1}, {control::Label15, QStringLiteral("Hausnr."), repNumber, 0}});
+    caption(control::Label10, QStringLiteral("PLZ"), repPostcode);
+    line({{{}, {}, repPostcode, 0}, {control::Label19, QStringLiteral("Ort"), repTown, 1}});
+    caption(control::Label18, QStringLiteral("Telefon"), repPhone);
+    line({{{}, {}, repPhone, 1}});
     grid->setRowStretch(row, 1);
 
     QWidget* order[] = {surname,    firstName,  street,      number,  postcode, town,
@@ -162,8 +168,8 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
     installRules(makeAzubiRules(rulesContext()));
     azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });
 
-    onFocusLost(postcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiPLZ")); });
-    onFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(QStringLiteral("txtAzubiGVPLZ")); });
+    onFocusLost(postcode, [this] { azubiRules().postcodeLeft(control::txtAzubiPLZ); });
+    onFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(control::txtAzubiGVPLZ); });
 }
 
 frm2_Azubi::~frm2_Azubi() = default;

@@ -1,5 +1,6 @@
 #include "ui/pages/frm3_Vertrag1.h"
 
+#include "core/ControlNames.h"
 #include "core/rules/Vertrag1Rules.h"
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
@@ -43,20 +44,19 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
     grid->setColumnMinimumWidth(0, 220);
     grid->setColumnStretch(1, 1);
 
-    auto* beruf =
-        makeTextBox(b, QStringLiteral("txtV1Ausb"), QStringLiteral("Ausbildungsberuf"), Mandatory::Yes);
+    auto* beruf = makeTextBox(b, control::txtV1Ausb, QStringLiteral("Ausbildungsberuf"), Mandatory::Yes);
     grid->addWidget(makeLabel(b, QStringLiteral("Label2"), QStringLiteral("Ausbildungsberuf"), beruf), 0, 0);
     grid->addWidget(beruf, 0, 1);
 
-    auto* fach = makeTextBox(b, QStringLiteral("txtV1Fach"), QStringLiteral("Fachrichtung"));
+    auto* fach = makeTextBox(b, control::txtV1Fach, QStringLiteral("Fachrichtung"));
     grid->addWidget(makeLabel(b, QStringLiteral("Label3"), QStringLiteral("Fachrichtung"), fach), 1, 0);
     grid->addWidget(fach, 1, 1);
 
     auto* frame = makeFrame(b, QStringLiteral("Frame1"), QStringLiteral("Ausbildungsdauer"), Mandatory::Yes);
     auto* options = new QHBoxLayout(frame);
-    auto* dauer42 = makeOption(frame, QStringLiteral("optV1Ad1"), QStringLiteral("3 1/2 Jahre"));
-    auto* dauer36 = makeOption(frame, QStringLiteral("optV1Ad2"), QStringLiteral("3 Jahre"));
-    auto* dauer24 = makeOption(frame, QStringLiteral("optV1Ad3"), QStringLiteral("2 Jahre"));
+    auto* dauer42 = makeOption(frame, control::optV1Ad1, QStringLiteral("3 1/2 Jahre"));
+    auto* dauer36 = makeOption(frame, control::optV1Ad2, QStringLiteral("3 Jahre"));
+    auto* dauer24 = makeOption(frame, control::optV1Ad3, QStringLiteral("2 Jahre"));
     options->addWidget(dauer42);
     options->addWidget(dauer36);
     options->addWidget(dauer24);
@@ -65,8 +65,8 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
     grid->addWidget(dauerLabel, 2, 0, Qt::AlignVCenter);
     grid->addWidget(frame, 2, 1);
 
-    auto* verkuerzung = makeTextBox(b, QStringLiteral("txtV1Ausbdauer"),
-                                    QStringLiteral("Verkürzung um Monate"), Mandatory::No, 5);
+    auto* verkuerzung =
+        makeTextBox(b, control::txtV1Ausbdauer, QStringLiteral("Verkürzung um Monate"), Mandatory::No, 5);
     verkuerzung->setFixedWidth(60);
     grid->addWidget(makeLabel(b, QStringLiteral("Label5"), QStringLiteral("Verkürzung um "), verkuerzung), 3,
                     0);
@@ -84,17 +84,17 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
     grundHeading->setProperty("role", QStringLiteral("heading"));
     grid->addWidget(grundHeading, 4, 0, 1, 2);
     const struct {
-        const char* field;
+        QString field;
         const char* label;
         QString caption;
     } reasons[] = {
-        {"txtV1Grund1", "Label8", QStringLiteral("vorherige Berufsausbildung als:")},
-        {"txtV1Grund2", "Label9", QStringLiteral("berufliche Vorbildung in:")},
-        {"txtV1Grund3", "Label10", QStringLiteral("Schulabschluss:")},
+        {control::txtV1Grund1, "Label8", QStringLiteral("vorherige Berufsausbildung als:")},
+        {control::txtV1Grund2, "Label9", QStringLiteral("berufliche Vorbildung in:")},
+        {control::txtV1Grund3, "Label10", QStringLiteral("Schulabschluss:")},
     };
     QLineEdit* grund[3];
     for (int i = 0; i < 3; ++i) {
-        grund[i] = makeTextBox(b, QLatin1String(reasons[i].field), reasons[i].caption);
+        grund[i] = makeTextBox(b, reasons[i].field, reasons[i].caption);
         // Only a shortening opens them.
         grund[i]->setEnabled(false);
         grid->addWidget(makeLabel(b, QLatin1String(reasons[i].label), reasons[i].caption, grund[i]), 5 + i,
@@ -102,10 +102,8 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
         grid->addWidget(grund[i], 5 + i, 1);
     }
 
-    auto* von = makeTextBox(b, QStringLiteral("txtV1von"), QStringLiteral("Ausbildungsdauer von"),
-                            Mandatory::Yes, 10);
-    auto* bis = makeTextBox(b, QStringLiteral("txtV1bis"), QStringLiteral("Ausbildungsdauer bis"),
-                            Mandatory::Yes, 10);
+    auto* von = makeTextBox(b, control::txtV1von, QStringLiteral("Ausbildungsdauer von"), Mandatory::Yes, 10);
+    auto* bis = makeTextBox(b, control::txtV1bis, QStringLiteral("Ausbildungsdauer bis"), Mandatory::Yes, 10);
     von->setFixedWidth(110);
     bis->setFixedWidth(110);
     bis->setReadOnly(true);
@@ -147,7 +145,7 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
 }
 
 void frm3_Vertrag1::pickDate(const QDate& date) {
-    auto* von = findChild<QLineEdit*>(QStringLiteral("txtV1von"));
+    auto* von = findChild<QLineEdit*>(control::txtV1von);
     von->setText(formatDate(date));
     von->setFocus(Qt::OtherFocusReason);
     calendar_->hide();
@@ -160,14 +158,13 @@ void frm3_Vertrag1::replaceErrors(const QString& message) {
 }
 
 void frm3_Vertrag1::leftShortening() {
-    const QString message =
-        Vertrag1Rules::shorteningLeftMessage(fields().text(QStringLiteral("txtV1Ausbdauer")));
+    const QString message = Vertrag1Rules::shorteningLeftMessage(fields().text(control::txtV1Ausbdauer));
     if (!message.isEmpty())
         replaceErrors(message);
 }
 
 void frm3_Vertrag1::leftStartDate() {
-    const QString message = Vertrag1Rules::startDateLeftMessage(fields().text(QStringLiteral("txtV1von")));
+    const QString message = Vertrag1Rules::startDateLeftMessage(fields().text(control::txtV1von));
     if (!message.isEmpty())
         replaceErrors(message);
 }

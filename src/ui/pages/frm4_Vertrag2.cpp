@@ -1,5 +1,6 @@
 #include "ui/pages/frm4_Vertrag2.h"
 
+#include "core/ControlNames.h"
 #include "core/rules/Vertrag2Rules.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/pages/FormControls.h"
@@ -26,10 +27,6 @@ WizardPageSpec vertrag2Spec() {
     design.forwardPicture = QStringLiteral("weiter");
     design.forwardText = QStringLiteral("Weiter");
     return design;
-}
-
-QString numbered(const char* prefix, int n) {
-    return QLatin1String(prefix) + QString::number(n);
 }
 
 // Section captions in bold at the body's size: the page is full enough without larger type.
@@ -68,7 +65,7 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
     const QString probeTexts[] = {QStringLiteral("1 Monat"), QStringLiteral("2 Monate"),
                                   QStringLiteral("3 Monate"), QStringLiteral("4 Monate")};
     for (int n = 1; n <= 4; ++n) {
-        auto* option = makeOption(frame, numbered("optprobe", n), probeTexts[n - 1]);
+        auto* option = makeOption(frame, control::numbered(control::optprobe, n), probeTexts[n - 1]);
         options->addWidget(option);
         order << option;
     }
@@ -98,19 +95,18 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
     };
     for (int n = 1; n <= 4; ++n) {
         const auto& year = years[n - 1];
-        auto* field = makeTextBox(b, QStringLiteral("txtAJ%1V").arg(n),
-                                  QStringLiteral("Ausbildungsvergütung ") + year.text, Mandatory::Yes);
+        auto* field = makeTextBox(b, control::txtAJV(n), QStringLiteral("Ausbildungsvergütung ") + year.text,
+                                  Mandatory::Yes);
         field->setFixedWidth(80);
         left->addWidget(caption(b, QLatin1String(year.label), year.text, field), n, 1);
         left->addWidget(field, n, 2);
         left->addWidget(caption(b, QLatin1String(year.euro), QStringLiteral("€")), n, 3);
         order << field;
     }
-    auto* taeglich = makeTextBox(b, QStringLiteral("txttaegl"),
-                                 QStringLiteral("regelmäßige tägl. Ausbildungszeit"), Mandatory::No, 5);
-    auto* woechentlich =
-        makeTextBox(b, QStringLiteral("txtwoechentl"),
-                    QStringLiteral("regelmäßige wöchentl. Ausbildungszeit"), Mandatory::Yes, 5);
+    auto* taeglich = makeTextBox(b, control::txttaegl, QStringLiteral("regelmäßige tägl. Ausbildungszeit"),
+                                 Mandatory::No, 5);
+    auto* woechentlich = makeTextBox(
+        b, control::txtwoechentl, QStringLiteral("regelmäßige wöchentl. Ausbildungszeit"), Mandatory::Yes, 5);
     taeglich->setFixedWidth(50);
     woechentlich->setFixedWidth(50);
     left->setRowMinimumHeight(5, 10);
@@ -147,12 +143,12 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
     const char* arbeitLabels[] = {"Label11", "Label14", "Label16", "Label18", "Label20"};
     for (int n = 1; n <= 5; ++n) {
         const QString row = QStringLiteral(" (Zeile %1)").arg(n);
-        auto* werk =
-            makeTextBox(b, numbered("txtuw", n), QStringLiteral("Urlaub Werktage") + row, Mandatory::Yes);
-        auto* arbeit =
-            makeTextBox(b, numbered("txtua", n), QStringLiteral("Urlaub Arbeitstage") + row, Mandatory::Yes);
-        auto* jahr =
-            makeTextBox(b, numbered("txtuj", n), QStringLiteral("Urlaub im Jahre") + row, Mandatory::Yes, 4);
+        auto* werk = makeTextBox(b, control::numbered(control::txtuw, n),
+                                 QStringLiteral("Urlaub Werktage") + row, Mandatory::Yes);
+        auto* arbeit = makeTextBox(b, control::numbered(control::txtua, n),
+                                   QStringLiteral("Urlaub Arbeitstage") + row, Mandatory::Yes);
+        auto* jahr = makeTextBox(b, control::numbered(control::txtuj, n),
+                                 QStringLiteral("Urlaub im Jahre") + row, Mandatory::Yes, 4);
         werk->setFixedWidth(40);
         arbeit->setFixedWidth(40);
         jahr->setFixedWidth(52);
@@ -178,8 +174,8 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
     otherHead->addStretch(1);
     page->addLayout(otherHead, 2, 0, 1, 2);
     for (int n = 1; n <= 2; ++n) {
-        auto* line =
-            makeTextBox(b, numbered("txtSV", n), QStringLiteral("sonstige Vereinbarungen Zeile %1").arg(n));
+        auto* line = makeTextBox(b, n == 1 ? control::txtSV1 : control::txtSV2,
+                                 QStringLiteral("sonstige Vereinbarungen Zeile %1").arg(n));
         page->addWidget(line, 2 + n, 0, 1, 2);
         order << line;
     }

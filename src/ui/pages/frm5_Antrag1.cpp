@@ -1,5 +1,6 @@
 #include "ui/pages/frm5_Antrag1.h"
 
+#include "core/ControlNames.h"
 #include "core/rules/Antrag1Rules.h"
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
@@ -68,9 +69,8 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     auto* top = new QGridLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->setVerticalSpacing(4);
-    QLineEdit* txtHWK = makeTextBox(b, QStringLiteral("txtHWK"), QStringLiteral("An die Handwerkskammer"));
-    QLineEdit* txtKH =
-        makeTextBox(b, QStringLiteral("txtKH"), QStringLiteral("über die Kreishandwerkerschaft"));
+    QLineEdit* txtHWK = makeTextBox(b, control::txtHWK, QStringLiteral("An die Handwerkskammer"));
+    QLineEdit* txtKH = makeTextBox(b, control::txtKH, QStringLiteral("über die Kreishandwerkerschaft"));
     QLabel* lblHWK = makeLabel(b, QStringLiteral("lblHWK"), QStringLiteral("An die Handwerkskammer"), txtHWK);
     QLabel* lblKH =
         makeLabel(b, QStringLiteral("lblKH"), QStringLiteral("über die Kreishandwerkerschaft"), txtKH);
@@ -97,12 +97,12 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     QGroupBox* trainer = makeFrame(b, QStringLiteral("fraAusbilder"), QStringLiteral("Ausbilder"));
     QGridLayout* tg = tightGrid(trainer);
     QLineEdit* txtAusbNam =
-        makeTextBox(trainer, QStringLiteral("txtAusbNam"), QStringLiteral("Name, Vorname"), Mandatory::Yes);
+        makeTextBox(trainer, control::txtAusbNam, QStringLiteral("Name, Vorname"), Mandatory::Yes);
     tg->addWidget(
         makeLabel(trainer, QStringLiteral("lblAusbNam"), QStringLiteral("Name, Vorname"), txtAusbNam), 0, 0);
     tg->addWidget(txtAusbNam, 0, 1, 1, 2);
     QLineEdit* txtAusbGeb =
-        makeTextBox(trainer, QStringLiteral("txtAusbGeb"), QStringLiteral("geb. am"), Mandatory::Yes);
+        makeTextBox(trainer, control::txtAusbGeb, QStringLiteral("geb. am"), Mandatory::Yes);
     txtAusbGeb->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
     txtAusbGeb->setFixedWidth(96);
     ClickLabel* imgKalender = makeCalendarPicture(trainer, QStringLiteral("imgKalender"));
@@ -115,7 +115,7 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
                   0);
     tg->addLayout(dateRow, 1, 1);
     QLineEdit* txtAusbGebName =
-        makeTextBox(trainer, QStringLiteral("txtAusbGebName"), QStringLiteral("ggf. Geburtsname"));
+        makeTextBox(trainer, control::txtAusbGebName, QStringLiteral("ggf. Geburtsname"));
     QLabel* lblAusbGebName = makeLabel(trainer, QStringLiteral("lblAusbGebName"),
                                        QStringLiteral("ggf. Geburtsname"), txtAusbGebName);
     lblAusbGebName->setWordWrap(false);
@@ -126,8 +126,8 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     auto* genus = new QVBoxLayout(frameGenus);
     genus->setContentsMargins(8, 0, 8, 2);
     genus->setSpacing(0);
-    QRadioButton* optW = makeOption(frameGenus, QStringLiteral("optW"), QStringLiteral("weiblich"));
-    QRadioButton* optM = makeOption(frameGenus, QStringLiteral("optM"), QStringLiteral("männlich"));
+    QRadioButton* optW = makeOption(frameGenus, control::optW, QStringLiteral("weiblich"));
+    QRadioButton* optM = makeOption(frameGenus, control::optM, QStringLiteral("männlich"));
     genus->addWidget(optW, 0, Qt::AlignLeft);
     genus->addWidget(optM, 0, Qt::AlignLeft);
     tg->addWidget(frameGenus, 1, 2, 2, 1);
@@ -137,18 +137,18 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     // Company figures.
     QGroupBox* company = makeFrame(b, QStringLiteral("fraBetriebsdaten"), QStringLiteral("Betriebsdaten"));
     QGridLayout* cg = tightGrid(company);
-    QLineEdit* txtJahr = addFigure(cg, company, QStringLiteral("txtJahr"), QStringLiteral("Jahr"));
+    QLineEdit* txtJahr = addFigure(cg, company, control::txtJahr, QStringLiteral("Jahr"));
     QLineEdit* txtAnzahlB =
-        addFigure(cg, company, QStringLiteral("txtAnzahlB"),
+        addFigure(cg, company, control::txtAnzahlB,
                   QStringLiteral("Anzahl der Beschäftigten einschl. Inhaber und Auszubildende"));
     QLineEdit* txtAnzahlFach =
-        addFigure(cg, company, QStringLiteral("txtAnzahlFach"),
+        addFigure(cg, company, control::txtAnzahlFach,
                   QStringLiteral("davon Fachkräfte im Ausbildungsberuf (einschl. Meister)"));
     QLineEdit* txtAnzahlAzubi = addFigure(
-        cg, company, QStringLiteral("txtAnzahlAzubi"),
+        cg, company, control::txtAnzahlAzubi,
         QStringLiteral("Zahl der vor diesem Vertragsabschluss bereits bestehenden Ausbildungsverhältnisse im "
                        "Ausbildungsberuf"));
-    QCheckBox* chkBOeffentl = makeCheckBox(company, QStringLiteral("chkBOeffentl"),
+    QCheckBox* chkBOeffentl = makeCheckBox(company, control::chkBOeffentl,
                                            QStringLiteral("Wir sind ein Betrieb des öffentlichen Dienstes"));
     cg->addWidget(chkBOeffentl, nextRow(cg), 0, 1, 2, Qt::AlignLeft);
     cg->setColumnStretch(0, 1);
@@ -165,10 +165,9 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
                                        QStringLiteral("Staatsangehörigkeit"), Mandatory::Yes);
     QGridLayout* ng = tightGrid(nationality);
     QCheckBox* chkStaatDeutsch =
-        makeCheckBox(nationality, QStringLiteral("chkStaatDeutsch"), QStringLiteral("deutsch"));
-    QCheckBox* chkStaatUnbek =
-        makeCheckBox(nationality, QStringLiteral("chkStaatUnbek"), QStringLiteral("unbekannt"));
-    QLineEdit* txtStaat = makeTextBox(nationality, QStringLiteral("txtStaat"), QStringLiteral("andere:"));
+        makeCheckBox(nationality, control::chkStaatDeutsch, QStringLiteral("deutsch"));
+    QCheckBox* chkStaatUnbek = makeCheckBox(nationality, control::chkStaatUnbek, QStringLiteral("unbekannt"));
+    QLineEdit* txtStaat = makeTextBox(nationality, control::txtStaat, QStringLiteral("andere:"));
     ng->addWidget(chkStaatDeutsch, 0, 0);
     ng->addWidget(chkStaatUnbek, 0, 1);
     ng->addWidget(makeLabel(nationality, QStringLiteral("lblStaat"), QStringLiteral("andere:"), txtStaat), 1,
@@ -182,7 +181,7 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     auto* fg = new QVBoxLayout(Frame1);
     fg->setContentsMargins(8, 2, 8, 4);
     fg->setSpacing(0);
-    QRadioButton* optArztJa = makeOption(Frame1, QStringLiteral("optArztJa"), QStringLiteral("ja"));
+    QRadioButton* optArztJa = makeOption(Frame1, control::optArztJa, QStringLiteral("ja"));
     ClickLabel* imgFrage = makeHintPicture(Frame1, QStringLiteral("imgFrage"),
                                            QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"));
     auto* jaRow = new QHBoxLayout;
@@ -192,7 +191,7 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     fg->addLayout(jaRow);
     addNote(fg, Frame1, QStringLiteral("lblArztJa"),
             QStringLiteral("(muss beigefügt sein, wenn noch nicht 18 Jahre alt)"));
-    QRadioButton* optArztNein = makeOption(Frame1, QStringLiteral("optArztNein"), QStringLiteral("nein"));
+    QRadioButton* optArztNein = makeOption(Frame1, control::optArztNein, QStringLiteral("nein"));
     fg->addWidget(optArztNein, 0, Qt::AlignLeft);
     addNote(fg, Frame1, QStringLiteral("lblArztNein"),
             QStringLiteral("(nicht beigefügt, da volljährig bei Beginn der Ausbildung)"));
@@ -205,9 +204,9 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
                   QStringLiteral("Der Lehrling (Auszubildende/r) besucht künftig die Berufsschule:")),
         0, 0, 1, 2);
     QLineEdit* txtBSchuleName =
-        makeTextBox(apprentice, QStringLiteral("txtBSchuleName"), QStringLiteral("Berufsschule Name"));
+        makeTextBox(apprentice, control::txtBSchuleName, QStringLiteral("Berufsschule Name"));
     QLineEdit* txtBSchuleOrt =
-        makeTextBox(apprentice, QStringLiteral("txtBSchuleOrt"), QStringLiteral("Berufsschule Ort"));
+        makeTextBox(apprentice, control::txtBSchuleOrt, QStringLiteral("Berufsschule Ort"));
     school->addWidget(
         makeLabel(apprentice, QStringLiteral("lblBSchuleName"), QStringLiteral("Name"), txtBSchuleName), 1,
         0);

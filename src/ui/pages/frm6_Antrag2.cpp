@@ -2,6 +2,7 @@
 
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
+#include "core/ControlNames.h"
 #include "core/RecordTransfer.h"
 #include "core/rules/Antrag2Rules.h"
 #include "refdata/Paths.h"
@@ -143,12 +144,11 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
             "ist"),
     };
     for (int i = 0; i < 5; ++i) {
-        QRadioButton* o = option(Frame3, QStringLiteral("optSch%1").arg(i + 1));
+        QRadioButton* o = option(Frame3, control::numbered(control::optSch, i + 1));
         addChoice(sg, o, schools[i]);
         order << o;
     }
-    QLineEdit* txtAKlasse =
-        makeTextBox(Frame3, QStringLiteral("txtAKlasse"), QStringLiteral("Abgangsklasse"));
+    QLineEdit* txtAKlasse = makeTextBox(Frame3, control::txtAKlasse, QStringLiteral("Abgangsklasse"));
     txtAKlasse->setFixedWidth(80);
     auto* klasse = new QHBoxLayout;
     klasse->addWidget(
@@ -175,7 +175,7 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
         QStringLiteral("sonstige berufliche Schule (z.B. Handelsschule, Fachoberschule)"),
     };
     for (int i = 0; i < 7; ++i) {
-        QCheckBox* c = box(measures, QStringLiteral("chkBV%1").arg(i + 1));
+        QCheckBox* c = box(measures, control::numbered(control::chkBV, i + 1));
         addChoice(mg, c, measureTexts[i], i == 0 ? measuresNote : nullptr);
         order << c;
     }
@@ -185,25 +185,24 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
     QGroupBox* previous =
         makeGroup(b, QStringLiteral("fraVorausbildung"), QStringLiteral("Vorausgegangene Berufsausbildung"));
     QGridLayout* pg = grid(previous);
-    QCheckBox* chkVorBA1 = box(previous, QStringLiteral("chkVorBA1"));
+    QCheckBox* chkVorBA1 = box(previous, control::numbered(control::chkVorBA, 1));
     addChoice(pg, chkVorBA1, QStringLiteral("keine"),
               makeNote(previous, QStringLiteral("(Mehrfachnennungen möglich)")));
     order << chkVorBA1;
     struct Previous {
-        const char* box;
+        int box;
         const char* text;
-        const char* asWhat;
+        QString asWhat;
     };
     const Previous previousItems[] = {
-        {"chkVorBA2", "abgeschlossene betriebliche Berufsausbildung als", "txtAbgschlBAb"},
-        {"chkVorBA3", "abgebrochene betriebliche Berufsausbildung als", "txtAbgebrBAb"},
-        {"chkVorBA4", "abgeschlossene Berufsausbildung in schulischer Form mit Abschluss als",
-         "txtAbgschlBAs"},
+        {2, "abgeschlossene betriebliche Berufsausbildung als", control::txtAbgschlBAb},
+        {3, "abgebrochene betriebliche Berufsausbildung als", control::txtAbgebrBAb},
+        {4, "abgeschlossene Berufsausbildung in schulischer Form mit Abschluss als", control::txtAbgschlBAs},
     };
     for (const Previous& p : previousItems) {
-        QCheckBox* c = box(previous, QString::fromLatin1(p.box));
+        QCheckBox* c = box(previous, control::numbered(control::chkVorBA, p.box));
         const QString text = QString::fromUtf8(p.text);
-        QLineEdit* asWhat = makeTextBox(previous, QString::fromLatin1(p.asWhat), text, Mandatory::Yes);
+        QLineEdit* asWhat = makeTextBox(previous, p.asWhat, text, Mandatory::Yes);
         // Showing and hiding the box must not make the rows below jump.
         QSizePolicy policy = asWhat->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -216,8 +215,8 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
     // Training year of entry.
     auto* entry = new QHBoxLayout;
     entry->setContentsMargins(4, 4, 0, 0);
-    QLineEdit* txtAJ = makeTextBox(b, QStringLiteral("txtAJ"), QStringLiteral("Eintritt ins Ausbildungsjahr"),
-                                   Mandatory::Yes);
+    QLineEdit* txtAJ =
+        makeTextBox(b, control::txtAJ, QStringLiteral("Eintritt ins Ausbildungsjahr"), Mandatory::Yes);
     txtAJ->setFixedWidth(32);
     txtAJ->setAlignment(Qt::AlignCenter);
     entry->addWidget(makeLabel(b, QStringLiteral("lblAJ"), QStringLiteral("Eintritt ins"), txtAJ));
@@ -233,9 +232,9 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
                                   QStringLiteral("Öffentliche Förderung des Ausbildungsverhältnisses"));
     QGridLayout* fg = grid(Frame4);
     fg->addWidget(makeNote(Frame4, QStringLiteral("(monatlich, regelmäßig, > 50 % der Kosten)")), 0, 0, 1, 3);
-    QRadioButton* optOeffFoeN = option(Frame4, QStringLiteral("optOeffFoeN"));
+    QRadioButton* optOeffFoeN = option(Frame4, control::optOeffFoeN);
     addChoice(fg, optOeffFoeN, QStringLiteral("keine, da überwiegend betriebliche Finanzierung"));
-    QRadioButton* optOeffFoeJ = option(Frame4, QStringLiteral("optOeffFoeJ"));
+    QRadioButton* optOeffFoeJ = option(Frame4, control::optOeffFoeJ);
     addChoice(fg, optOeffFoeJ, QStringLiteral("ja, und zwar durch:"));
     order << optOeffFoeN << optOeffFoeJ;
     const QString fundingTexts[] = {
@@ -254,7 +253,7 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
     bodies->setVerticalSpacing(1);
     bodies->setColumnStretch(1, 1);
     for (int i = 0; i < 3; ++i) {
-        QCheckBox* c = box(Frame4, QStringLiteral("chkOeffFoe%1").arg(i + 1));
+        QCheckBox* c = box(Frame4, control::numbered(control::chkOeffFoe, i + 1));
         addChoice(bodies, c, fundingTexts[i]);
         order << c;
     }
@@ -275,7 +274,7 @@ void frm6_Antrag2::proceed() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.overwritePrompt = true;
-    request.initialFolder = GetSpecialFolder(kFolderAppData) + QStringLiteral("/LEMO/vertrag");
+    request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
     request.proposedName = safeFileName(SoZeEntf(record.AzubiDaten.at(0)) + u'-' + record.AzubiDaten.at(5) +
                                         QStringLiteral(".lemo"));
     const std::optional<QString> path = runFileDialog(this, request);

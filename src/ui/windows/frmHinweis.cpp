@@ -1,5 +1,6 @@
 #include "ui/windows/frmHinweis.h"
 
+#include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "ui/controls/RtfReader.h"
@@ -13,18 +14,17 @@ namespace lemo {
 const FieldHintSpec& fieldHintSpec(FieldHint hint) {
     static const FieldHintSpec table[] = {
         {QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"), QStringLiteral("g_vert.rtf"),
-         QStringLiteral("(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
-                        "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist.")},
+         failure::HinweisVertreter},
         {QStringLiteral("Hinweise zum Feld 'Verkürzung'"), QStringLiteral("verk.rtf"),
-         QStringLiteral("(Fehler 32) Fehler beim Einlesen der Hinweisdatei!")},
+         failure::HinweisVerkuerzung},
         {QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"), QStringLiteral("urlaub.rtf"),
-         QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!")},
+         failure::HinweisUrlaub},
         {QStringLiteral("Hinweise zum Feld 'sonstige Vereinbarungen'"), QStringLiteral("sonst.rtf"),
-         QStringLiteral("(Fehler 34) Fehler beim Einlesen der Hinweisdatei!")},
+         failure::HinweisSonstiges},
         {QStringLiteral("Hinweise zum Feld 'Ausbildungsvergütung'"), QStringLiteral("averg.rtf"),
-         QStringLiteral("(Fehler 35) Fehler beim Einlesen der Hinweisdatei!")},
+         failure::HinweisVerguetung},
         {QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"), QStringLiteral("arzt.rtf"),
-         QStringLiteral("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!")},
+         failure::HinweisArzt},
     };
     return table[static_cast<int>(hint)];
 }

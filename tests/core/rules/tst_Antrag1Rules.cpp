@@ -10,11 +10,12 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kDateLines =
-    s("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 
 struct Fixture : RulesFixture<> {
     Fixture() : RulesFixture(makeAntrag1Rules) { today = QDate(2008, 8, 1); }
@@ -22,71 +23,71 @@ struct Fixture : RulesFixture<> {
 
     // A page that passes every check.
     void fillValid() {
-        f.setText(s("txtAusbNam"), s("Meister, Max"));
-        f.setText(s("txtAusbGeb"), s("15.04.1960"));
-        f.setState(s("optM"), 1);
-        f.setText(s("txtJahr"), s("2008"));
-        f.setText(s("txtAnzahlB"), s("12"));
-        f.setText(s("txtAnzahlFach"), s("4"));
-        f.setText(s("txtAnzahlAzubi"), s("2"));
-        f.setState(s("optArztJa"), 1);
-        f.setState(s("chkStaatDeutsch"), 1);
+        f.setText(u"txtAusbNam"_s, u"Meister, Max"_s);
+        f.setText(u"txtAusbGeb"_s, u"15.04.1960"_s);
+        f.setState(u"optM"_s, 1);
+        f.setText(u"txtJahr"_s, u"2008"_s);
+        f.setText(u"txtAnzahlB"_s, u"12"_s);
+        f.setText(u"txtAnzahlFach"_s, u"4"_s);
+        f.setText(u"txtAnzahlAzubi"_s, u"2"_s);
+        f.setState(u"optArztJa"_s, 1);
+        f.setState(u"chkStaatDeutsch"_s, 1);
     }
 };
 
 } // namespace
 
-class Antrag1RulesTest : public QObject {
+class tst_Antrag1Rules : public QObject {
     Q_OBJECT
 
 private slots:
     void activationFillsChamberTrainerAndYear() {
         Fixture fx;
-        fx.settings.IniDaten[1] = s("Handwerkskammer Musterstadt");
-        fx.pages.page(1).setText(s("txtFirmaAusb"), s("Beispiel, Berta"));
-        fx.f.setText(s("txtAusbNam"), s("auf dieser Seite geändert"));
+        fx.settings.IniDaten[1] = u"Handwerkskammer Musterstadt"_s;
+        fx.pages.page(1).setText(u"txtFirmaAusb"_s, u"Beispiel, Berta"_s);
+        fx.f.setText(u"txtAusbNam"_s, u"auf dieser Seite geändert"_s);
         fx.rules->activated();
-        QCOMPARE(fx.f.text(s("txtHWK")), s("Handwerkskammer Musterstadt"));
-        QCOMPARE(fx.f.text(s("txtAusbNam")), s("Beispiel, Berta"));
-        QCOMPARE(fx.f.text(s("txtJahr")), s("2008"));
+        QCOMPARE(fx.f.text(u"txtHWK"_s), u"Handwerkskammer Musterstadt"_s);
+        QCOMPARE(fx.f.text(u"txtAusbNam"_s), u"Beispiel, Berta"_s);
+        QCOMPARE(fx.f.text(u"txtJahr"_s), u"2008"_s);
 
         // A chamber the user typed stays; the trainer follows the company page again.
-        fx.f.setText(s("txtHWK"), s("HWK Anderswo"));
-        fx.pages.page(1).setText(s("txtFirmaAusb"), s("Neu, Nora"));
+        fx.f.setText(u"txtHWK"_s, u"HWK Anderswo"_s);
+        fx.pages.page(1).setText(u"txtFirmaAusb"_s, u"Neu, Nora"_s);
         fx.today = QDate(2011, 1, 3);
         fx.rules->activated();
-        QCOMPARE(fx.f.text(s("txtHWK")), s("HWK Anderswo"));
-        QCOMPARE(fx.f.text(s("txtAusbNam")), s("Neu, Nora"));
-        QCOMPARE(fx.f.text(s("txtJahr")), s("2011"));
+        QCOMPARE(fx.f.text(u"txtHWK"_s), u"HWK Anderswo"_s);
+        QCOMPARE(fx.f.text(u"txtAusbNam"_s), u"Neu, Nora"_s);
+        QCOMPARE(fx.f.text(u"txtJahr"_s), u"2011"_s);
     }
 
     void emptyPage_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QStringList>("expected");
-        const QStringList strict{s("'Name, Vorname' fehlt"),
-                                 s("'Geburtsdatum' fehlt"),
-                                 s("'Geschlecht' fehlt"),
-                                 s("'Betriebsdaten' fehlen oder nicht vollständig"),
-                                 s("'Ärztliche Untersuchung beigefügt' fehlt"),
-                                 s("'Staatsangehörigkeit' fehlt")};
-        const QStringList always{s("'Ärztliche Untersuchung beigefügt' fehlt"),
-                                 s("'Staatsangehörigkeit' fehlt")};
+        const QStringList strict{u"'Name, Vorname' fehlt"_s,
+                                 u"'Geburtsdatum' fehlt"_s,
+                                 u"'Geschlecht' fehlt"_s,
+                                 u"'Betriebsdaten' fehlen oder nicht vollständig"_s,
+                                 u"'Ärztliche Untersuchung beigefügt' fehlt"_s,
+                                 u"'Staatsangehörigkeit' fehlt"_s};
+        const QStringList always{u"'Ärztliche Untersuchung beigefügt' fehlt"_s,
+                                 u"'Staatsangehörigkeit' fehlt"_s};
         QTest::newRow("ordinary") << QString() << QString() << strict;
-        QTest::newRow("ruva") << s("ruva") << QString() << strict;
-        QTest::newRow("intern") << s("intern") << QString() << always;
-        QTest::newRow("ruvaintern") << s("ruvaintern") << QString() << always;
-        QTest::newRow("ruva with a blank is no ordinary mode") << s("ruva ") << QString() << always;
+        QTest::newRow("ruva") << u"ruva"_s << QString() << strict;
+        QTest::newRow("intern") << u"intern"_s << QString() << always;
+        QTest::newRow("ruvaintern") << u"ruvaintern"_s << QString() << always;
+        QTest::newRow("ruva with a blank is no ordinary mode") << u"ruva "_s << QString() << always;
         QTest::newRow("intern, birth date no date")
-            << s("intern") << s("im Sommer") << (QStringList{kDateLines} + always);
+            << u"intern"_s << u"im Sommer"_s << (QStringList{kDateLines} + always);
         QTest::newRow("ordinary, birth date no date")
-            << QString() << s("31.02.1960")
-            << QStringList{s("'Name, Vorname' fehlt"),
+            << QString() << u"31.02.1960"_s
+            << QStringList{u"'Name, Vorname' fehlt"_s,
                            kDateLines,
-                           s("'Geschlecht' fehlt"),
-                           s("'Betriebsdaten' fehlen oder nicht vollständig"),
-                           s("'Ärztliche Untersuchung beigefügt' fehlt"),
-                           s("'Staatsangehörigkeit' fehlt")};
+                           u"'Geschlecht' fehlt"_s,
+                           u"'Betriebsdaten' fehlen oder nicht vollständig"_s,
+                           u"'Ärztliche Untersuchung beigefügt' fehlt"_s,
+                           u"'Staatsangehörigkeit' fehlt"_s};
     }
     void emptyPage() {
         QFETCH(QString, mode);
@@ -94,7 +95,7 @@ private slots:
         QFETCH(QStringList, expected);
         Fixture fx;
         fx.settings.IniDaten[13] = mode;
-        fx.f.setText(s("txtAusbGeb"), birth);
+        fx.f.setText(u"txtAusbGeb"_s, birth);
         QCOMPARE(fx.rules->forwardChecks(), expected);
     }
 
@@ -110,21 +111,21 @@ private slots:
         QTest::addColumn<QString>("skilled");
         QTest::addColumn<QString>("trainees");
         QTest::addColumn<QString>("expected");
-        const QString missing = s("'Betriebsdaten' fehlen oder nicht vollständig");
-        const QString inconsistent = s("'Betriebsdaten' unstimmig!");
-        QTest::newRow("5 5 0") << s("2008") << s("5") << s("5") << s("0") << QString();
-        QTest::newRow("5 6 0") << s("2008") << s("5") << s("6") << s("0") << inconsistent;
-        QTest::newRow("5 0 6") << s("2008") << s("5") << s("0") << s("6") << inconsistent;
-        QTest::newRow("5 5 5") << s("2008") << s("5") << s("5") << s("5") << QString();
+        const QString missing = u"'Betriebsdaten' fehlen oder nicht vollständig"_s;
+        const QString inconsistent = u"'Betriebsdaten' unstimmig!"_s;
+        QTest::newRow("5 5 0") << u"2008"_s << u"5"_s << u"5"_s << u"0"_s << QString();
+        QTest::newRow("5 6 0") << u"2008"_s << u"5"_s << u"6"_s << u"0"_s << inconsistent;
+        QTest::newRow("5 0 6") << u"2008"_s << u"5"_s << u"0"_s << u"6"_s << inconsistent;
+        QTest::newRow("5 5 5") << u"2008"_s << u"5"_s << u"5"_s << u"5"_s << QString();
         QTest::newRow("leading numbers 10 Leute, 9")
-            << s("2008") << s("10 Leute") << s("9") << s("9") << QString();
-        QTest::newRow("no number counts 0") << s("2008") << s("viele") << s("1") << s("0") << inconsistent;
-        QTest::newRow("year is only present") << s("x") << s("5") << s("5") << s("0") << QString();
-        QTest::newRow("year empty") << QString() << s("5") << s("5") << s("0") << missing;
-        QTest::newRow("staff empty") << s("2008") << QString() << s("5") << s("0") << missing;
-        QTest::newRow("skilled empty") << s("2008") << s("5") << QString() << s("0") << missing;
+            << u"2008"_s << u"10 Leute"_s << u"9"_s << u"9"_s << QString();
+        QTest::newRow("no number counts 0") << u"2008"_s << u"viele"_s << u"1"_s << u"0"_s << inconsistent;
+        QTest::newRow("year is only present") << u"x"_s << u"5"_s << u"5"_s << u"0"_s << QString();
+        QTest::newRow("year empty") << QString() << u"5"_s << u"5"_s << u"0"_s << missing;
+        QTest::newRow("staff empty") << u"2008"_s << QString() << u"5"_s << u"0"_s << missing;
+        QTest::newRow("skilled empty") << u"2008"_s << u"5"_s << QString() << u"0"_s << missing;
         QTest::newRow("trainees empty, figures too high")
-            << s("2008") << s("1") << s("9") << QString() << missing;
+            << u"2008"_s << u"1"_s << u"9"_s << QString() << missing;
     }
     void companyFigures() {
         QFETCH(QString, year);
@@ -134,14 +135,14 @@ private slots:
         QFETCH(QString, expected);
         Fixture fx;
         fx.fillValid();
-        fx.f.setText(s("txtJahr"), year);
-        fx.f.setText(s("txtAnzahlB"), staff);
-        fx.f.setText(s("txtAnzahlFach"), skilled);
-        fx.f.setText(s("txtAnzahlAzubi"), trainees);
+        fx.f.setText(u"txtJahr"_s, year);
+        fx.f.setText(u"txtAnzahlB"_s, staff);
+        fx.f.setText(u"txtAnzahlFach"_s, skilled);
+        fx.f.setText(u"txtAnzahlAzubi"_s, trainees);
         QCOMPARE(fx.rules->forwardChecks(), expected.isEmpty() ? QStringList() : QStringList{expected});
 
         // The service version does not look at the figures at all.
-        fx.settings.IniDaten[13] = s("intern");
+        fx.settings.IniDaten[13] = u"intern"_s;
         QCOMPARE(fx.rules->forwardChecks(), QStringList());
     }
 
@@ -151,14 +152,14 @@ private slots:
         QTest::addColumn<QString>("rewritten");
         QTest::addColumn<bool>("fails");
         // Today is 01.08.2008.
-        QTest::newRow("12") << QString() << s("02.08.1995") << s("02.08.1995") << true;
-        QTest::newRow("13") << QString() << s("01.08.1995") << s("01.08.1995") << false;
-        QTest::newRow("110") << QString() << s("02.08.1897") << s("02.08.1897") << false;
-        QTest::newRow("111") << QString() << s("01.08.1897") << s("01.08.1897") << true;
+        QTest::newRow("12") << QString() << u"02.08.1995"_s << u"02.08.1995"_s << true;
+        QTest::newRow("13") << QString() << u"01.08.1995"_s << u"01.08.1995"_s << false;
+        QTest::newRow("110") << QString() << u"02.08.1897"_s << u"02.08.1897"_s << false;
+        QTest::newRow("111") << QString() << u"01.08.1897"_s << u"01.08.1897"_s << true;
         QTest::newRow("12 in the service version")
-            << s("intern") << s("02.08.1995") << s("02.08.1995") << true;
-        QTest::newRow("short form") << QString() << s("1.2.1970") << s("01.02.1970") << false;
-        QTest::newRow("short form, too young") << s("intern") << s("2.8.1995") << s("02.08.1995") << true;
+            << u"intern"_s << u"02.08.1995"_s << u"02.08.1995"_s << true;
+        QTest::newRow("short form") << QString() << u"1.2.1970"_s << u"01.02.1970"_s << false;
+        QTest::newRow("short form, too young") << u"intern"_s << u"2.8.1995"_s << u"02.08.1995"_s << true;
     }
     void trainerAge() {
         QFETCH(QString, mode);
@@ -168,94 +169,94 @@ private slots:
         Fixture fx;
         fx.settings.IniDaten[13] = mode;
         fx.fillValid();
-        fx.f.setText(s("txtAusbGeb"), birth);
+        fx.f.setText(u"txtAusbGeb"_s, birth);
         const QStringList errors = fx.rules->forwardChecks();
-        QCOMPARE(fx.f.text(s("txtAusbGeb")), rewritten);
-        QCOMPARE(errors, fails ? QStringList{s("'Geburtsdatum' Jahr korrekt?")} : QStringList());
+        QCOMPARE(fx.f.text(u"txtAusbGeb"_s), rewritten);
+        QCOMPARE(errors, fails ? QStringList{u"'Geburtsdatum' Jahr korrekt?"_s} : QStringList());
     }
 
     void nationalityAnswers_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("fails");
         QTest::newRow("none") << QString() << true;
-        QTest::newRow("deutsch") << s("chkStaatDeutsch") << false;
-        QTest::newRow("unbekannt") << s("chkStaatUnbek") << false;
-        QTest::newRow("andere") << s("txtStaat") << false;
+        QTest::newRow("deutsch") << u"chkStaatDeutsch"_s << false;
+        QTest::newRow("unbekannt") << u"chkStaatUnbek"_s << false;
+        QTest::newRow("andere") << u"txtStaat"_s << false;
     }
     void nationalityAnswers() {
         QFETCH(QString, control);
         QFETCH(bool, fails);
         Fixture fx;
         fx.fillValid();
-        fx.f.setState(s("chkStaatDeutsch"), 0);
-        if (control == s("txtStaat"))
-            fx.f.setText(control, s("österreichisch"));
+        fx.f.setState(u"chkStaatDeutsch"_s, 0);
+        if (control == u"txtStaat"_s)
+            fx.f.setText(control, u"österreichisch"_s);
         else if (!control.isEmpty())
             fx.f.setState(control, 1);
         QCOMPARE(fx.rules->forwardChecks(),
-                 fails ? QStringList{s("'Staatsangehörigkeit' fehlt")} : QStringList());
+                 fails ? QStringList{u"'Staatsangehörigkeit' fehlt"_s} : QStringList());
     }
 
     void medicalExamination_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("fails");
         QTest::newRow("none") << QString() << true;
-        QTest::newRow("ja") << s("optArztJa") << false;
-        QTest::newRow("nein") << s("optArztNein") << false;
+        QTest::newRow("ja") << u"optArztJa"_s << false;
+        QTest::newRow("nein") << u"optArztNein"_s << false;
     }
     void medicalExamination() {
         QFETCH(QString, option);
         QFETCH(bool, fails);
         Fixture fx;
         fx.fillValid();
-        fx.f.setState(s("optArztJa"), 0);
+        fx.f.setState(u"optArztJa"_s, 0);
         if (!option.isEmpty())
             fx.f.setState(option, 1);
         QCOMPARE(fx.rules->forwardChecks(),
-                 fails ? QStringList{s("'Ärztliche Untersuchung beigefügt' fehlt")} : QStringList());
+                 fails ? QStringList{u"'Ärztliche Untersuchung beigefügt' fehlt"_s} : QStringList());
     }
 
     void sexEitherOption() {
         Fixture fx;
         fx.fillValid();
-        fx.f.setState(s("optM"), 0);
-        QCOMPARE(fx.rules->forwardChecks(), QStringList{s("'Geschlecht' fehlt")});
-        fx.f.setState(s("optW"), 1);
+        fx.f.setState(u"optM"_s, 0);
+        QCOMPARE(fx.rules->forwardChecks(), QStringList{u"'Geschlecht' fehlt"_s});
+        fx.f.setState(u"optW"_s, 1);
         QCOMPARE(fx.rules->forwardChecks(), QStringList());
     }
 
     void nationalityInterlock() {
         Fixture fx;
         PageFields& f = fx.f;
-        f.setState(s("chkStaatDeutsch"), 1);
-        QVERIFY(!f.isEnabled(s("chkStaatUnbek")));
-        QVERIFY(!f.isEnabled(s("txtStaat")));
-        QVERIFY(f.isEnabled(s("chkStaatDeutsch")));
-        f.setState(s("chkStaatDeutsch"), 0);
-        QVERIFY(f.isEnabled(s("chkStaatUnbek")));
-        QVERIFY(f.isEnabled(s("txtStaat")));
+        f.setState(u"chkStaatDeutsch"_s, 1);
+        QVERIFY(!f.isEnabled(u"chkStaatUnbek"_s));
+        QVERIFY(!f.isEnabled(u"txtStaat"_s));
+        QVERIFY(f.isEnabled(u"chkStaatDeutsch"_s));
+        f.setState(u"chkStaatDeutsch"_s, 0);
+        QVERIFY(f.isEnabled(u"chkStaatUnbek"_s));
+        QVERIFY(f.isEnabled(u"txtStaat"_s));
 
-        f.setState(s("chkStaatUnbek"), 1);
-        QVERIFY(!f.isEnabled(s("chkStaatDeutsch")));
-        QVERIFY(!f.isEnabled(s("txtStaat")));
-        f.setState(s("chkStaatUnbek"), 0);
-        QVERIFY(f.isEnabled(s("chkStaatDeutsch")));
-        QVERIFY(f.isEnabled(s("txtStaat")));
+        f.setState(u"chkStaatUnbek"_s, 1);
+        QVERIFY(!f.isEnabled(u"chkStaatDeutsch"_s));
+        QVERIFY(!f.isEnabled(u"txtStaat"_s));
+        f.setState(u"chkStaatUnbek"_s, 0);
+        QVERIFY(f.isEnabled(u"chkStaatDeutsch"_s));
+        QVERIFY(f.isEnabled(u"txtStaat"_s));
 
-        f.setText(s("txtStaat"), s("polnisch"));
-        QVERIFY(!f.isEnabled(s("chkStaatDeutsch")));
-        QVERIFY(!f.isEnabled(s("chkStaatUnbek")));
-        f.setText(s("txtStaat"), QString());
-        QVERIFY(f.isEnabled(s("chkStaatDeutsch")));
-        QVERIFY(f.isEnabled(s("chkStaatUnbek")));
+        f.setText(u"txtStaat"_s, u"polnisch"_s);
+        QVERIFY(!f.isEnabled(u"chkStaatDeutsch"_s));
+        QVERIFY(!f.isEnabled(u"chkStaatUnbek"_s));
+        f.setText(u"txtStaat"_s, QString());
+        QVERIFY(f.isEnabled(u"chkStaatDeutsch"_s));
+        QVERIFY(f.isEnabled(u"chkStaatUnbek"_s));
 
         // The interlock only enables and disables: no value is touched.
-        f.setText(s("txtStaat"), s("polnisch"));
-        f.setState(s("chkStaatDeutsch"), 1);
-        QCOMPARE(f.text(s("txtStaat")), s("polnisch"));
-        QCOMPARE(f.state(s("chkStaatUnbek")), 0);
+        f.setText(u"txtStaat"_s, u"polnisch"_s);
+        f.setState(u"chkStaatDeutsch"_s, 1);
+        QCOMPARE(f.text(u"txtStaat"_s), u"polnisch"_s);
+        QCOMPARE(f.state(u"chkStaatUnbek"_s), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(Antrag1RulesTest)
+QTEST_GUILESS_MAIN(tst_Antrag1Rules)
 #include "tst_Antrag1Rules.moc"

@@ -9,6 +9,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,32 +22,32 @@ struct Fixture : RulesFixture<AzubiRules> {
             if (page().isVisible(name) != page().isVisible(AzubiRules::representativeBlock().first()))
                 return false; // never half shown
         }
-        return page().isVisible(s("txtAzubiGVName"));
+        return page().isVisible(u"txtAzubiGVName"_s);
     }
 };
 
 const QStringList kApprentice = {
-    s("txtAzubiName=Muster"), s("txtAzubiVorname=Max"), s("txtAzubiStr=Hauptstraße"), s("txtAzubiNr=5"),
-    s("txtAzubiPLZ=01067"),   s("txtAzubiOrt=Dresden"), s("txtAzubiGebD=15.03.2000"), s("optM=1"),
+    u"txtAzubiName=Muster"_s, u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Hauptstraße"_s, u"txtAzubiNr=5"_s,
+    u"txtAzubiPLZ=01067"_s,   u"txtAzubiOrt=Dresden"_s, u"txtAzubiGebD=15.03.2000"_s, u"optM=1"_s,
 };
 const QStringList kRepresentative = {
-    s("txtAzubiGVName=Muster, Eva"), s("txtAzubiGVStr=Hauptstraße"), s("txtAzubiGVNr=5"),
-    s("txtAzubiGVPLZ=01067"),        s("txtAzubiGVOrt=Dresden"),     s("txtAzubiGVTel=0351 123"),
+    u"txtAzubiGVName=Muster, Eva"_s, u"txtAzubiGVStr=Hauptstraße"_s, u"txtAzubiGVNr=5"_s,
+    u"txtAzubiGVPLZ=01067"_s,        u"txtAzubiGVOrt=Dresden"_s,     u"txtAzubiGVTel=0351 123"_s,
 };
 
 const QString kApprenticePlz =
-    s("Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.");
-const QString kRepName = s("'Name, Vorname gesetzlicher Vertreter' fehlt");
-const QString kRepStreet = s("'Straße gesetzlicher Vertreter' fehlt");
-const QString kRepNumber = s("'Hausnr. gesetzlicher Vertreter' fehlt");
-const QString kRepPostcode = s("'PLZ' gesetzlicher Vertreter fehlt");
-const QString kRepTown = s("'Ort' gesetzlicher Vertreter fehlt");
-const QString kRepPhone = s("'Telefon' gesetzlicher Vertreter fehlt");
+    u"Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein."_s;
+const QString kRepName = u"'Name, Vorname gesetzlicher Vertreter' fehlt"_s;
+const QString kRepStreet = u"'Straße gesetzlicher Vertreter' fehlt"_s;
+const QString kRepNumber = u"'Hausnr. gesetzlicher Vertreter' fehlt"_s;
+const QString kRepPostcode = u"'PLZ' gesetzlicher Vertreter fehlt"_s;
+const QString kRepTown = u"'Ort' gesetzlicher Vertreter fehlt"_s;
+const QString kRepPhone = u"'Telefon' gesetzlicher Vertreter fehlt"_s;
 const QString kRepPlz =
-    s("gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.");
-const QString kYear = s("'Geburtsdatum' Jahr korrekt?");
+    u"gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein."_s;
+const QString kYear = u"'Geburtsdatum' Jahr korrekt?"_s;
 const QString kDateFormat =
-    s("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 const QStringList kAllRepLines = {kRepName, kRepStreet, kRepNumber, kRepPostcode,
                                   kRepTown, kRepPhone,  kRepPlz};
 
@@ -76,97 +77,97 @@ void tst_AzubiRules::forwardChecks_data() {
     QTest::addColumn<QStringList>("assignments");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList allEmpty = {s("'Name' fehlt"),    s("'Vorname' fehlt"),      s("'Straße' fehlt"),
-                                  s("'Hausnr.' fehlt"), s("'PLZ' fehlt"),          kApprenticePlz,
-                                  s("'Ort' fehlt"),     s("'Geburtsdatum' fehlt"), s("'Geschlecht' fehlt")};
+    const QStringList allEmpty = {u"'Name' fehlt"_s,    u"'Vorname' fehlt"_s,      u"'Straße' fehlt"_s,
+                                  u"'Hausnr.' fehlt"_s, u"'PLZ' fehlt"_s,          kApprenticePlz,
+                                  u"'Ort' fehlt"_s,     u"'Geburtsdatum' fehlt"_s, u"'Geschlecht' fehlt"_s};
     const auto with = [](QStringList base, const QStringList& more) { return base + more; };
 
     QTest::newRow("all empty") << QString() << kToday << QStringList() << allEmpty;
-    QTest::newRow("all empty, intern") << s("intern") << kToday << QStringList() << allEmpty;
+    QTest::newRow("all empty, intern") << u"intern"_s << kToday << QStringList() << allEmpty;
     QTest::newRow("adult, complete") << QString() << kToday << kApprentice << QStringList();
-    QTest::newRow("female") << QString() << kToday << with(kApprentice, {s("optM=0"), s("optW=1")})
+    QTest::newRow("female") << QString() << kToday << with(kApprentice, {u"optM=0"_s, u"optW=1"_s})
                             << QStringList();
-    QTest::newRow("no gender") << QString() << kToday << with(kApprentice, {s("optM=0")})
-                               << QStringList{s("'Geschlecht' fehlt")};
+    QTest::newRow("no gender") << QString() << kToday << with(kApprentice, {u"optM=0"_s})
+                               << QStringList{u"'Geschlecht' fehlt"_s};
     QTest::newRow("blanks count as filled")
         << QString() << kToday
-        << with(kApprentice, {s("txtAzubiName= "), s("txtAzubiVorname= "), s("txtAzubiOrt= ")})
+        << with(kApprentice, {u"txtAzubiName= "_s, u"txtAzubiVorname= "_s, u"txtAzubiOrt= "_s})
         << QStringList();
     QTest::newRow("empty postcode: missing and invalid")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiPLZ=")})
-        << QStringList{s("'PLZ' fehlt"), kApprenticePlz};
+        << QString() << kToday << with(kApprentice, {u"txtAzubiPLZ="_s})
+        << QStringList{u"'PLZ' fehlt"_s, kApprenticePlz};
     QTest::newRow("postcode 4 digits")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiPLZ=0106")}) << QStringList{kApprenticePlz};
+        << QString() << kToday << with(kApprentice, {u"txtAzubiPLZ=0106"_s}) << QStringList{kApprenticePlz};
 
     // Age boundaries against today 15.03.2026.
     QTest::newRow("exactly 18: no representative")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=15.03.2008")}) << QStringList();
+        << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=15.03.2008"_s}) << QStringList();
     QTest::newRow("one day later, 17: representative required")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=16.03.2008")}) << kAllRepLines;
+        << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=16.03.2008"_s}) << kAllRepLines;
     QTest::newRow("17, representative complete")
-        << QString() << kToday << with(kApprentice, with({s("txtAzubiGebD=16.03.2008")}, kRepresentative))
+        << QString() << kToday << with(kApprentice, with({u"txtAzubiGebD=16.03.2008"_s}, kRepresentative))
         << QStringList();
     QTest::newRow("17, ruva: telephone required")
-        << s("ruva") << kToday
+        << u"ruva"_s << kToday
         << with(kApprentice,
-                with({s("txtAzubiGebD=16.03.2008")}, with(kRepresentative, {s("txtAzubiGVTel=")})))
+                with({u"txtAzubiGebD=16.03.2008"_s}, with(kRepresentative, {u"txtAzubiGVTel="_s})))
         << QStringList{kRepPhone};
     QTest::newRow("17, intern: telephone optional")
-        << s("intern") << kToday
+        << u"intern"_s << kToday
         << with(kApprentice,
-                with({s("txtAzubiGebD=16.03.2008")}, with(kRepresentative, {s("txtAzubiGVTel=")})))
+                with({u"txtAzubiGebD=16.03.2008"_s}, with(kRepresentative, {u"txtAzubiGVTel="_s})))
         << QStringList();
     QTest::newRow("17, intern, nothing entered")
-        << s("intern") << kToday << with(kApprentice, {s("txtAzubiGebD=16.03.2008")})
+        << u"intern"_s << kToday << with(kApprentice, {u"txtAzubiGebD=16.03.2008"_s})
         << QStringList{kRepName, kRepStreet, kRepNumber, kRepPostcode, kRepTown, kRepPlz};
     QTest::newRow("17, representative postcode 4 digits")
         << QString() << kToday
         << with(kApprentice,
-                with({s("txtAzubiGebD=16.03.2008")}, with(kRepresentative, {s("txtAzubiGVPLZ=0106")})))
+                with({u"txtAzubiGebD=16.03.2008"_s}, with(kRepresentative, {u"txtAzubiGVPLZ=0106"_s})))
         << QStringList{kRepPlz};
     QTest::newRow("adult, representative postcode invalid: not checked")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiGVPLZ=12")}) << QStringList();
+        << QString() << kToday << with(kApprentice, {u"txtAzubiGVPLZ=12"_s}) << QStringList();
     QTest::newRow("29 February, turns 18 on 28 February")
-        << QString() << QDate(2026, 2, 28) << with(kApprentice, {s("txtAzubiGebD=29.02.2008")})
+        << QString() << QDate(2026, 2, 28) << with(kApprentice, {u"txtAzubiGebD=29.02.2008"_s})
         << QStringList();
     QTest::newRow("29 February, still 17 on 27 February")
-        << QString() << QDate(2026, 2, 27) << with(kApprentice, {s("txtAzubiGebD=29.02.2008")})
+        << QString() << QDate(2026, 2, 27) << with(kApprentice, {u"txtAzubiGebD=29.02.2008"_s})
         << kAllRepLines;
 
     // Plausibility of the year.
-    QTest::newRow("12 years ago") << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=15.03.2014")})
+    QTest::newRow("12 years ago") << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=15.03.2014"_s})
                                   << with(kAllRepLines, {kYear});
     QTest::newRow("12 years ago, representative complete")
-        << QString() << kToday << with(kApprentice, with({s("txtAzubiGebD=15.03.2014")}, kRepresentative))
+        << QString() << kToday << with(kApprentice, with({u"txtAzubiGebD=15.03.2014"_s}, kRepresentative))
         << QStringList{kYear};
     QTest::newRow("13 today") << QString() << kToday
-                              << with(kApprentice, with({s("txtAzubiGebD=15.03.2013")}, kRepresentative))
+                              << with(kApprentice, with({u"txtAzubiGebD=15.03.2013"_s}, kRepresentative))
                               << QStringList();
     QTest::newRow("110 and 364 days")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=16.03.1915")}) << QStringList();
-    QTest::newRow("111") << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=15.03.1915")})
+        << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=16.03.1915"_s}) << QStringList();
+    QTest::newRow("111") << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=15.03.1915"_s})
                          << QStringList{kYear};
     QTest::newRow("born in the future")
-        << QString() << kToday << with(kApprentice, with({s("txtAzubiGebD=01.01.2030")}, kRepresentative))
+        << QString() << kToday << with(kApprentice, with({u"txtAzubiGebD=01.01.2030"_s}, kRepresentative))
         << QStringList{kYear};
 
     // Unreadable dates: no representative or year checks.
-    QTest::newRow("31.02.1990") << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=31.02.1990")})
+    QTest::newRow("31.02.1990") << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=31.02.1990"_s})
                                 << QStringList{kDateFormat};
     QTest::newRow("31.02.2014, would be a minor")
-        << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=31.02.2014")})
+        << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=31.02.2014"_s})
         << QStringList{kDateFormat};
-    QTest::newRow("text") << QString() << kToday << with(kApprentice, {s("txtAzubiGebD=gestern")})
+    QTest::newRow("text") << QString() << kToday << with(kApprentice, {u"txtAzubiGebD=gestern"_s})
                           << QStringList{kDateFormat};
 
     QTest::newRow("order of everything")
         << QString() << kToday
-        << QStringList{s("txtAzubiVorname=Max"), s("txtAzubiStr=Weg"), s("txtAzubiNr=1"),
-                       s("txtAzubiPLZ=123"),     s("txtAzubiOrt=Ort"), s("txtAzubiGebD=1.1.14"),
-                       s("txtAzubiGVName=Eva")}
-        << QStringList{s("'Name' fehlt"),
+        << QStringList{u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Weg"_s, u"txtAzubiNr=1"_s,
+                       u"txtAzubiPLZ=123"_s,     u"txtAzubiOrt=Ort"_s, u"txtAzubiGebD=1.1.14"_s,
+                       u"txtAzubiGVName=Eva"_s}
+        << QStringList{u"'Name' fehlt"_s,
                        kApprenticePlz,
-                       s("'Geschlecht' fehlt"),
+                       u"'Geschlecht' fehlt"_s,
                        kRepStreet,
                        kRepNumber,
                        kRepPostcode,
@@ -192,12 +193,12 @@ void tst_AzubiRules::forwardChecks() {
 void tst_AzubiRules::dateRewrite_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("short year of the last century") << s("1.2.90") << s("01.02.1990");
-    QTest::newRow("short year of this century") << s("5.6.07") << s("05.06.2007");
-    QTest::newRow("four-digit year") << s("1.2.1990") << s("01.02.1990");
-    QTest::newRow("blanks around") << s(" 01.02.1990 ") << s("01.02.1990");
-    QTest::newRow("already in form") << s("24.12.1999") << s("24.12.1999");
-    QTest::newRow("no date: kept") << s("31.02.1990") << s("31.02.1990");
+    QTest::newRow("short year of the last century") << u"1.2.90"_s << u"01.02.1990"_s;
+    QTest::newRow("short year of this century") << u"5.6.07"_s << u"05.06.2007"_s;
+    QTest::newRow("four-digit year") << u"1.2.1990"_s << u"01.02.1990"_s;
+    QTest::newRow("blanks around") << u" 01.02.1990 "_s << u"01.02.1990"_s;
+    QTest::newRow("already in form") << u"24.12.1999"_s << u"24.12.1999"_s;
+    QTest::newRow("no date: kept") << u"31.02.1990"_s << u"31.02.1990"_s;
     QTest::newRow("empty: kept") << QString() << QString();
 }
 
@@ -206,17 +207,17 @@ void tst_AzubiRules::dateRewrite() {
     QFETCH(QString, shown);
     Fixture f;
     f.set(kApprentice);
-    f.page().setText(s("txtAzubiGebD"), typed);
+    f.page().setText(u"txtAzubiGebD"_s, typed);
     f.rules->forwardChecks();
-    QCOMPARE(f.page().text(s("txtAzubiGebD")), shown);
+    QCOMPARE(f.page().text(u"txtAzubiGebD"_s), shown);
 }
 
 void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative_data() {
     QTest::addColumn<QString>("birthDate");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("exactly 18") << s("15.03.2008") << false;
-    QTest::newRow("adult, short form") << s("1.2.90") << false;
-    QTest::newRow("17") << s("16.03.2008") << true;
+    QTest::newRow("exactly 18") << u"15.03.2008"_s << false;
+    QTest::newRow("adult, short form") << u"1.2.90"_s << false;
+    QTest::newRow("17") << u"16.03.2008"_s << true;
 }
 
 void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative() {
@@ -224,7 +225,7 @@ void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative() {
     QFETCH(bool, kept);
     Fixture f;
     f.set(kApprentice + kRepresentative);
-    f.page().setText(s("txtAzubiGebD"), birthDate);
+    f.page().setText(u"txtAzubiGebD"_s, birthDate);
     QCOMPARE(f.rules->forwardChecks(), QStringList());
     f.rules->forwardAccepted();
     for (const QString& a : kRepresentative) {
@@ -232,17 +233,17 @@ void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative() {
         QCOMPARE(f.page().text(name), kept ? value : QString());
     }
     // The apprentice's own fields stay.
-    QCOMPARE(f.page().text(s("txtAzubiName")), s("Muster"));
-    QCOMPARE(f.page().text(s("txtAzubiStr")), s("Hauptstraße"));
+    QCOMPARE(f.page().text(u"txtAzubiName"_s), u"Muster"_s);
+    QCOMPARE(f.page().text(u"txtAzubiStr"_s), u"Hauptstraße"_s);
 }
 
 void tst_AzubiRules::initialVisibility_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("birthPlace");
     QTest::newRow("normal") << QString() << false;
-    QTest::newRow("ruva") << s("ruva") << true;
-    QTest::newRow("intern") << s("intern") << false;
-    QTest::newRow("ruvaintern") << s("ruvaintern") << false;
+    QTest::newRow("ruva") << u"ruva"_s << true;
+    QTest::newRow("intern") << u"intern"_s << false;
+    QTest::newRow("ruvaintern") << u"ruvaintern"_s << false;
 }
 
 void tst_AzubiRules::initialVisibility() {
@@ -252,13 +253,13 @@ void tst_AzubiRules::initialVisibility() {
     QCOMPARE(AzubiRules::representativeBlock().size(), 13);
     for (const QString& name : AzubiRules::representativeBlock())
         QVERIFY2(!f.page().isVisible(name), qPrintable(name));
-    QCOMPARE(f.page().isVisible(s("txtAzubiGebO")), birthPlace);
-    QCOMPARE(f.page().isVisible(s("Label6")), birthPlace);
+    QCOMPARE(f.page().isVisible(u"txtAzubiGebO"_s), birthPlace);
+    QCOMPARE(f.page().isVisible(u"Label6"_s), birthPlace);
 }
 
 void tst_AzubiRules::blockFollowsBirthDate() {
     Fixture f;
-    const auto typeDate = [&f](const char* text) { f.page().setText(s("txtAzubiGebD"), s(text)); };
+    const auto typeDate = [&f](const char* text) { f.page().setText(u"txtAzubiGebD"_s, s(text)); };
     typeDate("16.03.2008");
     QVERIFY(f.blockVisible());
     typeDate("15.03.2008");
@@ -280,7 +281,7 @@ void tst_AzubiRules::blockFollowsBirthDate() {
 
 void tst_AzubiRules::activationUsesToday() {
     Fixture f;
-    f.page().setText(s("txtAzubiGebD"), s("16.03.2008"));
+    f.page().setText(u"txtAzubiGebD"_s, u"16.03.2008"_s);
     QVERIFY(f.blockVisible());
     f.today = QDate(2026, 3, 16); // the 18th birthday
     QVERIFY(f.blockVisible());
@@ -295,11 +296,11 @@ void tst_AzubiRules::birthDateListener() {
     Fixture f;
     QList<QDate> seen;
     f.rules->setBirthDateListener([&seen](const QDate& d) { seen.append(d); });
-    f.page().setText(s("txtAzubiGebD"), s("3.4.05"));
-    f.page().setText(s("txtAzubiGebD"), s("31.02.2005"));
-    f.page().setText(s("txtAzubiGebD"), QString());
+    f.page().setText(u"txtAzubiGebD"_s, u"3.4.05"_s);
+    f.page().setText(u"txtAzubiGebD"_s, u"31.02.2005"_s);
+    f.page().setText(u"txtAzubiGebD"_s, QString());
     f.rules->activated();
-    f.page().setText(s("txtAzubiGebD"), s("01.01.1980"));
+    f.page().setText(u"txtAzubiGebD"_s, u"01.01.1980"_s);
     QCOMPARE(seen, (QList<QDate>{QDate(2005, 4, 3), QDate(1980, 1, 1)}));
 }
 
@@ -308,12 +309,12 @@ void tst_AzubiRules::postcodeLeft_data() {
     QTest::addColumn<QString>("townField");
     QTest::addColumn<QString>("postcode");
     QTest::addColumn<QString>("town");
-    QTest::newRow("apprentice, known") << s("txtAzubiPLZ") << s("txtAzubiOrt") << s("01067") << s("Dresden");
-    QTest::newRow("apprentice, 4 digits") << s("txtAzubiPLZ") << s("txtAzubiOrt") << s("0106") << QString();
+    QTest::newRow("apprentice, known") << u"txtAzubiPLZ"_s << u"txtAzubiOrt"_s << u"01067"_s << u"Dresden"_s;
+    QTest::newRow("apprentice, 4 digits") << u"txtAzubiPLZ"_s << u"txtAzubiOrt"_s << u"0106"_s << QString();
     QTest::newRow("representative, known")
-        << s("txtAzubiGVPLZ") << s("txtAzubiGVOrt") << s("80331") << s("München");
+        << u"txtAzubiGVPLZ"_s << u"txtAzubiGVOrt"_s << u"80331"_s << u"München"_s;
     QTest::newRow("representative, empty")
-        << s("txtAzubiGVPLZ") << s("txtAzubiGVOrt") << QString() << QString();
+        << u"txtAzubiGVPLZ"_s << u"txtAzubiGVOrt"_s << QString() << QString();
 }
 
 void tst_AzubiRules::postcodeLeft() {
@@ -325,13 +326,13 @@ void tst_AzubiRules::postcodeLeft() {
     QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
 
     Fixture f;
-    f.page().setText(s("txtAzubiOrt"), s("vorher"));
-    f.page().setText(s("txtAzubiGVOrt"), s("vorher"));
+    f.page().setText(u"txtAzubiOrt"_s, u"vorher"_s);
+    f.page().setText(u"txtAzubiGVOrt"_s, u"vorher"_s);
     f.page().setText(postcodeField, postcode);
     f.rules->postcodeLeft(postcodeField);
     QCOMPARE(f.page().text(townField), town);
-    const QString other = townField == s("txtAzubiOrt") ? s("txtAzubiGVOrt") : s("txtAzubiOrt");
-    QCOMPARE(f.page().text(other), s("vorher"));
+    const QString other = townField == u"txtAzubiOrt"_s ? u"txtAzubiGVOrt"_s : u"txtAzubiOrt"_s;
+    QCOMPARE(f.page().text(other), u"vorher"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_AzubiRules)

@@ -8,6 +8,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,24 +17,18 @@ struct Fixture : RulesFixture<BetriebRules> {
 };
 
 const QStringList kValid = {
-    QStringLiteral("txtFirmaName=Muster GmbH"),
-    QStringLiteral("txtFirmaStr=Hauptstraße"),
-    QStringLiteral("txtfirmaNr=5"),
-    QStringLiteral("txtFirmaPLZ=01067"),
-    QStringLiteral("txtFirmaOrt=Dresden"),
-    QStringLiteral("txtFirmaAusb=Meier, Hans"),
+    u"txtFirmaName=Muster GmbH"_s, u"txtFirmaStr=Hauptstraße"_s, u"txtfirmaNr=5"_s,
+    u"txtFirmaPLZ=01067"_s,        u"txtFirmaOrt=Dresden"_s,     u"txtFirmaAusb=Meier, Hans"_s,
 };
 
-const QString kName = QStringLiteral("'Firma / Betrieb' fehlt");
-const QString kStreet = QStringLiteral("'Straße' fehlt");
-const QString kNumber = QStringLiteral("'Haus-Nr.' fehlt");
-const QString kPostcode = QStringLiteral("'PLZ' fehlt");
-const QString kTown = QStringLiteral("'Ort' fehlt");
-const QString kTrainer = QStringLiteral("'verantwortlicher Ausbilder: Name, Vorname' fehlt");
-const QString kCompanyPlz =
-    QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.");
-const QString kSitePlz =
-    QStringLiteral("PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.");
+const QString kName = u"'Firma / Betrieb' fehlt"_s;
+const QString kStreet = u"'Straße' fehlt"_s;
+const QString kNumber = u"'Haus-Nr.' fehlt"_s;
+const QString kPostcode = u"'PLZ' fehlt"_s;
+const QString kTown = u"'Ort' fehlt"_s;
+const QString kTrainer = u"'verantwortlicher Ausbilder: Name, Vorname' fehlt"_s;
+const QString kCompanyPlz = u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."_s;
+const QString kSitePlz = u"PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein."_s;
 
 } // namespace
 
@@ -62,39 +57,39 @@ void tst_BetriebRules::forwardChecks_data() {
     const QStringList allSix = {kName, kStreet, kNumber, kPostcode, kTown, kTrainer};
     const QStringList allFive = {kName, kStreet, kNumber, kPostcode, kTown};
     QTest::newRow("all empty, normal mode") << QString() << QStringList() << allSix;
-    QTest::newRow("all empty, ruva") << s("ruva") << QStringList() << allSix;
-    QTest::newRow("all empty, intern") << s("intern") << QStringList() << allFive;
-    QTest::newRow("all empty, ruvaintern") << s("ruvaintern") << QStringList() << allFive;
-    QTest::newRow("all empty, other word") << s("xyz") << QStringList() << allFive;
+    QTest::newRow("all empty, ruva") << u"ruva"_s << QStringList() << allSix;
+    QTest::newRow("all empty, intern") << u"intern"_s << QStringList() << allFive;
+    QTest::newRow("all empty, ruvaintern") << u"ruvaintern"_s << QStringList() << allFive;
+    QTest::newRow("all empty, other word") << u"xyz"_s << QStringList() << allFive;
     QTest::newRow("valid") << QString() << kValid << QStringList();
     QTest::newRow("intern without trainer")
-        << s("intern") << (kValid + QStringList{s("txtFirmaAusb=")}) << QStringList();
+        << u"intern"_s << (kValid + QStringList{u"txtFirmaAusb="_s}) << QStringList();
     QTest::newRow("ruva without trainer")
-        << s("ruva") << (kValid + QStringList{s("txtFirmaAusb=")}) << QStringList{kTrainer};
+        << u"ruva"_s << (kValid + QStringList{u"txtFirmaAusb="_s}) << QStringList{kTrainer};
     QTest::newRow("blanks count as filled")
-        << QString() << QStringList{s("txtFirmaName= "),    s("txtFirmaStr= "), s("txtfirmaNr= "),
-                                    s("txtFirmaPLZ=01067"), s("txtFirmaOrt= "), s("txtFirmaAusb= ")}
+        << QString() << QStringList{u"txtFirmaName= "_s,    u"txtFirmaStr= "_s, u"txtfirmaNr= "_s,
+                                    u"txtFirmaPLZ=01067"_s, u"txtFirmaOrt= "_s, u"txtFirmaAusb= "_s}
         << QStringList();
     QTest::newRow("company postcode 4 digits")
-        << QString() << (kValid + QStringList{s("txtFirmaPLZ=0106")}) << QStringList{kCompanyPlz};
+        << QString() << (kValid + QStringList{u"txtFirmaPLZ=0106"_s}) << QStringList{kCompanyPlz};
     QTest::newRow("company postcode with letter")
-        << QString() << (kValid + QStringList{s("txtFirmaPLZ=0106a")}) << QStringList{kCompanyPlz};
+        << QString() << (kValid + QStringList{u"txtFirmaPLZ=0106a"_s}) << QStringList{kCompanyPlz};
     QTest::newRow("company postcode zero")
-        << QString() << (kValid + QStringList{s("txtFirmaPLZ=00000")}) << QStringList{kCompanyPlz};
+        << QString() << (kValid + QStringList{u"txtFirmaPLZ=00000"_s}) << QStringList{kCompanyPlz};
     QTest::newRow("company postcode blanks")
-        << QString() << (kValid + QStringList{s("txtFirmaPLZ=     ")}) << QStringList{kCompanyPlz};
+        << QString() << (kValid + QStringList{u"txtFirmaPLZ=     "_s}) << QStringList{kCompanyPlz};
     QTest::newRow("site postcode empty")
-        << QString() << (kValid + QStringList{s("txtAusbstPLZ=")}) << QStringList();
+        << QString() << (kValid + QStringList{u"txtAusbstPLZ="_s}) << QStringList();
     QTest::newRow("site postcode valid")
-        << QString() << (kValid + QStringList{s("txtAusbstPLZ=80331")}) << QStringList();
+        << QString() << (kValid + QStringList{u"txtAusbstPLZ=80331"_s}) << QStringList();
     QTest::newRow("site postcode 4 digits")
-        << QString() << (kValid + QStringList{s("txtAusbstPLZ=8033")}) << QStringList{kSitePlz};
+        << QString() << (kValid + QStringList{u"txtAusbstPLZ=8033"_s}) << QStringList{kSitePlz};
     QTest::newRow("order: missing lines before postcode lines")
-        << s("intern") << QStringList{s("txtFirmaStr=Weg"), s("txtFirmaPLZ=123"), s("txtAusbstPLZ=1234567")}
+        << u"intern"_s << QStringList{u"txtFirmaStr=Weg"_s, u"txtFirmaPLZ=123"_s, u"txtAusbstPLZ=1234567"_s}
         << QStringList{kName, kNumber, kTown, kCompanyPlz, kSitePlz};
     QTest::newRow("order: trainer before postcodes")
-        << QString() << QStringList{s("txtFirmaName=A"), s("txtFirmaStr=B"), s("txtfirmaNr=1"),
-                                    s("txtFirmaPLZ=1"),  s("txtFirmaOrt=C"), s("txtAusbstPLZ=x")}
+        << QString() << QStringList{u"txtFirmaName=A"_s, u"txtFirmaStr=B"_s, u"txtfirmaNr=1"_s,
+                                    u"txtFirmaPLZ=1"_s,  u"txtFirmaOrt=C"_s, u"txtAusbstPLZ=x"_s}
         << QStringList{kTrainer, kCompanyPlz, kSitePlz};
 }
 
@@ -112,11 +107,11 @@ void tst_BetriebRules::forwardChecks() {
 
 void tst_BetriebRules::checksChangeNothing() {
     Fixture f;
-    f.set(kValid + QStringList{s("txtAusbstPLZ=123"), s("txtFirmaTelFAX=0351 1234")});
+    f.set(kValid + QStringList{u"txtAusbstPLZ=123"_s, u"txtFirmaTelFAX=0351 1234"_s});
     f.rules->forwardChecks();
-    QCOMPARE(f.page().text(QStringLiteral("txtFirmaPLZ")), QStringLiteral("01067"));
-    QCOMPARE(f.page().text(QStringLiteral("txtAusbstPLZ")), QStringLiteral("123"));
-    QCOMPARE(f.page().text(QStringLiteral("txtFirmaOrt")), QStringLiteral("Dresden"));
+    QCOMPARE(f.page().text(u"txtFirmaPLZ"_s), u"01067"_s);
+    QCOMPARE(f.page().text(u"txtAusbstPLZ"_s), u"123"_s);
+    QCOMPARE(f.page().text(u"txtFirmaOrt"_s), u"Dresden"_s);
 }
 
 void tst_BetriebRules::postcodeLeft_data() {
@@ -125,12 +120,12 @@ void tst_BetriebRules::postcodeLeft_data() {
     QTest::addColumn<QString>("postcode");
     QTest::addColumn<QString>("town");
 
-    QTest::newRow("company, known") << s("txtFirmaPLZ") << s("txtFirmaOrt") << s("01067") << s("Dresden");
-    QTest::newRow("company, 4 digits") << s("txtFirmaPLZ") << s("txtFirmaOrt") << s("0106") << QString();
-    QTest::newRow("company, with blank") << s("txtFirmaPLZ") << s("txtFirmaOrt") << s("01067 ") << QString();
-    QTest::newRow("company, empty") << s("txtFirmaPLZ") << s("txtFirmaOrt") << QString() << QString();
-    QTest::newRow("site, known") << s("txtAusbstPLZ") << s("txtAusbstOrt") << s("80331") << s("München");
-    QTest::newRow("site, unknown") << s("txtAusbstPLZ") << s("txtAusbstOrt") << s("00001") << QString();
+    QTest::newRow("company, known") << u"txtFirmaPLZ"_s << u"txtFirmaOrt"_s << u"01067"_s << u"Dresden"_s;
+    QTest::newRow("company, 4 digits") << u"txtFirmaPLZ"_s << u"txtFirmaOrt"_s << u"0106"_s << QString();
+    QTest::newRow("company, with blank") << u"txtFirmaPLZ"_s << u"txtFirmaOrt"_s << u"01067 "_s << QString();
+    QTest::newRow("company, empty") << u"txtFirmaPLZ"_s << u"txtFirmaOrt"_s << QString() << QString();
+    QTest::newRow("site, known") << u"txtAusbstPLZ"_s << u"txtAusbstOrt"_s << u"80331"_s << u"München"_s;
+    QTest::newRow("site, unknown") << u"txtAusbstPLZ"_s << u"txtAusbstOrt"_s << u"00001"_s << QString();
 }
 
 void tst_BetriebRules::postcodeLeft() {
@@ -142,34 +137,34 @@ void tst_BetriebRules::postcodeLeft() {
     QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
 
     Fixture f;
-    f.page().setText(townField, QStringLiteral("vorher"));
+    f.page().setText(townField, u"vorher"_s);
     f.page().setText(postcodeField, postcode);
     f.rules->postcodeLeft(postcodeField);
     // Always overwritten, also with nothing.
     QCOMPARE(f.page().text(townField), town);
     // The other town field is not touched.
-    const QString other = townField == QStringLiteral("txtFirmaOrt") ? s("txtAusbstOrt") : s("txtFirmaOrt");
+    const QString other = townField == u"txtFirmaOrt"_s ? u"txtAusbstOrt"_s : u"txtFirmaOrt"_s;
     QCOMPARE(f.page().text(other), QString());
 }
 
 void tst_BetriebRules::templateRoundTrip() {
     Fixture f;
-    const QStringList boxes = {s("txtFirmaName=Bäckerei Groß & Söhne"),
-                               s("txtFirmaStr=Lindenallee"),
-                               s("txtfirmaNr=12a"),
-                               s("txtFirmaPLZ=01067"),
-                               s("txtFirmaOrt=Dresden"),
-                               s("txtFirmaTelFAX=0351 123 / 0351 124"),
-                               s("txtFirmaEMail=info@example.de"),
-                               s("txtFirmaAusb=Groß, Anna"),
-                               s("txtAusbstStr=Werkstraße 3"),
-                               s("txtAusbstPLZ=01069"),
-                               s("txtAusbstOrt=Dresden-Süd")};
+    const QStringList boxes = {u"txtFirmaName=Bäckerei Groß & Söhne"_s,
+                               u"txtFirmaStr=Lindenallee"_s,
+                               u"txtfirmaNr=12a"_s,
+                               u"txtFirmaPLZ=01067"_s,
+                               u"txtFirmaOrt=Dresden"_s,
+                               u"txtFirmaTelFAX=0351 123 / 0351 124"_s,
+                               u"txtFirmaEMail=info@example.de"_s,
+                               u"txtFirmaAusb=Groß, Anna"_s,
+                               u"txtAusbstStr=Werkstraße 3"_s,
+                               u"txtAusbstPLZ=01069"_s,
+                               u"txtAusbstOrt=Dresden-Süd"_s};
     f.set(boxes);
     const QStringList slots_ = f.rules->templateFromFields();
-    QCOMPARE(slots_, (QStringList{s("Bäckerei Groß & Söhne"), s("Lindenallee|12a"), s("01067"), s("Dresden"),
-                                  s("0351 123 / 0351 124"), s("info@example.de"), s("Groß, Anna"),
-                                  s("Werkstraße 3"), s("01069"), s("Dresden-Süd")}));
+    QCOMPARE(slots_, (QStringList{u"Bäckerei Groß & Söhne"_s, u"Lindenallee|12a"_s, u"01067"_s, u"Dresden"_s,
+                                  u"0351 123 / 0351 124"_s, u"info@example.de"_s, u"Groß, Anna"_s,
+                                  u"Werkstraße 3"_s, u"01069"_s, u"Dresden-Süd"_s}));
 
     Fixture g;
     g.rules->fieldsFromTemplate(slots_);
@@ -184,11 +179,11 @@ void tst_BetriebRules::templateLoad_data() {
     QTest::addColumn<QString>("street");
     QTest::addColumn<QString>("number");
 
-    QTest::newRow("no bar: street only, number kept") << s("Hauptstr. 5") << s("Hauptstr. 5") << s("alt");
-    QTest::newRow("street and number") << s("Hauptstr.|5") << s("Hauptstr.") << s("5");
-    QTest::newRow("both empty") << s("|") << QString() << QString();
-    QTest::newRow("bar typed in street") << s("A|B|5") << s("A") << s("B");
-    QTest::newRow("empty slot") << QString() << QString() << s("alt");
+    QTest::newRow("no bar: street only, number kept") << u"Hauptstr. 5"_s << u"Hauptstr. 5"_s << u"alt"_s;
+    QTest::newRow("street and number") << u"Hauptstr.|5"_s << u"Hauptstr."_s << u"5"_s;
+    QTest::newRow("both empty") << u"|"_s << QString() << QString();
+    QTest::newRow("bar typed in street") << u"A|B|5"_s << u"A"_s << u"B"_s;
+    QTest::newRow("empty slot") << QString() << QString() << u"alt"_s;
 }
 
 void tst_BetriebRules::templateLoad() {
@@ -196,21 +191,21 @@ void tst_BetriebRules::templateLoad() {
     QFETCH(QString, street);
     QFETCH(QString, number);
     Fixture f;
-    f.set({s("txtFirmaStr=alt"), s("txtfirmaNr=alt"), s("txtFirmaName=alt")});
-    QStringList betrieb = {s("Firma"), slot1,          s("12345"), s("Ort"),   s("Tel"),
-                           s("Mail"),  s("Ausbilder"), s("Site"),  s("54321"), s("SiteOrt")};
+    f.set({u"txtFirmaStr=alt"_s, u"txtfirmaNr=alt"_s, u"txtFirmaName=alt"_s});
+    QStringList betrieb = {u"Firma"_s, slot1,          u"12345"_s, u"Ort"_s,   u"Tel"_s,
+                           u"Mail"_s,  u"Ausbilder"_s, u"Site"_s,  u"54321"_s, u"SiteOrt"_s};
     f.rules->fieldsFromTemplate(betrieb);
-    QCOMPARE(f.page().text(s("txtFirmaStr")), street);
-    QCOMPARE(f.page().text(s("txtfirmaNr")), number);
-    QCOMPARE(f.page().text(s("txtFirmaName")), s("Firma"));
-    QCOMPARE(f.page().text(s("txtFirmaPLZ")), s("12345"));
-    QCOMPARE(f.page().text(s("txtFirmaOrt")), s("Ort"));
-    QCOMPARE(f.page().text(s("txtFirmaTelFAX")), s("Tel"));
-    QCOMPARE(f.page().text(s("txtFirmaEMail")), s("Mail"));
-    QCOMPARE(f.page().text(s("txtFirmaAusb")), s("Ausbilder"));
-    QCOMPARE(f.page().text(s("txtAusbstStr")), s("Site"));
-    QCOMPARE(f.page().text(s("txtAusbstPLZ")), s("54321"));
-    QCOMPARE(f.page().text(s("txtAusbstOrt")), s("SiteOrt"));
+    QCOMPARE(f.page().text(u"txtFirmaStr"_s), street);
+    QCOMPARE(f.page().text(u"txtfirmaNr"_s), number);
+    QCOMPARE(f.page().text(u"txtFirmaName"_s), u"Firma"_s);
+    QCOMPARE(f.page().text(u"txtFirmaPLZ"_s), u"12345"_s);
+    QCOMPARE(f.page().text(u"txtFirmaOrt"_s), u"Ort"_s);
+    QCOMPARE(f.page().text(u"txtFirmaTelFAX"_s), u"Tel"_s);
+    QCOMPARE(f.page().text(u"txtFirmaEMail"_s), u"Mail"_s);
+    QCOMPARE(f.page().text(u"txtFirmaAusb"_s), u"Ausbilder"_s);
+    QCOMPARE(f.page().text(u"txtAusbstStr"_s), u"Site"_s);
+    QCOMPARE(f.page().text(u"txtAusbstPLZ"_s), u"54321"_s);
+    QCOMPARE(f.page().text(u"txtAusbstOrt"_s), u"SiteOrt"_s);
 }
 
 void tst_BetriebRules::proposedTemplateName_data() {
@@ -220,11 +215,11 @@ void tst_BetriebRules::proposedTemplateName_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("site postcode, not the company's")
-        << s("Muster GmbH") << s("01067") << s("80331") << s("MusterGmbH_80331.lemo");
+        << u"Muster GmbH"_s << u"01067"_s << u"80331"_s << u"MusterGmbH_80331.lemo"_s;
     QTest::newRow("no site postcode: ends in underscore")
-        << s("Muster GmbH") << s("01067") << QString() << s("MusterGmbH_.lemo");
+        << u"Muster GmbH"_s << u"01067"_s << QString() << u"MusterGmbH_.lemo"_s;
     QTest::newRow("special characters")
-        << s("Groß & Co. KG, Nord/Süd|1") << QString() << s("01067") << s("GroßCoKG_NordSüd1_01067.lemo");
+        << u"Groß & Co. KG, Nord/Süd|1"_s << QString() << u"01067"_s << u"GroßCoKG_NordSüd1_01067.lemo"_s;
 }
 
 void tst_BetriebRules::proposedTemplateName() {
@@ -233,19 +228,19 @@ void tst_BetriebRules::proposedTemplateName() {
     QFETCH(QString, sitePostcode);
     QFETCH(QString, expected);
     Fixture f;
-    f.page().setText(s("txtFirmaName"), company);
-    f.page().setText(s("txtFirmaPLZ"), companyPostcode);
-    f.page().setText(s("txtAusbstPLZ"), sitePostcode);
+    f.page().setText(u"txtFirmaName"_s, company);
+    f.page().setText(u"txtFirmaPLZ"_s, companyPostcode);
+    f.page().setText(u"txtAusbstPLZ"_s, sitePostcode);
     QCOMPARE(f.rules->proposedTemplateName(), expected);
 }
 
 void tst_BetriebRules::carouselWord_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("exact") << s("Karussell") << true;
-    QTest::newRow("lower case") << s("karussell") << false;
-    QTest::newRow("trailing blank") << s("Karussell ") << false;
-    QTest::newRow("other") << s("Muster GmbH") << false;
+    QTest::newRow("exact") << u"Karussell"_s << true;
+    QTest::newRow("lower case") << u"karussell"_s << false;
+    QTest::newRow("trailing blank") << u"Karussell "_s << false;
+    QTest::newRow("other") << u"Muster GmbH"_s << false;
     QTest::newRow("empty") << QString() << false;
 }
 
@@ -253,7 +248,7 @@ void tst_BetriebRules::carouselWord() {
     QFETCH(QString, text);
     QFETCH(bool, starts);
     Fixture f;
-    f.page().setText(s("txtFirmaName"), text);
+    f.page().setText(u"txtFirmaName"_s, text);
     QCOMPARE(f.rules->carouselRequested(), starts);
 }
 

@@ -11,20 +11,19 @@ using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kBeruf = QStringLiteral("txtV1Ausb");
-const QString kVerk = QStringLiteral("txtV1Ausbdauer");
-const QString kVon = QStringLiteral("txtV1von");
-const QString kBis = QStringLiteral("txtV1bis");
-const QStringList kGruende = {QStringLiteral("txtV1Grund1"), QStringLiteral("txtV1Grund2"),
-                              QStringLiteral("txtV1Grund3")};
+const QString kBeruf = u"txtV1Ausb"_s;
+const QString kVerk = u"txtV1Ausbdauer"_s;
+const QString kVon = u"txtV1von"_s;
+const QString kBis = u"txtV1bis"_s;
+const QStringList kGruende = {u"txtV1Grund1"_s, u"txtV1Grund2"_s, u"txtV1Grund3"_s};
 
-const QString kFehltBeruf = QStringLiteral("'Ausbildungsberuf' fehlt");
-const QString kFehltDauer = QStringLiteral("'Ausbildungsdauer' fehlt");
-const QString kFehltVon = QStringLiteral("'Ausbildungsdauer von' fehlt");
+const QString kFehltBeruf = u"'Ausbildungsberuf' fehlt"_s;
+const QString kFehltDauer = u"'Ausbildungsdauer' fehlt"_s;
+const QString kFehltVon = u"'Ausbildungsdauer von' fehlt"_s;
 const QString kDatumsformat =
-    QStringLiteral("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
-const QString kJahr = QStringLiteral("'Ausbildungsdauer von' Jahr korrekt?");
-const QString kBerufUngueltig = QStringLiteral("'Ausbildungsberuf' ungültig!");
+    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
+const QString kJahr = u"'Ausbildungsdauer von' Jahr korrekt?"_s;
+const QString kBerufUngueltig = u"'Ausbildungsberuf' ungültig!"_s;
 } // namespace
 
 class tst_Vertrag1Rules : public QObject {
@@ -35,7 +34,7 @@ class tst_Vertrag1Rules : public QObject {
     PageFields& p() { return fx->page(); }
     void fillReasons() {
         for (const QString& name : kGruende)
-            p().setText(name, QStringLiteral("Grund ") + name);
+            p().setText(name, u"Grund "_s + name);
     }
 
 private slots:
@@ -50,8 +49,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("shortening");
         QTest::addColumn<QString>("end");
-        const QString d42 = QStringLiteral("optV1Ad1"), d36 = QStringLiteral("optV1Ad2"),
-                      d24 = QStringLiteral("optV1Ad3");
+        const QString d42 = u"optV1Ad1"_s, d36 = u"optV1Ad2"_s, d24 = u"optV1Ad3"_s;
         QTest::newRow("3 Jahre") << u"01.08.2007"_s << d36 << u"0"_s << u"31.07.2010"_s;
         QTest::newRow("2 Jahre") << u"01.08.2007"_s << d24 << u"0"_s << u"31.07.2009"_s;
         QTest::newRow("3 1/2 Jahre minus 6") << u"01.08.2007"_s << d42 << u"6"_s << u"31.07.2010"_s;
@@ -82,31 +80,31 @@ private slots:
 
     // Whichever field is set last, the end date follows.
     void endDateFollowsStartDateAndOptions() {
-        p().setState(QStringLiteral("optV1Ad3"), 1);
+        p().setState(u"optV1Ad3"_s, 1);
         QVERIFY(p().isEmpty(kBis)); // no start date yet
-        p().setText(kVon, QStringLiteral("01.08.2007"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2009"));
+        p().setText(kVon, u"01.08.2007"_s);
+        QCOMPARE(p().text(kBis), u"31.07.2009"_s);
         // The computation puts a 0 into an empty shortening.
-        QCOMPARE(p().text(kVerk), QStringLiteral("0"));
-        p().setState(QStringLiteral("optV1Ad3"), 0);
-        p().setState(QStringLiteral("optV1Ad2"), 1);
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
-        p().setText(kVerk, QStringLiteral("12"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2009"));
-        p().setText(kVon, QStringLiteral("1.9.2007"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.08.2009"));
+        QCOMPARE(p().text(kVerk), u"0"_s);
+        p().setState(u"optV1Ad3"_s, 0);
+        p().setState(u"optV1Ad2"_s, 1);
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
+        p().setText(kVerk, u"12"_s);
+        QCOMPARE(p().text(kBis), u"31.07.2009"_s);
+        p().setText(kVon, u"1.9.2007"_s);
+        QCOMPARE(p().text(kBis), u"31.08.2009"_s);
         // A half-typed date leaves the last end date.
-        p().setText(kVon, QStringLiteral("1.9."));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.08.2009"));
+        p().setText(kVon, u"1.9."_s);
+        QCOMPARE(p().text(kBis), u"31.08.2009"_s);
     }
 
     void hugeShorteningThenNormalAgain() {
-        p().setText(kVon, QStringLiteral("01.08.2007"));
-        p().setState(QStringLiteral("optV1Ad2"), 1);
-        p().setText(kVerk, QStringLiteral("99999"));
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setState(u"optV1Ad2"_s, 1);
+        p().setText(kVerk, u"99999"_s);
         QCOMPARE(p().text(kBis), QString());
-        p().setText(kVerk, QStringLiteral("6"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.01.2010"));
+        p().setText(kVerk, u"6"_s);
+        QCOMPARE(p().text(kBis), u"31.01.2010"_s);
     }
 
     void shorteningMonths_data() {
@@ -142,7 +140,7 @@ private slots:
         fx->rules->activated();
         for (const QString& name : kGruende)
             QVERIFY2(!p().isEnabled(name), qPrintable(name));
-        p().setText(kVerk, QStringLiteral("12"));
+        p().setText(kVerk, u"12"_s);
         for (const QString& name : kGruende)
             QVERIFY2(p().isEnabled(name), qPrintable(name));
         fillReasons();
@@ -154,32 +152,32 @@ private slots:
     }
 
     void emptyingShorteningWithStartDateChangesNothing() {
-        p().setText(kVon, QStringLiteral("01.08.2007"));
-        p().setState(QStringLiteral("optV1Ad1"), 1);
-        p().setText(kVerk, QStringLiteral("6"));
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setState(u"optV1Ad1"_s, 1);
+        p().setText(kVerk, u"6"_s);
         fillReasons();
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         p().setText(kVerk, QString());
         QCOMPARE(p().text(kVerk), QString());
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         for (const QString& name : kGruende) {
             QVERIFY(p().isEnabled(name));
             QVERIFY(!p().isEmpty(name));
         }
         QCOMPARE(Vertrag1Rules::shorteningLeftMessage(p().text(kVerk)),
-                 QStringLiteral("Monate Verkürzung muss ein ganzzahliger Wert sein!"));
+                 u"Monate Verkürzung muss ein ganzzahliger Wert sein!"_s);
     }
 
     void nonDateStartDateRecomputesNothing() {
-        p().setState(QStringLiteral("optV1Ad2"), 1);
-        p().setText(kBis, QStringLiteral("31.07.2010"));
-        p().setText(kVon, QStringLiteral("abc"));
-        p().setText(kVerk, QStringLiteral("6"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
+        p().setState(u"optV1Ad2"_s, 1);
+        p().setText(kBis, u"31.07.2010"_s);
+        p().setText(kVon, u"abc"_s);
+        p().setText(kVerk, u"6"_s);
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         // The reasons still follow the shortening.
         QVERIFY(p().isEnabled(kGruende.first()));
         QCOMPARE(Vertrag1Rules::startDateLeftMessage(p().text(kVon)),
-                 QStringLiteral("Bitte ein Datum im Format tt.mm.jjjj eingeben!"));
+                 u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
     }
 
     void leftMessages_data() {
@@ -203,21 +201,21 @@ private slots:
     }
 
     void activationSetsZeroAndRecomputesThroughIt() {
-        p().setText(kVon, QStringLiteral("01.08.2007"));
-        p().setState(QStringLiteral("optV1Ad2"), 1);
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setState(u"optV1Ad2"_s, 1);
         p().setText(kVerk, QString());
         p().setText(kBis, QString());
         fx->rules->activated();
-        QCOMPARE(p().text(kVerk), QStringLiteral("0"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
+        QCOMPARE(p().text(kVerk), u"0"_s);
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         QVERIFY(!p().isEnabled(kGruende.first()));
     }
 
     void activationKeepsShortening() {
-        p().setText(kVerk, QStringLiteral("6"));
+        p().setText(kVerk, u"6"_s);
         fillReasons();
         fx->rules->activated();
-        QCOMPARE(p().text(kVerk), QStringLiteral("6"));
+        QCOMPARE(p().text(kVerk), u"6"_s);
         for (const QString& name : kGruende) {
             QVERIFY(p().isEnabled(name));
             QVERIFY(!p().isEmpty(name));
@@ -252,7 +250,7 @@ private slots:
         QFETCH(QStringList, errors);
         p().setText(kBeruf, beruf);
         if (duration)
-            p().setState(QStringLiteral("optV1Ad2"), 1);
+            p().setState(u"optV1Ad2"_s, 1);
         p().setText(kVon, start);
         QCOMPARE(fx->rules->forwardChecks(), errors);
     }
@@ -284,25 +282,25 @@ private slots:
     }
 
     void forwardRewritesStartDate() {
-        p().setText(kBeruf, QStringLiteral("Maurer"));
-        p().setState(QStringLiteral("optV1Ad2"), 1);
-        p().setText(kVon, QStringLiteral("1.8.2007"));
+        p().setText(kBeruf, u"Maurer"_s);
+        p().setState(u"optV1Ad2"_s, 1);
+        p().setText(kVon, u"1.8.2007"_s);
         p().setText(kBis, QString());
         QCOMPARE(fx->rules->forwardChecks(), QStringList());
-        QCOMPARE(p().text(kVon), QStringLiteral("01.08.2007"));
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
+        QCOMPARE(p().text(kVon), u"01.08.2007"_s);
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
     }
 
     // No change reaction runs when the text already has the form; the end date still follows.
     void forwardRecomputesEndDateOfFormedStartDate() {
-        p().setText(kBeruf, QStringLiteral("Maurer"));
-        p().setText(kVon, QStringLiteral("01.08.2007"));
-        p().setState(QStringLiteral("optV1Ad2"), 1);
-        p().setText(kBis, QStringLiteral("01.01.1999"));
+        p().setText(kBeruf, u"Maurer"_s);
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setState(u"optV1Ad2"_s, 1);
+        p().setText(kBis, u"01.01.1999"_s);
         p().setText(kVerk, QString());
         QCOMPARE(fx->rules->forwardChecks(), QStringList());
-        QCOMPARE(p().text(kBis), QStringLiteral("31.07.2010"));
-        QCOMPARE(p().text(kVerk), QStringLiteral("0"));
+        QCOMPARE(p().text(kBis), u"31.07.2010"_s);
+        QCOMPARE(p().text(kVerk), u"0"_s);
     }
 
     void forwardTwiceGivesSameList() {

@@ -1,4 +1,5 @@
 #include "ui/controls/HoverButton.h"
+#include "ui/controls/ProgramPicture.h"
 
 #include "support/TestSupport.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include <memory>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,8 +34,7 @@ public:
     explicit Recorder(HoverButton* button) {
         const auto mouse = [this](const char* name) {
             return [this, name](int b, int s, float x, float y) {
-                events << QStringLiteral("%1 %2 %3 %4 %5")
-                              .arg(QLatin1String(name))
+                events << u"%1 %2 %3 %4 %5"_s.arg(QLatin1String(name))
                               .arg(b)
                               .arg(s)
                               .arg(double(x))
@@ -40,19 +42,18 @@ public:
             };
         };
         connections_ << QObject::connect(button, &HoverButton::Click, button,
-                                         [this] { events << QStringLiteral("Click"); });
+                                         [this] { events << u"Click"_s; });
         connections_ << QObject::connect(button, &HoverButton::DblClick, button,
-                                         [this] { events << QStringLiteral("DblClick"); });
+                                         [this] { events << u"DblClick"_s; });
         connections_ << QObject::connect(button, &HoverButton::KeyDown, button, [this](int k, int s) {
-            events << QStringLiteral("KeyDown %1 %2").arg(k).arg(s);
+            events << u"KeyDown %1 %2"_s.arg(k).arg(s);
         });
         connections_ << QObject::connect(button, &HoverButton::KeyPress, button,
-                                         [this](int c) { events << QStringLiteral("KeyPress %1").arg(c); });
-        connections_ << QObject::connect(button, &HoverButton::KeyUp, button, [this](int k, int s) {
-            events << QStringLiteral("KeyUp %1 %2").arg(k).arg(s);
-        });
+                                         [this](int c) { events << u"KeyPress %1"_s.arg(c); });
+        connections_ << QObject::connect(button, &HoverButton::KeyUp, button,
+                                         [this](int k, int s) { events << u"KeyUp %1 %2"_s.arg(k).arg(s); });
         connections_ << QObject::connect(button, &HoverButton::StatusChanged, button,
-                                         [this](int s) { events << QStringLiteral("Status %1").arg(s); });
+                                         [this](int s) { events << u"Status %1"_s.arg(s); });
         connections_ << QObject::connect(button, &HoverButton::MouseDown, button, mouse("MouseDown"));
         connections_ << QObject::connect(button, &HoverButton::MouseMove, button, mouse("MouseMove"));
         connections_ << QObject::connect(button, &HoverButton::MouseUp, button, mouse("MouseUp"));
@@ -68,7 +69,7 @@ public:
     QStringList withoutMoves() const {
         QStringList out;
         for (const QString& e : events)
-            if (!e.startsWith(QStringLiteral("MouseMove")))
+            if (!e.startsWith(u"MouseMove"_s))
                 out << e;
         return out;
     }
@@ -135,7 +136,7 @@ QPixmap halvesPicture2x(const QColor& left, const QColor& right, QSize logical) 
 
 } // namespace
 
-class TestHoverButton : public QObject {
+class tst_HoverButton : public QObject {
     Q_OBJECT
 
 private slots:
@@ -184,11 +185,11 @@ private:
     QLineEdit* edit_ = nullptr;
 };
 
-void TestHoverButton::init() {
+void tst_HoverButton::init() {
     window_ = std::make_unique<QWidget>();
     window_->resize(300, 200);
     button_ = new HoverButton(window_.get());
-    button_->setObjectName(QStringLiteral("cmdWeiter"));
+    button_->setObjectName(u"cmdWeiter"_s);
     button_->setGeometry(20, 20, 120, 40);
     QFont font = button_->font();
     font.setPixelSize(20);
@@ -205,16 +206,16 @@ void TestHoverButton::init() {
     moveAway();
 }
 
-void TestHoverButton::cleanup() {
+void tst_HoverButton::cleanup() {
     window_.reset();
 }
 
-bool TestHoverButton::activate() {
+bool tst_HoverButton::activate() {
     window_->activateWindow();
     return QTest::qWaitForWindowActive(window_.get());
 }
 
-void TestHoverButton::defaults() {
+void tst_HoverButton::defaults() {
     HoverButton button;
     const QPalette palette = button.palette();
     QCOMPARE(button.buttonMode(), 0);
@@ -234,21 +235,21 @@ void TestHoverButton::defaults() {
     QCOMPARE(button.currentFaceColor(), palette.color(QPalette::Button));
 }
 
-void TestHoverButton::captionFollowsObjectNameUntilSet() {
+void tst_HoverButton::captionFollowsObjectNameUntilSet() {
     HoverButton button;
     QCOMPARE(button.caption(), QString());
-    button.setObjectName(QStringLiteral("cmdZurueck"));
-    QCOMPARE(button.caption(), QStringLiteral("cmdZurueck"));
-    button.setCaption(QStringLiteral("Zurück"));
-    button.setObjectName(QStringLiteral("cmdAnders"));
-    QCOMPARE(button.caption(), QStringLiteral("Zurück"));
+    button.setObjectName(u"cmdZurueck"_s);
+    QCOMPARE(button.caption(), u"cmdZurueck"_s);
+    button.setCaption(u"Zurück"_s);
+    button.setObjectName(u"cmdAnders"_s);
+    QCOMPARE(button.caption(), u"Zurück"_s);
     // An explicitly empty caption stays empty.
     button.setCaption(QString());
     QCOMPARE(button.caption(), QString());
 }
 
-void TestHoverButton::pictureSwitchesModeAndCaption() {
-    button_->setCaption(QStringLiteral("Weiter"));
+void tst_HoverButton::pictureSwitchesModeAndCaption() {
+    button_->setCaption(u"Weiter"_s);
     QVERIFY(pixelsNear(shot(button_), kRed) > 20);
 
     button_->setPicture(picture2x(kGreen));
@@ -266,7 +267,7 @@ void TestHoverButton::pictureSwitchesModeAndCaption() {
     QCOMPARE(image.pixelColor(3, 3), kWhite);
 }
 
-void TestHoverButton::invalidButtonModeIsRefused_data() {
+void tst_HoverButton::invalidButtonModeIsRefused_data() {
     QTest::addColumn<bool>("withPicture");
     QTest::addColumn<int>("value");
     QTest::newRow("colour mode, 2") << false << 2;
@@ -275,17 +276,17 @@ void TestHoverButton::invalidButtonModeIsRefused_data() {
     QTest::newRow("picture mode, 256") << true << 256;
 }
 
-void TestHoverButton::invalidButtonModeIsRefused() {
+void tst_HoverButton::invalidButtonModeIsRefused() {
     QFETCH(bool, withPicture);
     QFETCH(int, value);
-    button_->setCaption(QStringLiteral("Weiter"));
+    button_->setCaption(u"Weiter"_s);
     if (withPicture)
         button_->setPicture(picture2x(kGreen));
     const int modeBefore = button_->buttonMode();
     const QImage before = shot(button_);
 
     QVERIFY(!button_->setButtonMode(value));
-    QCOMPARE(HoverButton::kInvalidButtonModeText, QStringLiteral("Invalid ButtonMode value (0 or 1 only)"));
+    QCOMPARE(HoverButton::kInvalidButtonModeText, u"Invalid ButtonMode value (0 or 1 only)"_s);
     QCOMPARE(button_->buttonMode(), modeBefore);
     QCOMPARE(button_->captionVisible(), !withPicture);
     QCOMPARE(shot(button_), before);
@@ -295,61 +296,46 @@ void TestHoverButton::invalidButtonModeIsRefused() {
     QCOMPARE(button_->buttonMode(), 1 - modeBefore);
 }
 
-void TestHoverButton::keysOnFocusedButton_data() {
+void tst_HoverButton::keysOnFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("passedOn");
     const Qt::KeyboardModifiers none;
-    QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << none
-                            << QStringList{QStringLiteral("KeyDown 13 0"), QStringLiteral("Click"),
-                                           QStringLiteral("KeyPress 13"), QStringLiteral("KeyUp 13 0")}
+    QTest::newRow("Return") << int(Qt::Key_Return) << u"\r"_s << none
+                            << QStringList{u"KeyDown 13 0"_s, u"Click"_s, u"KeyPress 13"_s, u"KeyUp 13 0"_s}
                             << false;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r")
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << u"\r"_s
                                   << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << QStringList{QStringLiteral("KeyDown 13 0"), QStringLiteral("Click"),
-                                                 QStringLiteral("KeyPress 13"), QStringLiteral("KeyUp 13 0")}
+                                  << QStringList{u"KeyDown 13 0"_s, u"Click"_s, u"KeyPress 13"_s,
+                                                 u"KeyUp 13 0"_s}
                                   << false;
     QTest::newRow("Enter without text")
         << int(Qt::Key_Return) << QString() << none
-        << QStringList{QStringLiteral("KeyDown 13 0"), QStringLiteral("Click"), QStringLiteral("KeyPress 13"),
-                       QStringLiteral("KeyUp 13 0")}
-        << false;
-    QTest::newRow("Space") << int(Qt::Key_Space) << QStringLiteral(" ") << none
-                           << QStringList{QStringLiteral("KeyDown 32 0"), QStringLiteral("Click"),
-                                          QStringLiteral("KeyPress 32"), QStringLiteral("KeyUp 32 0")}
+        << QStringList{u"KeyDown 13 0"_s, u"Click"_s, u"KeyPress 13"_s, u"KeyUp 13 0"_s} << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << u" "_s << none
+                           << QStringList{u"KeyDown 32 0"_s, u"Click"_s, u"KeyPress 32"_s, u"KeyUp 32 0"_s}
                            << false;
-    QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << none
-                            << QStringList{QStringLiteral("KeyDown 65 0"), QStringLiteral("KeyPress 97"),
-                                           QStringLiteral("KeyUp 65 0")}
-                            << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << u"a"_s << none
+                            << QStringList{u"KeyDown 65 0"_s, u"KeyPress 97"_s, u"KeyUp 65 0"_s} << true;
     // The modifier key itself comes first and last, as on a real keyboard.
-    QTest::newRow("shifted letter") << int(Qt::Key_A) << QStringLiteral("A")
-                                    << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                    << QStringList{QStringLiteral("KeyDown 16 1"),
-                                                   QStringLiteral("KeyDown 65 1"),
-                                                   QStringLiteral("KeyPress 65"),
-                                                   QStringLiteral("KeyUp 65 1"), QStringLiteral("KeyUp 16 0")}
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << u"A"_s << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                    << QStringList{u"KeyDown 16 1"_s, u"KeyDown 65 1"_s, u"KeyPress 65"_s,
+                                                   u"KeyUp 65 1"_s, u"KeyUp 16 0"_s}
                                     << true;
-    QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << QStringLiteral("ä") << none
-                            << QStringList{QStringLiteral("KeyDown 0 0"), QStringLiteral("KeyPress 228"),
-                                           QStringLiteral("KeyUp 0 0")}
-                            << true;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << none
-                            << QStringList{QStringLiteral("KeyDown 27 0"), QStringLiteral("KeyPress 27"),
-                                           QStringLiteral("KeyUp 27 0")}
-                            << true;
+    QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << u"ä"_s << none
+                            << QStringList{u"KeyDown 0 0"_s, u"KeyPress 228"_s, u"KeyUp 0 0"_s} << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << u"\x1b"_s << none
+                            << QStringList{u"KeyDown 27 0"_s, u"KeyPress 27"_s, u"KeyUp 27 0"_s} << true;
     QTest::newRow("ctrl cursor key") << int(Qt::Key_Left) << QString()
                                      << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                     << QStringList{QStringLiteral("KeyDown 17 2"),
-                                                    QStringLiteral("KeyDown 37 2"),
-                                                    QStringLiteral("KeyUp 37 2"),
-                                                    QStringLiteral("KeyUp 17 0")}
+                                     << QStringList{u"KeyDown 17 2"_s, u"KeyDown 37 2"_s, u"KeyUp 37 2"_s,
+                                                    u"KeyUp 17 0"_s}
                                      << true;
 }
 
-void TestHoverButton::keysOnFocusedButton() {
+void tst_HoverButton::keysOnFocusedButton() {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -366,27 +352,23 @@ void TestHoverButton::keysOnFocusedButton() {
     QCOMPARE(watcher.keys.contains(key), passedOn);
 }
 
-void TestHoverButton::mouseButtons_data() {
+void tst_HoverButton::mouseButtons_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("left click") << int(Qt::LeftButton) << Qt::KeyboardModifiers() << QPoint(30, 12)
-                                << QStringList{QStringLiteral("MouseDown 1 0 30 12"),
-                                               QStringLiteral("MouseUp 1 0 30 12"), QStringLiteral("Click")};
+                                << QStringList{u"MouseDown 1 0 30 12"_s, u"MouseUp 1 0 30 12"_s, u"Click"_s};
     QTest::newRow("shift left click")
         << int(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(30, 12)
-        << QStringList{QStringLiteral("MouseDown 1 1 30 12"), QStringLiteral("MouseUp 1 1 30 12"),
-                       QStringLiteral("Click")};
+        << QStringList{u"MouseDown 1 1 30 12"_s, u"MouseUp 1 1 30 12"_s, u"Click"_s};
     QTest::newRow("right click") << int(Qt::RightButton) << Qt::KeyboardModifiers() << QPoint(30, 12)
-                                 << QStringList{QStringLiteral("MouseDown 2 0 30 12"),
-                                                QStringLiteral("MouseUp 2 0 30 12")};
-    QTest::newRow("released outside")
-        << int(Qt::LeftButton) << Qt::KeyboardModifiers() << QPoint(150, 12)
-        << QStringList{QStringLiteral("MouseDown 1 0 30 12"), QStringLiteral("MouseUp 1 0 150 12")};
+                                 << QStringList{u"MouseDown 2 0 30 12"_s, u"MouseUp 2 0 30 12"_s};
+    QTest::newRow("released outside") << int(Qt::LeftButton) << Qt::KeyboardModifiers() << QPoint(150, 12)
+                                      << QStringList{u"MouseDown 1 0 30 12"_s, u"MouseUp 1 0 150 12"_s};
 }
 
-void TestHoverButton::mouseButtons() {
+void tst_HoverButton::mouseButtons() {
     QFETCH(int, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, releaseAt);
@@ -396,22 +378,20 @@ void TestHoverButton::mouseButtons() {
     QTest::mousePress(window, Qt::MouseButton(button), modifiers,
                       button_->mapTo(window_.get(), QPoint(30, 12)));
     QTest::mouseRelease(window, Qt::MouseButton(button), modifiers, button_->mapTo(window_.get(), releaseAt));
-    QCOMPARE(recorder.withoutMoves().filter(QRegularExpression(QStringLiteral("^(Mouse|Click)"))), expected);
+    QCOMPARE(recorder.withoutMoves().filter(QRegularExpression(u"^(Mouse|Click)"_s)), expected);
 }
 
-void TestHoverButton::doubleClick() {
+void tst_HoverButton::doubleClick() {
     Recorder recorder(button_);
     QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
                        button_->mapTo(window_.get(), QPoint(5, 6)));
-    const QStringList expected{QStringLiteral("MouseDown 1 0 5 6"), QStringLiteral("MouseUp 1 0 5 6"),
-                               QStringLiteral("Click"), QStringLiteral("DblClick"),
-                               QStringLiteral("MouseUp 1 0 5 6")};
-    QCOMPARE(recorder.withoutMoves().filter(QRegularExpression(QStringLiteral("^(Mouse|Click|DblClick)"))),
-             expected);
+    const QStringList expected{u"MouseDown 1 0 5 6"_s, u"MouseUp 1 0 5 6"_s, u"Click"_s, u"DblClick"_s,
+                               u"MouseUp 1 0 5 6"_s};
+    QCOMPARE(recorder.withoutMoves().filter(QRegularExpression(u"^(Mouse|Click|DblClick)"_s)), expected);
 }
 
-void TestHoverButton::pointerTogglesHotLookInColourMode() {
-    button_->setCaption(QStringLiteral("Weiter"));
+void tst_HoverButton::pointerTogglesHotLookInColourMode() {
+    button_->setCaption(u"Weiter"_s);
     button_->setSelFontColor(kBlue);
     QSignalSpy status(button_, &HoverButton::StatusChanged);
 
@@ -438,14 +418,14 @@ void TestHoverButton::pointerTogglesHotLookInColourMode() {
     QCOMPARE(pixelsNear(image, kBlue), 0);
 }
 
-void TestHoverButton::pointerTogglesPictureInPictureMode_data() {
+void tst_HoverButton::pointerTogglesPictureInPictureMode_data() {
     QTest::addColumn<bool>("withSelPicture");
     QTest::addColumn<QColor>("hotColour");
     QTest::newRow("with hot picture") << true << kMagenta;
     QTest::newRow("without hot picture") << false << kGreen;
 }
 
-void TestHoverButton::pointerTogglesPictureInPictureMode() {
+void tst_HoverButton::pointerTogglesPictureInPictureMode() {
     QFETCH(bool, withSelPicture);
     QFETCH(QColor, hotColour);
     button_->setPicture(picture2x(kGreen));
@@ -464,7 +444,7 @@ void TestHoverButton::pointerTogglesPictureInPictureMode() {
     QCOMPARE(pixelAt(button_, QPoint(60, 20)), kGreen);
 }
 
-void TestHoverButton::focusedButtonStaysHot() {
+void tst_HoverButton::focusedButtonStaysHot() {
     QVERIFY(activate());
     QSignalSpy status(button_, &HoverButton::StatusChanged);
     button_->setFocus();
@@ -493,7 +473,7 @@ void TestHoverButton::focusedButtonStaysHot() {
     QCOMPARE(status.count(), 3);
 }
 
-void TestHoverButton::focusLossWithPointerInsideReentersHotState() {
+void tst_HoverButton::focusLossWithPointerInsideReentersHotState() {
     QVERIFY(activate());
     button_->setFocus();
     QTRY_VERIFY(button_->hasFocus());
@@ -504,16 +484,16 @@ void TestHoverButton::focusLossWithPointerInsideReentersHotState() {
     Recorder recorder(button_);
     edit_->setFocus();
     QTRY_VERIFY(edit_->hasFocus());
-    QCOMPARE(recorder.events, (QStringList{QStringLiteral("Status 0"), QStringLiteral("Status 1")}));
+    QCOMPARE(recorder.events, (QStringList{u"Status 0"_s, u"Status 1"_s}));
     QVERIFY(button_->isHot());
     QCOMPARE(pixelAt(button_, QPoint(3, 3)), kGreen);
 
     moveAway();
     QVERIFY(!button_->isHot());
-    QCOMPARE(recorder.events.last(), QStringLiteral("Status 0"));
+    QCOMPARE(recorder.events.last(), u"Status 0"_s);
 }
 
-void TestHoverButton::selBackColorWhileHotShowsAfterReentry() {
+void tst_HoverButton::selBackColorWhileHotShowsAfterReentry() {
     moveTo(button_, QPoint(60, 20));
     QCOMPARE(pixelAt(button_, QPoint(3, 3)), kYellow);
     button_->setSelBackColor(kGreen);
@@ -525,7 +505,7 @@ void TestHoverButton::selBackColorWhileHotShowsAfterReentry() {
     QCOMPARE(pixelAt(button_, QPoint(3, 3)), kGreen);
 }
 
-void TestHoverButton::hidingHotButtonLeavesHotStateOnce_data() {
+void tst_HoverButton::hidingHotButtonLeavesHotStateOnce_data() {
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("wholeWindow");
     QTest::newRow("button hidden") << false << false;
@@ -534,7 +514,7 @@ void TestHoverButton::hidingHotButtonLeavesHotStateOnce_data() {
     QTest::newRow("focused button's window hidden") << true << true;
 }
 
-void TestHoverButton::hidingHotButtonLeavesHotStateOnce() {
+void tst_HoverButton::hidingHotButtonLeavesHotStateOnce() {
     QFETCH(bool, focused);
     QFETCH(bool, wholeWindow);
     if (focused) {
@@ -555,7 +535,7 @@ void TestHoverButton::hidingHotButtonLeavesHotStateOnce() {
     QCOMPARE(status.at(0).at(0).toInt(), 0);
 }
 
-void TestHoverButton::disabledButtonIgnoresInput() {
+void tst_HoverButton::disabledButtonIgnoresInput() {
     button_->setPicture(picture2x(kGreen));
     QVERIFY(activate());
     button_->setFocus();
@@ -584,10 +564,10 @@ void TestHoverButton::disabledButtonIgnoresInput() {
     button_->setEnabled(true);
     QVERIFY(button_->isHot());
     QTest::mouseClick(window, Qt::LeftButton, {}, button_->mapTo(window_.get(), QPoint(60, 20)));
-    QVERIFY(recorder.events.contains(QStringLiteral("Click")));
+    QVERIFY(recorder.events.contains(u"Click"_s));
 }
 
-void TestHoverButton::borderStyles_data() {
+void tst_HoverButton::borderStyles_data() {
     QTest::addColumn<QList<int>>("styles");
     QTest::addColumn<QColor>("upper"); // top and left edges
     QTest::addColumn<QColor>("lower"); // bottom and right edges
@@ -599,7 +579,7 @@ void TestHoverButton::borderStyles_data() {
     QTest::newRow("0 then -1 keeps 0") << QList<int>{0, -1} << kWhite << kWhite;
 }
 
-void TestHoverButton::borderStyles() {
+void tst_HoverButton::borderStyles() {
     QFETCH(QList<int>, styles);
     QFETCH(QColor, upper);
     QFETCH(QColor, lower);
@@ -626,7 +606,7 @@ void TestHoverButton::borderStyles() {
     QCOMPARE(image.pixelColor(w - 3, h / 2), kWhite);
 }
 
-void TestHoverButton::pictureFillsFace() {
+void tst_HoverButton::pictureFillsFace() {
     // 60 x 20 picture on a 120 x 40 button: stretched over the whole face.
     button_->setPicture(halvesPicture2x(kRed, kBlue, QSize(60, 20)));
     const QImage image = shot(button_);
@@ -636,7 +616,7 @@ void TestHoverButton::pictureFillsFace() {
     QCOMPARE(image.pixelColor(119, 39), kBlue);
 }
 
-void TestHoverButton::pictureIsCrispAtDoubleScale() {
+void tst_HoverButton::pictureIsCrispAtDoubleScale() {
     // One-device-pixel stripes survive only when the 2x picture is drawn 1:1 on a 2x surface.
     QPixmap stripes(240, 80);
     stripes.fill(kWhite);
@@ -657,28 +637,28 @@ void TestHoverButton::pictureIsCrispAtDoubleScale() {
         QCOMPARE(surface.pixelColor(x, 40), kWhite);
 }
 
-void TestHoverButton::sizeHints() {
-    button_->setCaption(QStringLiteral("Vertrag erstellen"));
+void tst_HoverButton::sizeHints() {
+    button_->setCaption(u"Vertrag erstellen"_s);
     const QSize textSize = button_->fontMetrics().size(0, button_->caption());
     const QSize colourHint = button_->sizeHint();
     QVERIFY(colourHint.width() > textSize.width());
     QVERIFY(colourHint.height() > textSize.height());
 
-    button_->setCaption(QStringLiteral("Vertrag erstellen und drucken"));
+    button_->setCaption(u"Vertrag erstellen und drucken"_s);
     QVERIFY(button_->sizeHint().width() > colourHint.width());
 
     button_->setPicture(picture2x(kGreen, QSize(100, 30)));
     QCOMPARE(button_->sizeHint(), QSize(100, 30));
 }
 
-void TestHoverButton::accessibility() {
-    button_->setCaption(QStringLiteral("Weiter"));
+void tst_HoverButton::accessibility() {
+    button_->setCaption(u"Weiter"_s);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button_);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Weiter"));
-    button_->setAccessibleName(QStringLiteral("Zur nächsten Seite"));
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zur nächsten Seite"));
+    QCOMPARE(iface->text(QAccessible::Name), u"Weiter"_s);
+    button_->setAccessibleName(u"Zur nächsten Seite"_s);
+    QCOMPARE(iface->text(QAccessible::Name), u"Zur nächsten Seite"_s);
     QVERIFY(iface->state().focusable);
 
     QAccessibleActionInterface* actions = iface->actionInterface();
@@ -689,7 +669,7 @@ void TestHoverButton::accessibility() {
     QCOMPARE(clicks.count(), 1);
 }
 
-void TestHoverButton::virtualKeyCodes_data() {
+void tst_HoverButton::virtualKeyCodes_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("code");
     QTest::newRow("A") << int(Qt::Key_A) << 65;
@@ -712,13 +692,13 @@ void TestHoverButton::virtualKeyCodes_data() {
     QTest::newRow("comma") << int(Qt::Key_Comma) << 0;
 }
 
-void TestHoverButton::virtualKeyCodes() {
+void tst_HoverButton::virtualKeyCodes() {
     QFETCH(int, key);
     QFETCH(int, code);
     QCOMPARE(HoverButton::virtualKeyCode(key), code);
 }
 
-void TestHoverButton::makePictureButtonLoadsPictures_data() {
+void tst_HoverButton::makePictureButtonLoadsPictures_data() {
     QTest::addColumn<bool>("normal");
     QTest::addColumn<bool>("hot");
     QTest::newRow("both") << true << true;
@@ -727,29 +707,31 @@ void TestHoverButton::makePictureButtonLoadsPictures_data() {
     QTest::newRow("none") << false << false;
 }
 
-void TestHoverButton::makePictureButtonLoadsPictures() {
+void tst_HoverButton::makePictureButtonLoadsPictures() {
     QFETCH(bool, normal);
     QFETCH(bool, hot);
     test::TempFolders folders;
-    QVERIFY(QDir().mkpath(folders.program() + QStringLiteral("/gfx/buttons")));
-    const QString base = folders.program() + QStringLiteral("/gfx/buttons/weiter");
+    QVERIFY(QDir().mkpath(folders.program() + u"/gfx/buttons"_s));
+    const QString base = folders.program() + u"/gfx/buttons/weiter"_s;
+    // Painted at 2x and marked so, as the build's button pictures are.
     const auto save = [](const QColor& colour, const QString& path) {
         QImage image(160, 60, QImage::Format_RGB32);
         image.fill(colour);
-        return image.save(path, "PNG");
+        QImageWriter writer(path, "PNG");
+        writer.setText(QString::fromLatin1(kPictureScaleKey), QString::fromLatin1(kPictureScaleDouble));
+        return writer.write(image);
     };
     if (normal)
-        QVERIFY(save(kGreen, base + QStringLiteral(".png")));
+        QVERIFY(save(kGreen, base + u".png"_s));
     if (hot)
-        QVERIFY(save(kMagenta, base + QStringLiteral("-hot.png")));
+        QVERIFY(save(kMagenta, base + u"-hot.png"_s));
 
-    HoverButton* button = makePictureButton(window_.get(), QStringLiteral("cmdWeiter2"),
-                                            QStringLiteral("weiter"), QStringLiteral("Weiter"));
+    HoverButton* button = makePictureButton(window_.get(), u"cmdWeiter2"_s, u"weiter"_s, u"Weiter"_s);
     QCOMPARE(button->parentWidget(), window_.get());
-    QCOMPARE(button->objectName(), QStringLiteral("cmdWeiter2"));
-    QCOMPARE(button->caption(), QStringLiteral("Weiter"));
-    QCOMPARE(button->accessibleName(), QStringLiteral("Weiter"));
-    QCOMPARE(button->toolTip(), QStringLiteral("Weiter"));
+    QCOMPARE(button->objectName(), u"cmdWeiter2"_s);
+    QCOMPARE(button->caption(), u"Weiter"_s);
+    QCOMPARE(button->accessibleName(), u"Weiter"_s);
+    QCOMPARE(button->toolTip(), u"Weiter"_s);
     QCOMPARE(button->selPicture().isNull(), !hot);
     button->setForeColor(kRed);
     button->setBackColor(kWhite);
@@ -775,5 +757,5 @@ void TestHoverButton::makePictureButtonLoadsPictures() {
     }
 }
 
-QTEST_MAIN(TestHoverButton)
+QTEST_MAIN(tst_HoverButton)
 #include "tst_HoverButton.moc"

@@ -15,6 +15,7 @@
 #include <iterator>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,7 +71,7 @@ QTextBlock blockWith(const QTextDocument& doc, const QString& text) {
 
 } // namespace
 
-class TestRtfReader : public QObject {
+class tst_RtfReader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,7 +106,7 @@ private slots:
     void hugeInputsLoadInLinearTime();
 };
 
-void TestRtfReader::rejectsNonRtf_data() {
+void tst_RtfReader::rejectsNonRtf_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("plain text") << QByteArray("Hallo Welt");
@@ -115,82 +116,81 @@ void TestRtfReader::rejectsNonRtf_data() {
     QTest::newRow("other group") << QByteArray("{\\pict Hallo}");
 }
 
-void TestRtfReader::rejectsNonRtf() {
+void tst_RtfReader::rejectsNonRtf() {
     QFETCH(QByteArray, input);
     QTextDocument doc;
-    doc.setPlainText(QStringLiteral("alter Inhalt"));
+    doc.setPlainText(u"alter Inhalt"_s);
     QVERIFY(!loadRtf(doc, input));
     QVERIFY(doc.isEmpty());
 }
 
-void TestRtfReader::text_data() {
+void tst_RtfReader::text_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << QByteArray("Hallo Welt") << u"Hallo Welt"_qs;
+    QTest::newRow("plain") << QByteArray("Hallo Welt") << u"Hallo Welt"_s;
     QTest::newRow("delimiter space belongs to the word")
-        << QByteArray("\\b Fett\\b0  normal") << u"Fett normal"_qs;
+        << QByteArray("\\b Fett\\b0  normal") << u"Fett normal"_s;
     QTest::newRow("hex umlauts") << QByteArray("Gr\\'fc\\'dfe \\'e4\\'f6\\'fc\\'C4\\'D6\\'DC")
-                                 << u"Grüße äöüÄÖÜ"_qs;
-    QTest::newRow("hex windows-1252 range") << QByteArray("\\'80 \\'84x\\'93 \\'85") << u"€ „x“ …"_qs;
-    QTest::newRow("raw 8-bit bytes") << QByteArray("gr\xfc\xdf \x80") << u"grüß €"_qs;
-    QTest::newRow("unicode skips fallback") << QByteArray("\\u8364?") << u"€"_qs;
-    QTest::newRow("unicode then space delimiter") << QByteArray("\\u8364 ?x") << u"€x"_qs;
-    QTest::newRow("uc2 skips two") << QByteArray("\\uc2\\u8364 EUx") << u"€x"_qs;
-    QTest::newRow("uc2 hex fallbacks") << QByteArray("\\uc2\\u8222\\'84\\'84x") << u"„x"_qs;
-    QTest::newRow("uc0 skips nothing") << QByteArray("\\uc0\\u8364 x") << u"€x"_qs;
-    QTest::newRow("negative unicode") << QByteArray("\\u-1279?") << u"\uFB01"_qs;
-    QTest::newRow("uc is scoped to its group") << QByteArray("{\\uc2\\u8364 ab}\\u8364?c") << u"€€c"_qs;
-    QTest::newRow("fallback skip ends at group") << QByteArray("\\uc5\\u8364 a{b}c") << u"€bc"_qs;
-    QTest::newRow("out of range unicode shows fallback") << QByteArray("\\u70000?") << u"?"_qs;
-    QTest::newRow("escaped braces and backslash") << QByteArray("\\{a\\}\\\\") << u"{a}\\"_qs;
-    QTest::newRow("special spaces and hyphens")
-        << QByteArray("a\\~b\\-c\\_d") << u"a\u00A0b\u00ADc\u2011d"_qs;
+                                 << u"Grüße äöüÄÖÜ"_s;
+    QTest::newRow("hex windows-1252 range") << QByteArray("\\'80 \\'84x\\'93 \\'85") << u"€ „x“ …"_s;
+    QTest::newRow("raw 8-bit bytes") << QByteArray("gr\xfc\xdf \x80") << u"grüß €"_s;
+    QTest::newRow("unicode skips fallback") << QByteArray("\\u8364?") << u"€"_s;
+    QTest::newRow("unicode then space delimiter") << QByteArray("\\u8364 ?x") << u"€x"_s;
+    QTest::newRow("uc2 skips two") << QByteArray("\\uc2\\u8364 EUx") << u"€x"_s;
+    QTest::newRow("uc2 hex fallbacks") << QByteArray("\\uc2\\u8222\\'84\\'84x") << u"„x"_s;
+    QTest::newRow("uc0 skips nothing") << QByteArray("\\uc0\\u8364 x") << u"€x"_s;
+    QTest::newRow("negative unicode") << QByteArray("\\u-1279?") << u"\uFB01"_s;
+    QTest::newRow("uc is scoped to its group") << QByteArray("{\\uc2\\u8364 ab}\\u8364?c") << u"€€c"_s;
+    QTest::newRow("fallback skip ends at group") << QByteArray("\\uc5\\u8364 a{b}c") << u"€bc"_s;
+    QTest::newRow("out of range unicode shows fallback") << QByteArray("\\u70000?") << u"?"_s;
+    QTest::newRow("escaped braces and backslash") << QByteArray("\\{a\\}\\\\") << u"{a}\\"_s;
+    QTest::newRow("special spaces and hyphens") << QByteArray("a\\~b\\-c\\_d") << u"a\u00A0b\u00ADc\u2011d"_s;
     QTest::newRow("typographic words")
-        << QByteArray("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote") << u"—–•‘’“”"_qs;
-    QTest::newRow("tab") << QByteArray("a\\tab b") << u"a\tb"_qs;
-    QTest::newRow("line break") << QByteArray("a\\line b") << u"a\u2028b"_qs;
-    QTest::newRow("paragraph") << QByteArray("a\\par b") << u"a\nb"_qs;
-    QTest::newRow("line ends are not text") << QByteArray("a\r\nb\nc\rd") << u"abcd"_qs;
-    QTest::newRow("backslash line end is a paragraph") << QByteArray("a\\\nb") << u"a\nb"_qs;
-    QTest::newRow("star destination skipped") << QByteArray("a{\\*\\foo versteckt {\\b fett}}b") << u"ab"_qs;
-    QTest::newRow("info skipped") << QByteArray("{\\info{\\title Titel}{\\author Autor}}x") << u"x"_qs;
+        << QByteArray("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote") << u"—–•‘’“”"_s;
+    QTest::newRow("tab") << QByteArray("a\\tab b") << u"a\tb"_s;
+    QTest::newRow("line break") << QByteArray("a\\line b") << u"a\u2028b"_s;
+    QTest::newRow("paragraph") << QByteArray("a\\par b") << u"a\nb"_s;
+    QTest::newRow("line ends are not text") << QByteArray("a\r\nb\nc\rd") << u"abcd"_s;
+    QTest::newRow("backslash line end is a paragraph") << QByteArray("a\\\nb") << u"a\nb"_s;
+    QTest::newRow("star destination skipped") << QByteArray("a{\\*\\foo versteckt {\\b fett}}b") << u"ab"_s;
+    QTest::newRow("info skipped") << QByteArray("{\\info{\\title Titel}{\\author Autor}}x") << u"x"_s;
     QTest::newRow("stylesheet skipped")
-        << QByteArray("{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}}x") << u"x"_qs;
+        << QByteArray("{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}}x") << u"x"_s;
     QTest::newRow("header and footer skipped")
-        << QByteArray("{\\header Kopf\\par}{\\footer Fu\\'df\\par}x") << u"x"_qs;
+        << QByteArray("{\\header Kopf\\par}{\\footer Fu\\'df\\par}x") << u"x"_s;
     QTest::newRow("word's data destinations skipped")
         << QByteArray("{\\*\\themedata 504b03}{\\*\\colorschememapping 3c3f}{\\*\\latentstyles\\lsdstimax376"
                       "{\\lsdlockedexcept Normal;}}{\\*\\datastore 0105}{\\*\\xmlnsdecl\\xmlns1 http://x}"
                       "{\\*\\generator Riched20 10.0}x")
-        << u"x"_qs;
+        << u"x"_s;
     QTest::newRow("picture with hex data skipped")
-        << QByteArray("a{\\pict\\pngblip\\picw10 89504e470d0a}b") << u"ab"_qs;
-    QTest::newRow("binary data skipped") << QByteArray("a{\\pict\\bin4 }{}x}b") << u"ab"_qs;
-    QTest::newRow("binary data outside a picture") << QByteArray("a\\bin3 xyzb") << u"ab"_qs;
+        << QByteArray("a{\\pict\\pngblip\\picw10 89504e470d0a}b") << u"ab"_s;
+    QTest::newRow("binary data skipped") << QByteArray("a{\\pict\\bin4 }{}x}b") << u"ab"_s;
+    QTest::newRow("binary data outside a picture") << QByteArray("a\\bin3 xyzb") << u"ab"_s;
     QTest::newRow("field result shown, instruction not")
         << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt Verweis}}")
-        << u"Verweis"_qs;
+        << u"Verweis"_s;
     QTest::newRow("object result shown")
         << QByteArray("{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result Bild}}")
-        << u"Bild"_qs;
-    QTest::newRow("hidden text") << QByteArray("a\\v b\\v0 c") << u"ac"_qs;
-    QTest::newRow("unknown control word ignored") << QByteArray("a\\foo b\\bar12 c") << u"abc"_qs;
-    QTest::newRow("unknown plain destination keeps its text") << QByteArray("{\\foo x}") << u"x"_qs;
-    QTest::newRow("unknown control symbol ignored") << QByteArray("a\\|b\\:c") << u"abc"_qs;
-    QTest::newRow("broken hex escape") << QByteArray("a\\'zzb\\'4") << u"azzb"_qs;
-    QTest::newRow("table cells and rows") << QByteArray("a\\cell b\\cell\\row c") << u"a\tb\nc"_qs;
-    QTest::newRow("symbol font bullet") << QByteArray("{\\f2\\'b7}x") << u"•x"_qs;
-    QTest::newRow("symbol font private use bullet") << QByteArray("{\\f2\\u-3913 ?}x") << u"•x"_qs;
-    QTest::newRow("text after the document ends") << QByteArray("a}b\\par c") << u"a"_qs;
+        << u"Bild"_s;
+    QTest::newRow("hidden text") << QByteArray("a\\v b\\v0 c") << u"ac"_s;
+    QTest::newRow("unknown control word ignored") << QByteArray("a\\foo b\\bar12 c") << u"abc"_s;
+    QTest::newRow("unknown plain destination keeps its text") << QByteArray("{\\foo x}") << u"x"_s;
+    QTest::newRow("unknown control symbol ignored") << QByteArray("a\\|b\\:c") << u"abc"_s;
+    QTest::newRow("broken hex escape") << QByteArray("a\\'zzb\\'4") << u"azzb"_s;
+    QTest::newRow("table cells and rows") << QByteArray("a\\cell b\\cell\\row c") << u"a\tb\nc"_s;
+    QTest::newRow("symbol font bullet") << QByteArray("{\\f2\\'b7}x") << u"•x"_s;
+    QTest::newRow("symbol font private use bullet") << QByteArray("{\\f2\\u-3913 ?}x") << u"•x"_s;
+    QTest::newRow("text after the document ends") << QByteArray("a}b\\par c") << u"a"_s;
     QTest::newRow("control bytes") << QByteArray("a\0b\x01"
                                                  "c\x7f",
                                                  6)
-                                   << u"abc"_qs;
-    QTest::newRow("reserved characters") << QByteArray("a\\u64976?\\u65532?\\u8233?b") << u"a\u2028b"_qs;
+                                   << u"abc"_s;
+    QTest::newRow("reserved characters") << QByteArray("a\\u64976?\\u65532?\\u8233?b") << u"a\u2028b"_s;
 }
 
-void TestRtfReader::text() {
+void tst_RtfReader::text() {
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     QTextDocument doc;
@@ -198,7 +198,7 @@ void TestRtfReader::text() {
     QCOMPARE(blocksText(doc), expected);
 }
 
-void TestRtfReader::charFormat_data() {
+void tst_RtfReader::charFormat_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("property");
@@ -214,74 +214,71 @@ void TestRtfReader::charFormat_data() {
     const QByteArray runs =
         "a\\b B\\b0 c\\i I\\i0 d\\ul U\\ulnone e\\ul V\\ul0 f{\\b\\i G}h\\strike S\\strike0";
 
-    QTest::newRow("bold on") << runs << u"B"_qs << weight << QVariant(int(QFont::Bold));
-    QTest::newRow("bold off") << runs << u"c"_qs << weight << QVariant(int(QFont::Normal));
-    QTest::newRow("italic on") << runs << u"I"_qs << italic << QVariant(true);
-    QTest::newRow("italic off") << runs << u"d"_qs << italic << QVariant(false);
-    QTest::newRow("underline") << runs << u"U"_qs << underline
+    QTest::newRow("bold on") << runs << u"B"_s << weight << QVariant(int(QFont::Bold));
+    QTest::newRow("bold off") << runs << u"c"_s << weight << QVariant(int(QFont::Normal));
+    QTest::newRow("italic on") << runs << u"I"_s << italic << QVariant(true);
+    QTest::newRow("italic off") << runs << u"d"_s << italic << QVariant(false);
+    QTest::newRow("underline") << runs << u"U"_s << underline
                                << QVariant(int(QTextCharFormat::SingleUnderline));
-    QTest::newRow("ulnone") << runs << u"e"_qs << underline << QVariant(int(QTextCharFormat::NoUnderline));
-    QTest::newRow("ul0") << runs << u"f"_qs << underline << QVariant(int(QTextCharFormat::NoUnderline));
-    QTest::newRow("group bold") << runs << u"G"_qs << weight << QVariant(int(QFont::Bold));
-    QTest::newRow("group italic") << runs << u"G"_qs << italic << QVariant(true);
-    QTest::newRow("group end restores") << runs << u"h"_qs << weight << QVariant(int(QFont::Normal));
-    QTest::newRow("strike") << runs << u"S"_qs << int(QTextFormat::FontStrikeOut) << QVariant(true);
+    QTest::newRow("ulnone") << runs << u"e"_s << underline << QVariant(int(QTextCharFormat::NoUnderline));
+    QTest::newRow("ul0") << runs << u"f"_s << underline << QVariant(int(QTextCharFormat::NoUnderline));
+    QTest::newRow("group bold") << runs << u"G"_s << weight << QVariant(int(QFont::Bold));
+    QTest::newRow("group italic") << runs << u"G"_s << italic << QVariant(true);
+    QTest::newRow("group end restores") << runs << u"h"_s << weight << QVariant(int(QFont::Normal));
+    QTest::newRow("strike") << runs << u"S"_s << int(QTextFormat::FontStrikeOut) << QVariant(true);
     QTest::newRow("dotted underline")
-        << QByteArray("\\uld D") << u"D"_qs << underline << QVariant(int(QTextCharFormat::DotLine));
-    QTest::newRow("wave underline") << QByteArray("\\ulwave W") << u"W"_qs << underline
+        << QByteArray("\\uld D") << u"D"_s << underline << QVariant(int(QTextCharFormat::DotLine));
+    QTest::newRow("wave underline") << QByteArray("\\ulwave W") << u"W"_s << underline
                                     << QVariant(int(QTextCharFormat::WaveUnderline));
 
-    QTest::newRow("font size in half points") << QByteArray("\\fs20 x") << u"x"_qs << size << QVariant(10.0);
-    QTest::newRow("odd half points") << QByteArray("\\fs23 x") << u"x"_qs << size << QVariant(11.5);
-    QTest::newRow("default size 12 pt") << QByteArray("x") << u"x"_qs << size << QVariant(12.0);
+    QTest::newRow("font size in half points") << QByteArray("\\fs20 x") << u"x"_s << size << QVariant(10.0);
+    QTest::newRow("odd half points") << QByteArray("\\fs23 x") << u"x"_s << size << QVariant(11.5);
+    QTest::newRow("default size 12 pt") << QByteArray("x") << u"x"_s << size << QVariant(12.0);
     QTest::newRow("huge size is capped")
-        << QByteArray("\\fs999999999999 x") << u"x"_qs << size << QVariant(1638.0);
+        << QByteArray("\\fs999999999999 x") << u"x"_s << size << QVariant(1638.0);
     QTest::newRow("size restored after group")
-        << QByteArray("{\\fs40 a}x") << u"x"_qs << size << QVariant(12.0);
+        << QByteArray("{\\fs40 a}x") << u"x"_s << size << QVariant(12.0);
 
-    QTest::newRow("font from table") << QByteArray("\\f1 x") << u"x"_qs << family
-                                     << QVariant(QStringList{u"Times New Roman"_qs});
-    QTest::newRow("default font") << QByteArray("x") << u"x"_qs << family
-                                  << QVariant(QStringList{u"Arial"_qs});
+    QTest::newRow("font from table") << QByteArray("\\f1 x") << u"x"_s << family
+                                     << QVariant(QStringList{u"Times New Roman"_s});
+    QTest::newRow("default font") << QByteArray("x") << u"x"_s << family << QVariant(QStringList{u"Arial"_s});
     QTest::newRow("plain resets font")
-        << QByteArray("\\f1\\b\\plain x") << u"x"_qs << family << QVariant(QStringList{u"Arial"_qs});
+        << QByteArray("\\f1\\b\\plain x") << u"x"_s << family << QVariant(QStringList{u"Arial"_s});
     QTest::newRow("plain resets bold")
-        << QByteArray("\\f1\\b\\plain x") << u"x"_qs << weight << QVariant(int(QFont::Normal));
-    QTest::newRow("unknown font gives no family") << QByteArray("\\f9 x") << u"x"_qs << family << QVariant();
+        << QByteArray("\\f1\\b\\plain x") << u"x"_s << weight << QVariant(int(QFont::Normal));
+    QTest::newRow("unknown font gives no family") << QByteArray("\\f9 x") << u"x"_s << family << QVariant();
 
-    QTest::newRow("colour 1") << QByteArray("\\cf1 x") << u"x"_qs << fg
-                              << QVariant(QBrush(QColor(255, 0, 0)));
-    QTest::newRow("colour 2") << QByteArray("\\cf2 x") << u"x"_qs << fg
-                              << QVariant(QBrush(QColor(0, 128, 0)));
-    QTest::newRow("cf0 is automatic") << QByteArray("\\cf1\\cf0 x") << u"x"_qs << fg << QVariant();
-    QTest::newRow("colour outside the table") << QByteArray("\\cf99 x") << u"x"_qs << fg << QVariant();
-    QTest::newRow("highlight") << QByteArray("\\highlight2 x") << u"x"_qs << bg
+    QTest::newRow("colour 1") << QByteArray("\\cf1 x") << u"x"_s << fg << QVariant(QBrush(QColor(255, 0, 0)));
+    QTest::newRow("colour 2") << QByteArray("\\cf2 x") << u"x"_s << fg << QVariant(QBrush(QColor(0, 128, 0)));
+    QTest::newRow("cf0 is automatic") << QByteArray("\\cf1\\cf0 x") << u"x"_s << fg << QVariant();
+    QTest::newRow("colour outside the table") << QByteArray("\\cf99 x") << u"x"_s << fg << QVariant();
+    QTest::newRow("highlight") << QByteArray("\\highlight2 x") << u"x"_s << bg
                                << QVariant(QBrush(QColor(0, 128, 0)));
-    QTest::newRow("cb") << QByteArray("\\cb1 x") << u"x"_qs << bg << QVariant(QBrush(QColor(255, 0, 0)));
-    QTest::newRow("highlight0") << QByteArray("\\highlight1\\highlight0 x") << u"x"_qs << bg << QVariant();
+    QTest::newRow("cb") << QByteArray("\\cb1 x") << u"x"_s << bg << QVariant(QBrush(QColor(255, 0, 0)));
+    QTest::newRow("highlight0") << QByteArray("\\highlight1\\highlight0 x") << u"x"_s << bg << QVariant();
 
-    QTest::newRow("superscript") << QByteArray("a\\super 2") << u"2"_qs
+    QTest::newRow("superscript") << QByteArray("a\\super 2") << u"2"_s
                                  << int(QTextFormat::TextVerticalAlignment)
                                  << QVariant(int(QTextCharFormat::AlignSuperScript));
-    QTest::newRow("subscript") << QByteArray("a\\sub 2") << u"2"_qs << int(QTextFormat::TextVerticalAlignment)
+    QTest::newRow("subscript") << QByteArray("a\\sub 2") << u"2"_s << int(QTextFormat::TextVerticalAlignment)
                                << QVariant(int(QTextCharFormat::AlignSubScript));
 
     QTest::newRow("hyperlink") << QByteArray("{\\field{\\*\\fldinst{ HYPERLINK \"https://example.org/a\" "
                                              "\\\\o \"Tipp\"}}{\\fldrslt{\\ul L}}}")
-                               << u"L"_qs << int(QTextFormat::AnchorHref)
-                               << QVariant(u"https://example.org/a"_qs);
+                               << u"L"_s << int(QTextFormat::AnchorHref)
+                               << QVariant(u"https://example.org/a"_s);
     QTest::newRow("hyperlink to bookmark")
-        << QByteArray("{\\field{\\*\\fldinst HYPERLINK \\\\l \"Ziel\"}{\\fldrslt L}}") << u"L"_qs
-        << int(QTextFormat::AnchorHref) << QVariant(u"#Ziel"_qs);
+        << QByteArray("{\\field{\\*\\fldinst HYPERLINK \\\\l \"Ziel\"}{\\fldrslt L}}") << u"L"_s
+        << int(QTextFormat::AnchorHref) << QVariant(u"#Ziel"_s);
     QTest::newRow("plain inside a link")
         << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/p\"}{\\fldrslt{\\plain\\ul P}}}")
-        << u"P"_qs << int(QTextFormat::AnchorHref) << QVariant(u"https://example.org/p"_qs);
+        << u"P"_s << int(QTextFormat::AnchorHref) << QVariant(u"https://example.org/p"_s);
     QTest::newRow("text after a link is no link")
-        << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt L}}x") << u"x"_qs
+        << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt L}}x") << u"x"_s
         << int(QTextFormat::IsAnchor) << QVariant();
 }
 
-void TestRtfReader::charFormat() {
+void tst_RtfReader::charFormat() {
     QFETCH(QByteArray, body);
     QFETCH(QString, text);
     QFETCH(int, property);
@@ -292,7 +289,7 @@ void TestRtfReader::charFormat() {
     QCOMPARE(formatOf(doc, text).property(property), expected);
 }
 
-void TestRtfReader::blockFormat_data() {
+void tst_RtfReader::blockFormat_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("block");
     QTest::addColumn<int>("property");
@@ -333,7 +330,7 @@ void TestRtfReader::blockFormat_data() {
                                         << QVariant(int(QTextBlockFormat::FixedHeight));
 }
 
-void TestRtfReader::blockFormat() {
+void tst_RtfReader::blockFormat() {
     QFETCH(QByteArray, body);
     QFETCH(int, block);
     QFETCH(int, property);
@@ -345,7 +342,7 @@ void TestRtfReader::blockFormat() {
     QCOMPARE(b.blockFormat().property(property), expected);
 }
 
-void TestRtfReader::paragraphCount_data() {
+void tst_RtfReader::paragraphCount_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("count");
     QTest::newRow("one") << QByteArray("a") << 1;
@@ -360,7 +357,7 @@ void TestRtfReader::paragraphCount_data() {
     QTest::newRow("par in skipped destination") << QByteArray("{\\*\\foo a\\par b\\par}x") << 1;
 }
 
-void TestRtfReader::paragraphCount() {
+void tst_RtfReader::paragraphCount() {
     QFETCH(QByteArray, body);
     QFETCH(int, count);
     QTextDocument doc;
@@ -368,37 +365,37 @@ void TestRtfReader::paragraphCount() {
     QCOMPARE(doc.blockCount(), count);
 }
 
-void TestRtfReader::wordProcessorFiles_data() {
+void tst_RtfReader::wordProcessorFiles_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("blocks");
     QTest::newRow("WordPad") << fixture("wordpad_list.rtf")
-                             << QStringList{u"Probezeit"_qs,
-                                            u"Die Probezeit beträgt:"_qs,
-                                            u"•\tmindestens einen Monat,"_qs,
-                                            u"•\thöchstens vier Monate."_qs,
-                                            u"Bitte beachten:"_qs,
-                                            u"1.\tKündigung ohne Frist"_qs,
-                                            u"2.\tSchriftform"_qs,
+                             << QStringList{u"Probezeit"_s,
+                                            u"Die Probezeit beträgt:"_s,
+                                            u"•\tmindestens einen Monat,"_s,
+                                            u"•\thöchstens vier Monate."_s,
+                                            u"Bitte beachten:"_s,
+                                            u"1.\tKündigung ohne Frist"_s,
+                                            u"2.\tSchriftform"_s,
                                             QString()};
     QTest::newRow("LibreOffice") << fixture("libreoffice_list.rtf")
                                  << QStringList{
-                                        u"Urlaub"_qs,
-                                        u"Der Urlaub beträgt je Kalenderjahr:"_qs,
-                                        u"•\tunter 16 Jahren: 30 Werktage,"_qs,
-                                        u"•\tunter 18 Jahren: 25 Werktage."_qs,
-                                        u"1.\tAntrag stellen"_qs,
-                                        u"2.\tBescheid abwarten"_qs,
-                                        u"Siehe Urlaubsregeln\u2028zweite Zeile\tmit Tab und Markierung"_qs};
+                                        u"Urlaub"_s,
+                                        u"Der Urlaub beträgt je Kalenderjahr:"_s,
+                                        u"•\tunter 16 Jahren: 30 Werktage,"_s,
+                                        u"•\tunter 18 Jahren: 25 Werktage."_s,
+                                        u"1.\tAntrag stellen"_s,
+                                        u"2.\tBescheid abwarten"_s,
+                                        u"Siehe Urlaubsregeln\u2028zweite Zeile\tmit Tab und Markierung"_s};
     QTest::newRow("Word") << fixture("word_list.rtf")
                           << QStringList{
-                                 u"Ärztliche Untersuchung"_qs,
+                                 u"Ärztliche Untersuchung"_s,
                                  u"Jugendliche brauchen vor Beginn der Ausbildung eine “Erstuntersuchung” "
-                                 u"nach dem Jugendarbeitsschutzgesetz:"_qs,
-                                 u"•\tBescheinigung nicht älter als 14 Monate"_qs,
-                                 u"•\tKosten trägt das Land"_qs, u"Mehr unter www.example.org."_qs};
+                                 u"nach dem Jugendarbeitsschutzgesetz:"_s,
+                                 u"•\tBescheinigung nicht älter als 14 Monate"_s,
+                                 u"•\tKosten trägt das Land"_s, u"Mehr unter www.example.org."_s};
 }
 
-void TestRtfReader::wordProcessorFiles() {
+void tst_RtfReader::wordProcessorFiles() {
     QFETCH(QString, file);
     QFETCH(QStringList, blocks);
     QTextDocument doc;
@@ -406,81 +403,80 @@ void TestRtfReader::wordProcessorFiles() {
     QCOMPARE(blockTexts(doc), blocks);
 }
 
-void TestRtfReader::wordPadFormats() {
+void tst_RtfReader::wordPadFormats() {
     QTextDocument doc;
     QVERIFY(loadRtfFile(doc, fixture("wordpad_list.rtf")));
-    const QTextCharFormat heading = formatOf(doc, u"Probezeit"_qs);
+    const QTextCharFormat heading = formatOf(doc, u"Probezeit"_s);
     QCOMPARE(heading.fontWeight(), int(QFont::Bold));
     QCOMPARE(heading.fontPointSize(), 14.0);
-    QCOMPARE(heading.fontFamilies().toStringList(), QStringList{u"Calibri"_qs});
-    const QTextCharFormat body = formatOf(doc, u"Die Probezeit"_qs);
+    QCOMPARE(heading.fontFamilies().toStringList(), QStringList{u"Calibri"_s});
+    const QTextCharFormat body = formatOf(doc, u"Die Probezeit"_s);
     QCOMPARE(body.fontWeight(), int(QFont::Normal));
     QCOMPARE(body.fontPointSize(), 11.0);
-    QCOMPARE(formatOf(doc, u"Bitte beachten"_qs).foreground().color(), QColor(192, 0, 0));
-    QVERIFY(!formatOf(doc, u"Kündigung"_qs).hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(formatOf(doc, u"Bitte beachten"_s).foreground().color(), QColor(192, 0, 0));
+    QVERIFY(!formatOf(doc, u"Kündigung"_s).hasProperty(QTextFormat::ForegroundBrush));
 
-    const QTextBlockFormat item = blockWith(doc, u"mindestens"_qs).blockFormat();
+    const QTextBlockFormat item = blockWith(doc, u"mindestens"_s).blockFormat();
     QCOMPARE(item.leftMargin(), 48.0);
     QCOMPARE(item.textIndent(), -24.0);
     QCOMPARE(item.bottomMargin(), 200 / 15.0);
-    QCOMPARE(blockWith(doc, u"Die Probezeit"_qs).blockFormat().leftMargin(), 0.0);
-    QCOMPARE(blockWith(doc, u"Schriftform"_qs).blockFormat().leftMargin(), 48.0);
+    QCOMPARE(blockWith(doc, u"Die Probezeit"_s).blockFormat().leftMargin(), 0.0);
+    QCOMPARE(blockWith(doc, u"Schriftform"_s).blockFormat().leftMargin(), 48.0);
     // The bullet of the symbol font is shown as the Unicode bullet, once per item.
     QCOMPARE(doc.toPlainText().count(u'•'), 2);
-    QCOMPARE(doc.toPlainText().count(u"1."_qs), 1);
+    QCOMPARE(doc.toPlainText().count(u"1."_s), 1);
 }
 
-void TestRtfReader::libreOfficeFormats() {
+void tst_RtfReader::libreOfficeFormats() {
     QTextDocument doc;
     QVERIFY(loadRtfFile(doc, fixture("libreoffice_list.rtf")));
-    const QTextCharFormat heading = formatOf(doc, u"Urlaub"_qs);
+    const QTextCharFormat heading = formatOf(doc, u"Urlaub"_s);
     QCOMPARE(heading.fontWeight(), int(QFont::Bold));
-    QCOMPARE(heading.fontFamilies().toStringList(), QStringList{u"Liberation Sans"_qs});
+    QCOMPARE(heading.fontFamilies().toStringList(), QStringList{u"Liberation Sans"_s});
     QCOMPARE(heading.fontPointSize(), 14.0);
-    const QTextCharFormat body = formatOf(doc, u"Der Urlaub"_qs);
-    QCOMPARE(body.fontFamilies().toStringList(), QStringList{u"Liberation Serif"_qs});
+    const QTextCharFormat body = formatOf(doc, u"Der Urlaub"_s);
+    QCOMPARE(body.fontFamilies().toStringList(), QStringList{u"Liberation Serif"_s});
     QCOMPARE(body.fontPointSize(), 12.0);
-    QCOMPARE(blockWith(doc, u"16 Jahren"_qs).blockFormat().leftMargin(), 48.0);
-    QCOMPARE(blockWith(doc, u"Bescheid"_qs).blockFormat().textIndent(), -24.0);
-    QCOMPARE(blockWith(doc, u"Siehe"_qs).blockFormat().leftMargin(), 0.0);
-    QCOMPARE(blockWith(doc, u"Urlaub"_qs).blockFormat().topMargin(), 16.0);
+    QCOMPARE(blockWith(doc, u"16 Jahren"_s).blockFormat().leftMargin(), 48.0);
+    QCOMPARE(blockWith(doc, u"Bescheid"_s).blockFormat().textIndent(), -24.0);
+    QCOMPARE(blockWith(doc, u"Siehe"_s).blockFormat().leftMargin(), 0.0);
+    QCOMPARE(blockWith(doc, u"Urlaub"_s).blockFormat().topMargin(), 16.0);
 
-    const QTextCharFormat link = formatOf(doc, u"Urlaubsregeln"_qs);
+    const QTextCharFormat link = formatOf(doc, u"Urlaubsregeln"_s);
     QVERIFY(link.isAnchor());
-    QCOMPARE(link.anchorHref(), u"https://www.example.org/urlaub"_qs);
+    QCOMPARE(link.anchorHref(), u"https://www.example.org/urlaub"_s);
     QCOMPARE(link.foreground().color(), QColor(0, 0, 128));
     QCOMPARE(link.underlineStyle(), QTextCharFormat::SingleUnderline);
-    QVERIFY(!formatOf(doc, u"zweite Zeile"_qs).isAnchor());
-    QCOMPARE(formatOf(doc, u"Markierung"_qs).background().color(), QColor(255, 255, 0));
-    QVERIFY(!formatOf(doc, u"mit Tab"_qs).hasProperty(QTextFormat::BackgroundBrush));
+    QVERIFY(!formatOf(doc, u"zweite Zeile"_s).isAnchor());
+    QCOMPARE(formatOf(doc, u"Markierung"_s).background().color(), QColor(255, 255, 0));
+    QVERIFY(!formatOf(doc, u"mit Tab"_s).hasProperty(QTextFormat::BackgroundBrush));
     QCOMPARE(doc.toPlainText().count(u'•'), 2);
 }
 
-void TestRtfReader::wordFormats() {
+void tst_RtfReader::wordFormats() {
     QTextDocument doc;
     QVERIFY(loadRtfFile(doc, fixture("word_list.rtf")));
     const QTextBlock heading = doc.firstBlock();
     QCOMPARE(heading.blockFormat().alignment(), Qt::AlignHCenter);
-    const QTextCharFormat headingChars = formatOf(doc, u"Ärztliche"_qs);
+    const QTextCharFormat headingChars = formatOf(doc, u"Ärztliche"_s);
     QCOMPARE(headingChars.fontWeight(), int(QFont::Bold));
     QCOMPARE(headingChars.fontPointSize(), 16.0);
-    QCOMPARE(headingChars.fontFamilies().toStringList(), QStringList{u"Calibri"_qs});
+    QCOMPARE(headingChars.fontFamilies().toStringList(), QStringList{u"Calibri"_s});
     QCOMPARE(heading.next().blockFormat().alignment(), Qt::AlignJustify);
-    QCOMPARE(formatOf(doc, u"Jugendliche"_qs).fontPointSize(), 11.0);
-    QCOMPARE(blockWith(doc, u"Bescheinigung"_qs).blockFormat().leftMargin(), 48.0);
-    QCOMPARE(blockWith(doc, u"Kosten"_qs).blockFormat().textIndent(), -24.0);
-    const QTextCharFormat link = formatOf(doc, u"www.example.org"_qs);
-    QCOMPARE(link.anchorHref(), u"https://www.example.org/jarbschg"_qs);
+    QCOMPARE(formatOf(doc, u"Jugendliche"_s).fontPointSize(), 11.0);
+    QCOMPARE(blockWith(doc, u"Bescheinigung"_s).blockFormat().leftMargin(), 48.0);
+    QCOMPARE(blockWith(doc, u"Kosten"_s).blockFormat().textIndent(), -24.0);
+    const QTextCharFormat link = formatOf(doc, u"www.example.org"_s);
+    QCOMPARE(link.anchorHref(), u"https://www.example.org/jarbschg"_s);
     QCOMPARE(link.foreground().color(), QColor(5, 99, 193));
     const QString all = doc.toPlainText();
-    for (const QString& hidden :
-         {u"Kopfzeile"_qs, u"Fußzeile"_qs, u"HYPERLINK"_qs, u"Hinweise"_qs, u"Sachbearbeitung"_qs,
-          u"Normal"_qs, u"504b"_qs, u"00d0"_qs, u"Nachweis"_qs})
+    for (const QString& hidden : {u"Kopfzeile"_s, u"Fußzeile"_s, u"HYPERLINK"_s, u"Hinweise"_s,
+                                  u"Sachbearbeitung"_s, u"Normal"_s, u"504b"_s, u"00d0"_s, u"Nachweis"_s})
         QVERIFY2(!all.contains(hidden), qPrintable(hidden));
     QCOMPARE(all.count(u'•'), 2);
 }
 
-void TestRtfReader::listItemTextLinesUpWithWrappedLines() {
+void tst_RtfReader::listItemTextLinesUpWithWrappedLines() {
     // The text after a bullet's tab starts where the item's wrapped lines start.
     QTextDocument doc;
     QVERIFY(
@@ -498,7 +494,7 @@ void TestRtfReader::listItemTextLinesUpWithWrappedLines() {
     QCOMPARE(first.cursorToX(2), second.x()); // "•", tab, then the text
 }
 
-void TestRtfReader::tabStops_data() {
+void tst_RtfReader::tabStops_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QList<qreal>>("positions");
     QTest::addColumn<QList<int>>("types");
@@ -521,7 +517,7 @@ void TestRtfReader::tabStops_data() {
         << QByteArray("\\tx2880 a\\par\\pard b") << QList<qreal>{} << QList<int>{};
 }
 
-void TestRtfReader::tabStops() {
+void tst_RtfReader::tabStops() {
     QFETCH(QByteArray, body);
     QFETCH(QList<qreal>, positions);
     QFETCH(QList<int>, types);
@@ -538,7 +534,7 @@ void TestRtfReader::tabStops() {
     QCOMPARE(actualTypes, types);
 }
 
-void TestRtfReader::defaultTabDistance() {
+void tst_RtfReader::defaultTabDistance() {
     QTextDocument doc;
     QVERIFY(loadRtf(doc, wrap("\\deftab709 a\\tab b")));
     QCOMPARE(doc.defaultTextOption().tabStopDistance(), 709 / 15.0);
@@ -546,17 +542,17 @@ void TestRtfReader::defaultTabDistance() {
     QCOMPARE(doc.defaultTextOption().tabStopDistance(), 48.0); // half an inch, as word processors
 }
 
-void TestRtfReader::loadFile() {
+void tst_RtfReader::loadFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QTextDocument doc;
     QVERIFY(loadRtfFile(doc, fixture("wordpad_list.rtf")));
-    QVERIFY(doc.toPlainText().contains(u"Probezeit"_qs));
+    QVERIFY(doc.toPlainText().contains(u"Probezeit"_s));
 
-    QVERIFY(!loadRtfFile(doc, dir.filePath(u"fehlt.rtf"_qs)));
+    QVERIFY(!loadRtfFile(doc, dir.filePath(u"fehlt.rtf"_s)));
     QVERIFY(doc.isEmpty());
 
-    QFile text(dir.filePath(u"text.rtf"_qs));
+    QFile text(dir.filePath(u"text.rtf"_s));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("Kein RTF\r\n");
     text.close();
@@ -569,61 +565,61 @@ void TestRtfReader::loadFile() {
     QVERIFY(doc.isEmpty());
 }
 
-void TestRtfReader::reloadReplacesContent() {
+void tst_RtfReader::reloadReplacesContent() {
     QTextDocument doc;
     QVERIFY(loadRtf(doc, wrap("\\qc\\b erster Text\\par zweiter")));
     QVERIFY(loadRtf(doc, wrap("neu")));
-    QCOMPARE(blockTexts(doc), QStringList{u"neu"_qs});
+    QCOMPARE(blockTexts(doc), QStringList{u"neu"_s});
     QCOMPARE(doc.firstBlock().blockFormat().alignment(), Qt::AlignLeft);
-    QCOMPARE(formatOf(doc, u"neu"_qs).fontWeight(), int(QFont::Normal));
+    QCOMPARE(formatOf(doc, u"neu"_s).fontWeight(), int(QFont::Normal));
     QVERIFY(!doc.isUndoAvailable());
 }
 
-void TestRtfReader::malformed_data() {
+void tst_RtfReader::malformed_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("expected");
     QTest::newRow("minimal") << QByteArray("{\\rtf") << QString();
     QTest::newRow("missing closing braces")
-        << QByteArray("{\\rtf1 {\\b fett {\\i kursiv") << u"fett kursiv"_qs;
-    QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}}b") << u"a"_qs;
+        << QByteArray("{\\rtf1 {\\b fett {\\i kursiv") << u"fett kursiv"_s;
+    QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}}b") << u"a"_s;
     QTest::newRow("closing brace before text") << QByteArray("{\\rtf1 }a") << QString();
-    QTest::newRow("truncated control word") << QByteArray("{\\rtf1 a\\pa") << u"a"_qs;
-    QTest::newRow("trailing backslash") << QByteArray("{\\rtf1 a\\") << u"a"_qs;
-    QTest::newRow("truncated hex") << QByteArray("{\\rtf1 a\\'e") << u"a"_qs;
-    QTest::newRow("truncated unicode fallback") << QByteArray("{\\rtf1 a\\uc3\\u8364") << u"a€"_qs;
-    QTest::newRow("huge negative unicode") << QByteArray("{\\rtf1 \\u-999999999?x}") << u"?x"_qs;
-    QTest::newRow("huge positive unicode") << QByteArray("{\\rtf1 \\u999999999999999999999?x}") << u"?x"_qs;
-    QTest::newRow("huge uc") << QByteArray("{\\rtf1 {\\uc999999999\\u8364 abc\\par def}d}") << u"€d"_qs;
-    QTest::newRow("negative uc") << QByteArray("{\\rtf1 \\uc-5\\u8364 ab}") << u"€ab"_qs;
-    QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin99999999999 xyz}") << u"a"_qs;
-    QTest::newRow("negative bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << u"ab"_qs;
+    QTest::newRow("truncated control word") << QByteArray("{\\rtf1 a\\pa") << u"a"_s;
+    QTest::newRow("trailing backslash") << QByteArray("{\\rtf1 a\\") << u"a"_s;
+    QTest::newRow("truncated hex") << QByteArray("{\\rtf1 a\\'e") << u"a"_s;
+    QTest::newRow("truncated unicode fallback") << QByteArray("{\\rtf1 a\\uc3\\u8364") << u"a€"_s;
+    QTest::newRow("huge negative unicode") << QByteArray("{\\rtf1 \\u-999999999?x}") << u"?x"_s;
+    QTest::newRow("huge positive unicode") << QByteArray("{\\rtf1 \\u999999999999999999999?x}") << u"?x"_s;
+    QTest::newRow("huge uc") << QByteArray("{\\rtf1 {\\uc999999999\\u8364 abc\\par def}d}") << u"€d"_s;
+    QTest::newRow("negative uc") << QByteArray("{\\rtf1 \\uc-5\\u8364 ab}") << u"€ab"_s;
+    QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin99999999999 xyz}") << u"a"_s;
+    QTest::newRow("negative bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << u"ab"_s;
     QTest::newRow("very long parameter")
-        << QByteArray("{\\rtf1 \\fs") + QByteArray(5000, '9') + " x}" << u"x"_qs;
+        << QByteArray("{\\rtf1 \\fs") + QByteArray(5000, '9') + " x}" << u"x"_s;
     QTest::newRow("very long control word")
-        << QByteArray("{\\rtf1 \\") + QByteArray(5000, 'b') + " x}" << u"x"_qs;
+        << QByteArray("{\\rtf1 \\") + QByteArray(5000, 'b') + " x}" << u"x"_s;
     QTest::newRow("huge font and colour numbers")
         << QByteArray("{\\rtf1{\\fonttbl{\\f99999999999 X;}}{\\colortbl;\\red999999\\green-5\\blue3;}"
                       "\\f99999999999\\cf99999999999\\highlight1 x}")
-        << u"x"_qs;
-    QTest::newRow("star at the end") << QByteArray("{\\rtf1 a{\\*") << u"a"_qs;
-    QTest::newRow("star before text") << QByteArray("{\\rtf1 a{\\* b}c}") << u"ac"_qs;
+        << u"x"_s;
+    QTest::newRow("star at the end") << QByteArray("{\\rtf1 a{\\*") << u"a"_s;
+    QTest::newRow("star before text") << QByteArray("{\\rtf1 a{\\* b}c}") << u"ac"_s;
     QTest::newRow("field without instruction")
-        << QByteArray("{\\rtf1 {\\fldrslt a}{\\fldinst b}c}") << u"ac"_qs;
+        << QByteArray("{\\rtf1 {\\fldrslt a}{\\fldinst b}c}") << u"ac"_s;
     QTest::newRow("font table without groups")
-        << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier New}\\f1 x}") << u"x"_qs;
-    QTest::newRow("binary junk") << QByteArray("{\\rtf1 a\xff\xfe\x00\x1b\x9d\x81z}", 16) << u"aÿþz"_qs;
+        << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier New}\\f1 x}") << u"x"_s;
+    QTest::newRow("binary junk") << QByteArray("{\\rtf1 a\xff\xfe\x00\x1b\x9d\x81z}", 16) << u"aÿþz"_s;
     QTest::newRow("deep nesting") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "x" +
                                          QByteArray(100000, '}') + "b}"
-                                  << u"ab"_qs;
+                                  << u"ab"_s;
     QTest::newRow("deep nesting unclosed")
-        << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b" << u"a"_qs;
+        << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b" << u"a"_s;
     QTest::newRow("deep nesting with formatting")
         << QByteArray("{\\rtf1 a") + QByteArray("{\\b\\fs99\\par").repeated(20000) + QByteArray(20000, '}') +
                "b}"
-        << u"a"_qs + QString(999, u'\n') + u"b"_qs;
+        << u"a"_s + QString(999, u'\n') + u"b"_s;
 }
 
-void TestRtfReader::malformed() {
+void tst_RtfReader::malformed() {
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
     QTextDocument doc;
@@ -631,31 +627,31 @@ void TestRtfReader::malformed() {
     QCOMPARE(blocksText(doc), expected);
 }
 
-void TestRtfReader::deepNestingBelowLimitKeepsText() {
+void tst_RtfReader::deepNestingBelowLimitKeepsText() {
     QTextDocument doc;
     QVERIFY(loadRtf(doc, "{\\rtf1 a" + QByteArray(500, '{') + "\\b x" + QByteArray(500, '}') + "b}"));
-    QCOMPARE(blocksText(doc), u"axb"_qs);
-    QCOMPARE(formatOf(doc, u"x"_qs).fontWeight(), int(QFont::Bold));
-    QCOMPARE(formatOf(doc, u"b"_qs).fontWeight(), int(QFont::Normal));
+    QCOMPARE(blocksText(doc), u"axb"_s);
+    QCOMPARE(formatOf(doc, u"x"_s).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatOf(doc, u"b"_s).fontWeight(), int(QFont::Normal));
 }
 
-void TestRtfReader::fuzzTruncations_data() {
+void tst_RtfReader::fuzzTruncations_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("markers");
     QTest::newRow("WordPad") << fixture("wordpad_list.rtf")
-                             << QStringList{u"Probezeit"_qs, u"mindestens einen Monat,"_qs,
-                                            u"Bitte beachten:"_qs, u"Schriftform"_qs};
+                             << QStringList{u"Probezeit"_s, u"mindestens einen Monat,"_s,
+                                            u"Bitte beachten:"_s, u"Schriftform"_s};
     QTest::newRow("LibreOffice") << fixture("libreoffice_list.rtf")
-                                 << QStringList{u"unter 16 Jahren: 30 Werktage,"_qs, u"Antrag stellen"_qs,
-                                                u"Bescheid abwarten"_qs, u"Urlaubsregeln"_qs};
+                                 << QStringList{u"unter 16 Jahren: 30 Werktage,"_s, u"Antrag stellen"_s,
+                                                u"Bescheid abwarten"_s, u"Urlaubsregeln"_s};
     QTest::newRow("Word") << fixture("word_list.rtf")
-                          << QStringList{u"rztliche Untersuchung"_qs, u"Jugendliche brauchen"_qs,
-                                         u"Kosten tr"_qs, u"Mehr unter "_qs};
+                          << QStringList{u"rztliche Untersuchung"_s, u"Jugendliche brauchen"_s,
+                                         u"Kosten tr"_s, u"Mehr unter "_s};
 }
 
 // Every prefix of a real file loads; text that is complete in the prefix is shown, and no
 // RTF syntax leaks into the text.
-void TestRtfReader::fuzzTruncations() {
+void tst_RtfReader::fuzzTruncations() {
     QFETCH(QString, file);
     QFETCH(QStringList, markers);
     QFile f(file);
@@ -669,13 +665,12 @@ void TestRtfReader::fuzzTruncations() {
         QCOMPARE(ok, n >= 5);
         const QString text = doc.toPlainText();
         QVERIFY2(!text.contains(u'\\') && !text.contains(u'{') && !text.contains(u'}'),
-                 qPrintable(QStringLiteral("at %1: %2").arg(n).arg(text)));
+                 qPrintable(u"at %1: %2"_s.arg(n).arg(text)));
         for (const QString& marker : markers) {
             const qsizetype at = full.indexOf(marker.toLatin1());
             QVERIFY(at >= 0);
             if (n >= at + marker.size())
-                QVERIFY2(text.contains(marker),
-                         qPrintable(QStringLiteral("%1 lost at %2").arg(marker).arg(n)));
+                QVERIFY2(text.contains(marker), qPrintable(u"%1 lost at %2"_s.arg(marker).arg(n)));
         }
     }
 }
@@ -746,21 +741,21 @@ Mutated mutate(QByteArray bytes, QRandomGenerator& rng, int kind) {
 // Mutated real files load; text that lies wholly before the first change is still shown, the
 // document never holds more characters than the input has bytes, and no RTF syntax leaks into
 // the text where the mutation cannot have made a literal backslash.
-void TestRtfReader::fuzzMutations() {
+void tst_RtfReader::fuzzMutations() {
     struct Sample {
         QByteArray bytes;
         QStringList markers;
     };
     const Sample samples[] = {
         {readFixture("wordpad_list.rtf"),
-         {u"Probezeit"_qs, u"mindestens einen Monat,"_qs, u"Bitte beachten:"_qs, u"Schriftform"_qs}},
+         {u"Probezeit"_s, u"mindestens einen Monat,"_s, u"Bitte beachten:"_s, u"Schriftform"_s}},
         {readFixture("libreoffice_list.rtf"),
-         {u"unter 16 Jahren: 30 Werktage,"_qs, u"Antrag stellen"_qs, u"Bescheid abwarten"_qs,
-          u"Urlaubsregeln"_qs}},
+         {u"unter 16 Jahren: 30 Werktage,"_s, u"Antrag stellen"_s, u"Bescheid abwarten"_s,
+          u"Urlaubsregeln"_s}},
         {readFixture("word_list.rtf"),
-         {u"rztliche Untersuchung"_qs, u"Jugendliche brauchen"_qs, u"Kosten tr"_qs, u"Mehr unter "_qs}},
+         {u"rztliche Untersuchung"_s, u"Jugendliche brauchen"_s, u"Kosten tr"_s, u"Mehr unter "_s}},
     };
-    const QRegularExpression controlWord(u"\\\\[a-z]+"_qs);
+    const QRegularExpression controlWord(u"\\\\[a-z]+"_s);
     QRandomGenerator rng(20240501);
     QElapsedTimer timer;
     timer.start();
@@ -784,9 +779,8 @@ void TestRtfReader::fuzzMutations() {
                 const qsizetype end = sample.bytes.indexOf(marker.toLatin1()) + marker.size();
                 if (end <= m.firstChange) {
                     ++markersChecked;
-                    QVERIFY2(
-                        text.contains(marker),
-                        qPrintable(QStringLiteral("%1 lost, change at %2").arg(marker).arg(m.firstChange)));
+                    QVERIFY2(text.contains(marker),
+                             qPrintable(u"%1 lost, change at %2"_s.arg(marker).arg(m.firstChange)));
                 }
             }
         }
@@ -795,7 +789,7 @@ void TestRtfReader::fuzzMutations() {
     qInfo("%d mutated documents loaded in %lld ms, %d marker checks", runs, timer.elapsed(), markersChecked);
 }
 
-void TestRtfReader::hugeInputsLoadInLinearTime_data() {
+void tst_RtfReader::hugeInputsLoadInLinearTime_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("minimumCharacters");
     const int n = 50000;
@@ -823,7 +817,7 @@ void TestRtfReader::hugeInputsLoadInLinearTime_data() {
 }
 
 // A quadratic step on these inputs would take minutes; linear work takes well under a second.
-void TestRtfReader::hugeInputsLoadInLinearTime() {
+void tst_RtfReader::hugeInputsLoadInLinearTime() {
     QFETCH(QByteArray, input);
     QFETCH(int, minimumCharacters);
     QTextDocument doc;
@@ -831,10 +825,10 @@ void TestRtfReader::hugeInputsLoadInLinearTime() {
     timer.start();
     QVERIFY(loadRtf(doc, input));
     const qint64 ms = timer.elapsed();
-    QVERIFY2(ms < 20000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(ms < 20000, qPrintable(u"%1 ms"_s.arg(ms)));
     QVERIFY(doc.characterCount() - 1 >= minimumCharacters);
     QVERIFY(doc.characterCount() <= input.size() + 1);
 }
 
-QTEST_MAIN(TestRtfReader)
+QTEST_MAIN(tst_RtfReader)
 #include "tst_RtfReader.moc"

@@ -13,6 +13,7 @@
 #include "ui/shell/ShellPage.h"
 #include "ui/windows/frmMeld1.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -51,6 +52,34 @@ private slots:
         QCOMPARE(fields.text(u"txtPLZ"_s), writes.last());
         if (writes.last().size() <= 5)
             QCOMPARE(edit->maxLength(), 5);
+    }
+
+    // A greyed "2" comes only from a file; once the program writes 0 or 1 (a cleared page, another
+    // contract) the user's clicks go between the two states again.
+    void checkBoxGreyOnlyWhileWritten_data() {
+        QTest::addColumn<QList<int>>("writes");
+        QTest::addColumn<QList<int>>("afterClicks"); // state after each of three clicks
+        QTest::newRow("never grey") << QList<int>{0} << QList<int>{1, 0, 1};
+        QTest::newRow("grey, then cleared") << QList<int>{2, 0} << QList<int>{1, 0, 1};
+        QTest::newRow("grey, then checked") << QList<int>{2, 1} << QList<int>{0, 1, 0};
+        QTest::newRow("grey, cleared, grey again") << QList<int>{2, 0, 2} << QList<int>{1, 0, 2};
+    }
+    void checkBoxGreyOnlyWhileWritten() {
+        QFETCH(QList<int>, writes);
+        QFETCH(QList<int>, afterClicks);
+        QWidget root;
+        QCheckBox* box = makeCheckBox(&root, u"chkBOeffentl"_s, u"öffentlicher Dienst"_s);
+        root.show();
+        WidgetPageFields fields(&root);
+        for (int value : writes)
+            fields.setState(u"chkBOeffentl"_s, value);
+        QCOMPARE(fields.state(u"chkBOeffentl"_s), writes.last());
+        QList<int> seen;
+        for (int i = 0; i < afterClicks.size(); ++i) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            seen << fields.state(u"chkBOeffentl"_s);
+        }
+        QCOMPARE(seen, afterClicks);
     }
 
     void typingStaysLimited() {

@@ -28,13 +28,14 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QStringList kFieldOrder = {
-    s("txtFirmaName"), s("txtFirmaAusb"), s("txtFirmaStr"),    s("txtfirmaNr"),
-    s("txtFirmaPLZ"),  s("txtFirmaOrt"),  s("txtFirmaTelFAX"), s("txtFirmaEMail"),
-    s("txtAusbstStr"), s("txtAusbstPLZ"), s("txtAusbstOrt"),
+    u"txtFirmaName"_s, u"txtFirmaAusb"_s, u"txtFirmaStr"_s,    u"txtfirmaNr"_s,
+    u"txtFirmaPLZ"_s,  u"txtFirmaOrt"_s,  u"txtFirmaTelFAX"_s, u"txtFirmaEMail"_s,
+    u"txtAusbstStr"_s, u"txtAusbstPLZ"_s, u"txtAusbstOrt"_s,
 };
 
 struct Fixture : PageFixture<frm1_Betrieb> {
@@ -50,9 +51,9 @@ struct Fixture : PageFixture<frm1_Betrieb> {
 };
 
 const QStringList kValid = {
-    s("txtFirmaName=Bäckerei Groß"), s("txtFirmaAusb=Groß, Anna"),
-    s("txtFirmaStr=Hauptstraße"),    s("txtfirmaNr=5"),
-    s("txtFirmaPLZ=01067"),          s("txtFirmaOrt=Dresden"),
+    u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaAusb=Groß, Anna"_s,
+    u"txtFirmaStr=Hauptstraße"_s,    u"txtfirmaNr=5"_s,
+    u"txtFirmaPLZ=01067"_s,          u"txtFirmaOrt=Dresden"_s,
 };
 
 } // namespace
@@ -85,21 +86,17 @@ private slots:
 
 void tst_frm1_Betrieb::design() {
     Fixture f;
-    QCOMPARE(f.page.objectName(), s("frm1_Betrieb"));
-    QCOMPARE(f.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Daten zum Ausbildenden (Betrieb)"));
-    QCOMPARE(f.page.findChild<QLabel*>(s("lblSeite"))->text(), s("1/6"));
-    QVERIFY(f.page.findChild<QWidget*>(s("lblEndX")));
-    for (const char* name :
-         {"cmdWeiter", "cmdZurueck", "cmdHilfe", "cmdBeenden", "cmdBetriebLad", "cmdBetriebSp"})
+    // The frame (title, marker, close mark, back, help, end, forward) is tested with all pages'.
+    for (const char* name : {"cmdBetriebLad", "cmdBetriebSp"})
         QVERIFY2(f.button(name) && f.button(name)->isVisible(), name);
-    const QStringList mandatory = {s("txtFirmaName"), s("txtFirmaAusb"), s("txtFirmaStr"),
-                                   s("txtfirmaNr"),   s("txtFirmaPLZ"),  s("txtFirmaOrt")};
+    const QStringList mandatory = {u"txtFirmaName"_s, u"txtFirmaAusb"_s, u"txtFirmaStr"_s,
+                                   u"txtfirmaNr"_s,   u"txtFirmaPLZ"_s,  u"txtFirmaOrt"_s};
     for (const QString& name : kFieldOrder) {
         QLineEdit* e = f.edit(name);
         QVERIFY2(e && e->isVisible(), qPrintable(name));
         QCOMPARE(e->property("mandatory").toBool(), mandatory.contains(name));
         QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(name));
-        const bool postcode = name.endsWith(QStringLiteral("PLZ"));
+        const bool postcode = name.endsWith(u"PLZ"_s);
         QCOMPARE(e->maxLength(), postcode ? 5 : 32767);
     }
     // The mandatory colour really reaches the field.
@@ -113,7 +110,7 @@ void tst_frm1_Betrieb::design() {
                           "PLZ", "Ort", "Telefon / FAX", "E-Mail", "Straße, Hausnr.",
                           "Ausbildungsstätte, wenn vom Betriebssitz abweichend:"})
         QVERIFY2(captions.contains(s(c)), c);
-    QTimer* timer = f.page.findChild<QTimer*>(s("Timer1"));
+    QTimer* timer = f.page.findChild<QTimer*>(u"Timer1"_s);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 50);
     QVERIFY(!timer->isActive());
@@ -126,17 +123,17 @@ void tst_frm1_Betrieb::forwardListsErrors_data() {
 
     QTest::newRow("nothing typed")
         << QString() << QStringList()
-        << s("'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
-             "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n");
-    QTest::newRow("nothing typed, intern") << s("intern") << QStringList()
-                                           << s("'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n"
-                                                "'PLZ' fehlt\n'Ort' fehlt\n");
+        << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
+           "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n"_s;
+    QTest::newRow("nothing typed, intern") << u"intern"_s << QStringList()
+                                           << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n"
+                                              "'PLZ' fehlt\n'Ort' fehlt\n"_s;
     QTest::newRow("four-digit postcodes")
-        << QString() << (kValid + QStringList{s("txtFirmaPLZ=0106"), s("txtAusbstPLZ=8033")})
-        << s("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.\n"
-             "PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.\n");
-    QTest::newRow("no trainer") << QString() << (kValid + QStringList{s("txtFirmaAusb=")})
-                                << s("'verantwortlicher Ausbilder: Name, Vorname' fehlt\n");
+        << QString() << (kValid + QStringList{u"txtFirmaPLZ=0106"_s, u"txtAusbstPLZ=8033"_s})
+        << u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.\n"
+           "PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.\n"_s;
+    QTest::newRow("no trainer") << QString() << (kValid + QStringList{u"txtFirmaAusb="_s})
+                                << u"'verantwortlicher Ausbilder: Name, Vorname' fehlt\n"_s;
 }
 
 void tst_frm1_Betrieb::forwardListsErrors() {
@@ -157,9 +154,9 @@ void tst_frm1_Betrieb::forwardListsErrors() {
 }
 
 void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
-    settings().IniDaten[13] = s("intern");
+    settings().IniDaten[13] = u"intern"_s;
     Fixture f;
-    f.enter(kValid + QStringList{s("txtFirmaAusb=")});
+    f.enter(kValid + QStringList{u"txtFirmaAusb="_s});
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.errors().message(), QString());
     QVERIFY(!f.shell.errors().isVisible());
@@ -170,15 +167,15 @@ void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
 
 void tst_frm1_Betrieb::forwardTwiceListsTwice() {
     Fixture f;
-    f.enter(kValid + QStringList{s("txtFirmaOrt=")});
+    f.enter(kValid + QStringList{u"txtFirmaOrt="_s});
     press(f.button("cmdWeiter"));
-    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n"));
+    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n"_s);
     press(f.button("cmdWeiter"));
-    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n'Ort' fehlt\n"));
+    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n'Ort' fehlt\n"_s);
     // Closed with OK, the next press starts a fresh list; the page is now clean.
     press(f.shell.errors().okButton());
     QCOMPARE(f.shell.errors().message(), QString());
-    retype(f.edit("txtFirmaOrt"), s("Dresden"));
+    retype(f.edit("txtFirmaOrt"), u"Dresden"_s);
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.currentPage(), PageId::Azubi);
 }
@@ -188,23 +185,23 @@ void tst_frm1_Betrieb::postcodeFillsTown() {
     QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
     Fixture f;
 
-    type(f.edit("txtFirmaPLZ"), s("01067"));
+    type(f.edit("txtFirmaPLZ"), u"01067"_s);
     QCOMPARE(f.edit("txtFirmaOrt")->text(), QString()); // only on leaving
     leave(f.edit("txtFirmaPLZ"));
-    QCOMPARE(f.edit("txtFirmaOrt")->text(), s("Dresden"));
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), u"Dresden"_s);
     QCOMPARE(f.edit("txtAusbstOrt")->text(), QString());
 
     // A town typed by hand is overwritten; four digits leave it empty.
-    retype(f.edit("txtFirmaOrt"), s("Handort"));
-    retype(f.edit("txtFirmaPLZ"), s("0106"));
+    retype(f.edit("txtFirmaOrt"), u"Handort"_s);
+    retype(f.edit("txtFirmaPLZ"), u"0106"_s);
     leave(f.edit("txtFirmaPLZ"));
     QCOMPARE(f.edit("txtFirmaOrt")->text(), QString());
 
     // The postcode field takes five characters at most.
-    retype(f.edit("txtAusbstPLZ"), s("803312"));
-    QCOMPARE(f.edit("txtAusbstPLZ")->text(), s("80331"));
+    retype(f.edit("txtAusbstPLZ"), u"803312"_s);
+    QCOMPARE(f.edit("txtAusbstPLZ")->text(), u"80331"_s);
     leave(f.edit("txtAusbstPLZ"));
-    QCOMPARE(f.edit("txtAusbstOrt")->text(), s("München"));
+    QCOMPARE(f.edit("txtAusbstOrt")->text(), u"München"_s);
     QCOMPARE(f.edit("txtFirmaOrt")->text(), QString());
     QVERIFY(plz.sink.messages.isEmpty());
 }
@@ -212,24 +209,24 @@ void tst_frm1_Betrieb::postcodeFillsTown() {
 void tst_frm1_Betrieb::backQuestionOk() {
     RecordingSink sink;
     Fixture f;
-    f.enter(kValid + QStringList{s("txtAusbstOrt=Pirna")});
+    f.enter(kValid + QStringList{u"txtAusbstOrt=Pirna"_s});
     f.shell.showPage(PageId::Azubi);
-    retype(f.azubi.findChild<QLineEdit*>(s("txtAzubiName")), s("Muster"));
-    press(f.azubi.findChild<QRadioButton*>(s("optW")));
+    retype(f.azubi.findChild<QLineEdit*>(u"txtAzubiName"_s), u"Muster"_s);
+    press(f.azubi.findChild<QRadioButton*>(u"optW"_s));
     f.shell.showPage(PageId::Betrieb);
 
     sink.answers = {MsgAnswer::Ok};
     press(f.page.backButton());
     QCOMPARE(sink.messages.size(), 1);
     QCOMPARE(sink.messages[0].icon, MsgIcon::None);
-    QCOMPARE(sink.messages[0].title, s("Achtung!"));
-    QCOMPARE(sink.messages[0].text, s("Alle Daten werden zurückgesetzt. Zurück zum Hauptmenü?"));
+    QCOMPARE(sink.messages[0].title, u"Achtung!"_s);
+    QCOMPARE(sink.messages[0].text, u"Alle Daten werden zurückgesetzt. Zurück zum Hauptmenü?"_s);
     QCOMPARE(sink.messages[0].buttons, MsgButtons::OkCancel);
     QCOMPARE(f.shell.currentPage(), PageId::Main);
     for (const QString& name : kFieldOrder)
         QVERIFY2(f.edit(name)->text().isEmpty(), qPrintable(name));
-    QCOMPARE(f.azubi.findChild<QLineEdit*>(s("txtAzubiName"))->text(), QString());
-    QVERIFY(!f.azubi.findChild<QRadioButton*>(s("optW"))->isChecked());
+    QCOMPARE(f.azubi.findChild<QLineEdit*>(u"txtAzubiName"_s)->text(), QString());
+    QVERIFY(!f.azubi.findChild<QRadioButton*>(u"optW"_s)->isChecked());
 }
 
 void tst_frm1_Betrieb::backQuestionCancel() {
@@ -240,21 +237,21 @@ void tst_frm1_Betrieb::backQuestionCancel() {
     press(f.page.backButton());
     QCOMPARE(sink.messages.size(), 1);
     QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
-    QCOMPARE(f.edit("txtFirmaName")->text(), s("Bäckerei Groß"));
-    QCOMPARE(f.edit("txtfirmaNr")->text(), s("5"));
+    QCOMPARE(f.edit("txtFirmaName")->text(), u"Bäckerei Groß"_s);
+    QCOMPARE(f.edit("txtfirmaNr")->text(), u"5"_s);
 }
 
 void tst_frm1_Betrieb::templateRoundTrip() {
     TempFolders folders;
-    QDir().mkpath(datenPfad() + QStringLiteral("/betrieb"));
+    QDir().mkpath(datenPfad() + u"/betrieb"_s);
     RecordingSink sink;
     Fixture f;
-    const QStringList boxes = kValid + QStringList{s("txtfirmaNr=12a"),       s("txtFirmaTelFAX=0351 1"),
-                                                   s("txtFirmaEMail=a@b.de"), s("txtAusbstStr=Werkweg 2"),
-                                                   s("txtAusbstPLZ=01069"),   s("txtAusbstOrt=Dresden")};
+    const QStringList boxes = kValid + QStringList{u"txtfirmaNr=12a"_s,       u"txtFirmaTelFAX=0351 1"_s,
+                                                   u"txtFirmaEMail=a@b.de"_s, u"txtAusbstStr=Werkweg 2"_s,
+                                                   u"txtAusbstPLZ=01069"_s,   u"txtAusbstOrt=Dresden"_s};
     f.enter(boxes);
 
-    const QString file = datenPfad() + QStringLiteral("/betrieb/vorlage.lemo");
+    const QString file = datenPfad() + u"/betrieb/vorlage.lemo"_s;
     QList<FileDialogRequest> requests;
     setFileDialogHook([&](const FileDialogRequest& r) {
         requests << r;
@@ -263,9 +260,9 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     press(f.page.saveTemplateButton());
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].mode, FileDialogRequest::Mode::Save);
-    QCOMPARE(requests[0].initialFolder, datenPfad() + QStringLiteral("/betrieb"));
-    QCOMPARE(requests[0].filter, s("LEMO-Dateien (*.lemo)|*.lemo"));
-    QCOMPARE(requests[0].proposedName, s("BäckereiGroß_01069.lemo"));
+    QCOMPARE(requests[0].initialFolder, datenPfad() + u"/betrieb"_s);
+    QCOMPARE(requests[0].filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
+    QCOMPARE(requests[0].proposedName, u"BäckereiGroß_01069.lemo"_s);
     QVERIFY(requests[0].overwritePrompt);
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
     const QByteArray bytes = readBytes(file);
@@ -279,8 +276,8 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     press(f.page.loadTemplateButton());
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[1].mode, FileDialogRequest::Mode::Open);
-    QCOMPARE(requests[1].initialFolder, datenPfad() + QStringLiteral("/betrieb"));
-    QCOMPARE(requests[1].filter, s("LEMO-Dateien (*.lemo)|*.lemo"));
+    QCOMPARE(requests[1].initialFolder, datenPfad() + u"/betrieb"_s);
+    QCOMPARE(requests[1].filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
     const QMap<QString, QString> values = finalValues(boxes);
     QCOMPARE(values.size(), kFieldOrder.size());
     for (auto it = values.begin(); it != values.end(); ++it)
@@ -294,29 +291,29 @@ void tst_frm1_Betrieb::templateWithoutBarFillsStreetOnly() {
     TempFolders folders;
     RecordingSink sink;
     Fixture f;
-    const QString file = folders.data() + QStringLiteral("/betrieb/alt.lemo");
-    writeBytes(file, crlf({s("Alte Firma"), s("Lindenweg 7"), s("04109"), s("Leipzig"), s("0341"),
-                           s("x@y.de"), s("Alt, Otto"), QString(), QString(), QString(), s("überzählig")}));
-    retype(f.edit("txtfirmaNr"), s("99"));
-    retype(f.edit("txtAusbstOrt"), s("vorher"));
+    const QString file = folders.data() + u"/betrieb/alt.lemo"_s;
+    writeBytes(file, crlf({u"Alte Firma"_s, u"Lindenweg 7"_s, u"04109"_s, u"Leipzig"_s, u"0341"_s,
+                           u"x@y.de"_s, u"Alt, Otto"_s, QString(), QString(), QString(), u"überzählig"_s}));
+    retype(f.edit("txtfirmaNr"), u"99"_s);
+    retype(f.edit("txtAusbstOrt"), u"vorher"_s);
     setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(file); });
     press(f.page.loadTemplateButton());
-    QCOMPARE(f.edit("txtFirmaStr")->text(), s("Lindenweg 7"));
-    QCOMPARE(f.edit("txtfirmaNr")->text(), s("99"));
-    QCOMPARE(f.edit("txtFirmaName")->text(), s("Alte Firma"));
-    QCOMPARE(f.edit("txtFirmaOrt")->text(), s("Leipzig"));
-    QCOMPARE(f.edit("txtFirmaAusb")->text(), s("Alt, Otto"));
+    QCOMPARE(f.edit("txtFirmaStr")->text(), u"Lindenweg 7"_s);
+    QCOMPARE(f.edit("txtfirmaNr")->text(), u"99"_s);
+    QCOMPARE(f.edit("txtFirmaName")->text(), u"Alte Firma"_s);
+    QCOMPARE(f.edit("txtFirmaOrt")->text(), u"Leipzig"_s);
+    QCOMPARE(f.edit("txtFirmaAusb")->text(), u"Alt, Otto"_s);
     QCOMPARE(f.edit("txtAusbstOrt")->text(), QString());
     QVERIFY(sink.messages.isEmpty());
 }
 
 void tst_frm1_Betrieb::templateDialogsCancelled() {
     TempFolders folders;
-    QDir().mkpath(datenPfad() + QStringLiteral("/betrieb"));
+    QDir().mkpath(datenPfad() + u"/betrieb"_s);
     RecordingSink sink;
     Fixture f;
     f.enter(kValid);
-    f.shell.contract().BetriebDaten[0] = s("unberührt");
+    f.shell.contract().BetriebDaten[0] = u"unberührt"_s;
     int asked = 0;
     setFileDialogHook([&](const FileDialogRequest&) {
         ++asked;
@@ -325,9 +322,9 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
     press(f.page.saveTemplateButton());
     press(f.page.loadTemplateButton());
     QCOMPARE(asked, 2);
-    QCOMPARE(f.shell.contract().BetriebDaten[0], s("unberührt"));
-    QCOMPARE(f.edit("txtFirmaName")->text(), s("Bäckerei Groß"));
-    QVERIFY(QDir(datenPfad() + QStringLiteral("/betrieb")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(f.shell.contract().BetriebDaten[0], u"unberührt"_s);
+    QCOMPARE(f.edit("txtFirmaName")->text(), u"Bäckerei Groß"_s);
+    QVERIFY(QDir(datenPfad() + u"/betrieb"_s).entryList(QDir::Files).isEmpty());
     QVERIFY(sink.messages.isEmpty());
 }
 
@@ -351,7 +348,7 @@ void tst_frm1_Betrieb::carousel() {
         if (timer->isActive())
             edges << name->mapTo(&f.page, QPoint(0, 0)).x();
     });
-    type(name, s("Karussell"));
+    type(name, u"Karussell"_s);
     QTest::keyClick(name, Qt::Key_Tab);
     QVERIFY(timer->isActive());
 
@@ -389,7 +386,7 @@ void tst_frm1_Betrieb::carouselOnlyForTheWord() {
         QVERIFY2(!f.page.carouselTimer()->isActive(), text);
     }
     // Typing the word alone does not start it, leaving does.
-    retype(f.edit("txtFirmaName"), s("Karussell"));
+    retype(f.edit("txtFirmaName"), u"Karussell"_s);
     QVERIFY(!f.page.carouselTimer()->isActive());
     leave(f.edit("txtFirmaName"));
     QVERIFY(f.page.carouselTimer()->isActive());
@@ -409,16 +406,16 @@ void tst_frm1_Betrieb::tabOrder() {
 
 void tst_frm1_Betrieb::screenshot() {
     Fixture f;
-    f.enter(kValid + QStringList{s("txtFirmaTelFAX=0351 4567890 / 0351 4567891"),
-                                 s("txtFirmaEMail=info@baeckerei-gross.de"), s("txtAusbstStr=Werkstraße 12"),
-                                 s("txtAusbstPLZ=01069"), s("txtAusbstOrt=Dresden")});
+    f.enter(kValid + QStringList{u"txtFirmaTelFAX=0351 4567890 / 0351 4567891"_s,
+                                 u"txtFirmaEMail=info@baeckerei-gross.de"_s, u"txtAusbstStr=Werkstraße 12"_s,
+                                 u"txtAusbstPLZ=01069"_s, u"txtAusbstOrt=Dresden"_s});
     QTest::qWait(50);
     // Nothing of the page needs scrolling.
     QScrollArea* scroll = f.page.findChild<QScrollArea*>();
     QVERIFY(scroll);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(f.saveScreenshot(QStringLiteral("page1.png")));
+    QVERIFY(f.saveScreenshot(u"page1.png"_s));
 }
 
 QTEST_MAIN(tst_frm1_Betrieb)

@@ -30,6 +30,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -60,23 +61,23 @@ struct Fixture : PageFixture<frm2_Azubi> {
 };
 
 const QStringList kApprentice = {
-    s("txtAzubiName=Muster"),
-    s("txtAzubiVorname=Max"),
-    s("txtAzubiStr=Hauptstraße"),
-    s("txtAzubiNr=5"),
-    s("txtAzubiPLZ=01067"),
-    s("txtAzubiOrt=Dresden"),
-    s("optM"),
+    u"txtAzubiName=Muster"_s,
+    u"txtAzubiVorname=Max"_s,
+    u"txtAzubiStr=Hauptstraße"_s,
+    u"txtAzubiNr=5"_s,
+    u"txtAzubiPLZ=01067"_s,
+    u"txtAzubiOrt=Dresden"_s,
+    u"optM"_s,
 };
 const QStringList kRepresentative = {
-    s("txtAzubiGVName=Muster, Eva"), s("txtAzubiGVStr=Hauptstraße"), s("txtAzubiGVNr=5"),
-    s("txtAzubiGVPLZ=01067"),        s("txtAzubiGVOrt=Dresden"),     s("txtAzubiGVTel=0351 123"),
+    u"txtAzubiGVName=Muster, Eva"_s, u"txtAzubiGVStr=Hauptstraße"_s, u"txtAzubiGVNr=5"_s,
+    u"txtAzubiGVPLZ=01067"_s,        u"txtAzubiGVOrt=Dresden"_s,     u"txtAzubiGVTel=0351 123"_s,
 };
 const QString kRepLines =
-    s("'Name, Vorname gesetzlicher Vertreter' fehlt\n'Straße gesetzlicher Vertreter' fehlt\n"
-      "'Hausnr. gesetzlicher Vertreter' fehlt\n'PLZ' gesetzlicher Vertreter fehlt\n"
-      "'Ort' gesetzlicher Vertreter fehlt\n'Telefon' gesetzlicher Vertreter fehlt\n"
-      "gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n");
+    u"'Name, Vorname gesetzlicher Vertreter' fehlt\n'Straße gesetzlicher Vertreter' fehlt\n"
+    "'Hausnr. gesetzlicher Vertreter' fehlt\n'PLZ' gesetzlicher Vertreter fehlt\n"
+    "'Ort' gesetzlicher Vertreter fehlt\n'Telefon' gesetzlicher Vertreter fehlt\n"
+    "gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"_s;
 
 // Clicks the day of the calendar's shown month.
 void clickDay(CalendarPicker* calendar, int day) {
@@ -130,32 +131,26 @@ private slots:
 
 void tst_frm2_Azubi::design() {
     Fixture f;
-    QCOMPARE(f.page.objectName(), s("frm2_Azubi"));
-    QCOMPARE(f.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Daten zum Auszubildenden (Lehrling)"));
-    QCOMPARE(f.page.findChild<QLabel*>(s("lblSeite"))->text(), s("2/6"));
-    QVERIFY(f.picture("Label12"));
-    QVERIFY(!f.page.findChild<QWidget*>(s("lblEndX")));
-    QVERIFY(f.page.findChild<HoverButton*>(s("cmdWeiter")));
-
-    const QStringList mandatory = {s("txtAzubiName"), s("txtAzubiVorname"), s("txtAzubiStr"), s("txtAzubiNr"),
-                                   s("txtAzubiPLZ"),  s("txtAzubiOrt"),     s("txtAzubiGebD")};
-    const QStringList optional = {s("txtAzubiTel"), s("txtAzubiGebO")};
+    // The frame, the close mark Label12 included, is tested with all pages'.
+    const QStringList mandatory = {u"txtAzubiName"_s, u"txtAzubiVorname"_s, u"txtAzubiStr"_s, u"txtAzubiNr"_s,
+                                   u"txtAzubiPLZ"_s,  u"txtAzubiOrt"_s,     u"txtAzubiGebD"_s};
+    const QStringList optional = {u"txtAzubiTel"_s, u"txtAzubiGebO"_s};
     for (const QString& name : mandatory + optional + AzubiRules::representativeFields()) {
         QLineEdit* e = f.edit(name);
         QVERIFY2(e, qPrintable(name));
         QCOMPARE(e->property("mandatory").toBool(), !optional.contains(name));
         QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(name));
-        const int max = name.endsWith(QStringLiteral("PLZ")) ? 5 : name == s("txtAzubiGebD") ? 10 : 32767;
+        const int max = name.endsWith(u"PLZ"_s) ? 5 : name == u"txtAzubiGebD"_s ? 10 : 32767;
         QCOMPARE(e->maxLength(), max);
     }
     QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base), QColor(255, 192, 192));
     QCOMPARE(f.edit("txtAzubiTel")->palette().color(QPalette::Base), QColor(Qt::white));
-    auto* frame = f.page.findChild<QGroupBox*>(s("frameGenus"));
+    auto* frame = f.page.findChild<QGroupBox*>(u"frameGenus"_s);
     QVERIFY(frame);
-    QCOMPARE(frame->title(), s("Geschlecht"));
+    QCOMPARE(frame->title(), u"Geschlecht"_s);
     QVERIFY(frame->property("mandatory").toBool());
-    QCOMPARE(f.option("optM")->text(), s("männlich"));
-    QCOMPARE(f.option("optW")->text(), s("weiblich"));
+    QCOMPARE(f.option("optM")->text(), u"männlich"_s);
+    QCOMPARE(f.option("optW")->text(), u"weiblich"_s);
     QCOMPARE(f.option("optM")->parentWidget(), frame);
 
     const std::pair<const char*, const char*> labels[] = {
@@ -172,8 +167,8 @@ void tst_frm2_Azubi::design() {
     // At first: block, birth place and calendar hidden, the calendar preset to 01.01.1990.
     QVERIFY(!f.blockShown());
     QVERIFY(!f.edit("txtAzubiGebO")->isVisible());
-    QVERIFY(!f.widget(s("Label6"))->isVisible());
-    auto* calendar = f.page.findChild<CalendarPicker*>(s("Calendar1"));
+    QVERIFY(!f.widget(u"Label6"_s)->isVisible());
+    auto* calendar = f.page.findChild<CalendarPicker*>(u"Calendar1"_s);
     QVERIFY(calendar);
     QVERIFY(!calendar->isVisible());
     QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
@@ -186,30 +181,30 @@ void tst_frm2_Azubi::forwardListsErrors_data() {
 
     QTest::newRow("nothing typed")
         << QString() << QStringList()
-        << s("'Name' fehlt\n'Vorname' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n"
-             "Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n'Ort' fehlt\n"
-             "'Geburtsdatum' fehlt\n'Geschlecht' fehlt\n");
+        << u"'Name' fehlt\n'Vorname' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n"
+           "Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n'Ort' fehlt\n"
+           "'Geburtsdatum' fehlt\n'Geschlecht' fehlt\n"_s;
     QTest::newRow("17, nothing of the representative")
-        << QString() << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")}) << kRepLines;
-    QTest::newRow("12 years") << QString() << (kApprentice + QStringList{s("txtAzubiGebD=15.03.2014")})
-                              << kRepLines + s("'Geburtsdatum' Jahr korrekt?\n");
-    QTest::newRow("17, intern, no telephone") << s("intern")
-                                              << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")} +
-                                                  kRepresentative + QStringList{s("txtAzubiGVTel=")})
+        << QString() << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s}) << kRepLines;
+    QTest::newRow("12 years") << QString() << (kApprentice + QStringList{u"txtAzubiGebD=15.03.2014"_s})
+                              << kRepLines + u"'Geburtsdatum' Jahr korrekt?\n"_s;
+    QTest::newRow("17, intern, no telephone") << u"intern"_s
+                                              << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} +
+                                                  kRepresentative + QStringList{u"txtAzubiGVTel="_s})
                                               << QString();
     QTest::newRow("17, no telephone") << QString()
-                                      << (kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")} +
-                                          kRepresentative + QStringList{s("txtAzubiGVTel=")})
-                                      << s("'Telefon' gesetzlicher Vertreter fehlt\n");
+                                      << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} +
+                                          kRepresentative + QStringList{u"txtAzubiGVTel="_s})
+                                      << u"'Telefon' gesetzlicher Vertreter fehlt\n"_s;
     QTest::newRow("31.02.1990")
-        << QString() << (kApprentice + QStringList{s("txtAzubiGebD=31.02.1990")})
-        << s("Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n");
+        << QString() << (kApprentice + QStringList{u"txtAzubiGebD=31.02.1990"_s})
+        << u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
     QTest::newRow("no gender, four-digit postcode")
-        << QString() << QStringList{s("txtAzubiName=A"),       s("txtAzubiVorname=B"), s("txtAzubiStr=C"),
-                                    s("txtAzubiNr=1"),         s("txtAzubiPLZ=0106"),  s("txtAzubiOrt=D"),
-                                    s("txtAzubiGebD=1.1.1990")}
-        << s("Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"
-             "'Geschlecht' fehlt\n");
+        << QString() << QStringList{u"txtAzubiName=A"_s,       u"txtAzubiVorname=B"_s, u"txtAzubiStr=C"_s,
+                                    u"txtAzubiNr=1"_s,         u"txtAzubiPLZ=0106"_s,  u"txtAzubiOrt=D"_s,
+                                    u"txtAzubiGebD=1.1.1990"_s}
+        << u"Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"
+           "'Geschlecht' fehlt\n"_s;
 }
 
 void tst_frm2_Azubi::forwardListsErrors() {
@@ -227,39 +222,39 @@ void tst_frm2_Azubi::forwardListsErrors() {
 
 void tst_frm2_Azubi::forwardTwiceListsTwice() {
     Fixture f;
-    f.enter(kApprentice + QStringList{s("txtAzubiGebD=1.1.1990"), s("txtAzubiOrt=")});
+    f.enter(kApprentice + QStringList{u"txtAzubiGebD=1.1.1990"_s, u"txtAzubiOrt="_s});
     press(f.page.forwardButton());
     press(f.page.forwardButton());
-    QCOMPARE(f.shell.errors().message(), s("'Ort' fehlt\n'Ort' fehlt\n"));
+    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n'Ort' fehlt\n"_s);
     QCOMPARE(f.shell.currentPage(), PageId::Azubi);
 }
 
 void tst_frm2_Azubi::adultForwardEmptiesRepresentative() {
     Fixture f;
-    f.enter(kApprentice + QStringList{s("txtAzubiGebD=16.03.2008")});
+    f.enter(kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s});
     QVERIFY(f.blockShown());
     f.enter(kRepresentative);
     // Exactly 18 today: the block goes, and on forward its fields are emptied.
-    retype(f.edit("txtAzubiGebD"), s("15.3.08"));
+    retype(f.edit("txtAzubiGebD"), u"15.3.08"_s);
     QVERIFY(!f.blockShown());
     press(f.page.forwardButton());
     QCOMPARE(f.shell.errors().message(), QString());
     QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
-    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("15.03.2008"));
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), u"15.03.2008"_s);
     for (const QString& name : AzubiRules::representativeFields())
         QVERIFY2(f.edit(name)->text().isEmpty(), qPrintable(name));
-    QCOMPARE(f.edit("txtAzubiName")->text(), s("Muster"));
+    QCOMPARE(f.edit("txtAzubiName")->text(), u"Muster"_s);
 }
 
 void tst_frm2_Azubi::minorForwardKeepsRepresentative() {
     Fixture f;
-    f.enter(kApprentice + QStringList{s("txtAzubiGebD=16.3.08")} + kRepresentative);
+    f.enter(kApprentice + QStringList{u"txtAzubiGebD=16.3.08"_s} + kRepresentative);
     press(f.page.forwardButton());
     QCOMPARE(f.shell.errors().message(), QString());
     QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
-    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("16.03.2008"));
-    QCOMPARE(f.edit("txtAzubiGVName")->text(), s("Muster, Eva"));
-    QCOMPARE(f.edit("txtAzubiGVTel")->text(), s("0351 123"));
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), u"16.03.2008"_s);
+    QCOMPARE(f.edit("txtAzubiGVName")->text(), u"Muster, Eva"_s);
+    QCOMPARE(f.edit("txtAzubiGVTel")->text(), u"0351 123"_s);
 }
 
 void tst_frm2_Azubi::blockFollowsTyping() {
@@ -274,7 +269,7 @@ void tst_frm2_Azubi::blockFollowsTyping() {
         QTest::keyClick(date, key);
         QVERIFY2(f.blockShown() == shown, qPrintable(date->text()));
     }
-    QCOMPARE(date->text(), s("15.03.2000"));
+    QCOMPARE(date->text(), u"15.03.2000"_s);
     QTest::keyClick(date, Qt::Key_Backspace);
     QVERIFY(!f.blockShown()); // "15.03.200" is no date: unchanged
     QTest::keyClick(date, '8');
@@ -288,7 +283,7 @@ void tst_frm2_Azubi::blockFollowsTyping() {
 
 void tst_frm2_Azubi::blockOnActivation() {
     Fixture f;
-    retype(f.edit("txtAzubiGebD"), s("16.03.2008"));
+    retype(f.edit("txtAzubiGebD"), u"16.03.2008"_s);
     QVERIFY(f.blockShown());
     f.shell.showPage(PageId::Betrieb);
     setToday(QDate(2026, 3, 16));
@@ -300,9 +295,9 @@ void tst_frm2_Azubi::birthPlace_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("shown");
     QTest::newRow("normal") << QString() << false;
-    QTest::newRow("ruva") << s("ruva") << true;
-    QTest::newRow("intern") << s("intern") << false;
-    QTest::newRow("ruvaintern") << s("ruvaintern") << false;
+    QTest::newRow("ruva") << u"ruva"_s << true;
+    QTest::newRow("intern") << u"intern"_s << false;
+    QTest::newRow("ruvaintern") << u"ruvaintern"_s << false;
 }
 
 void tst_frm2_Azubi::birthPlace() {
@@ -311,10 +306,10 @@ void tst_frm2_Azubi::birthPlace() {
     settings().IniDaten[13] = mode;
     Fixture f;
     QCOMPARE(f.edit("txtAzubiGebO")->isVisible(), shown);
-    QCOMPARE(f.widget(s("Label6"))->isVisible(), shown);
+    QCOMPARE(f.widget(u"Label6"_s)->isVisible(), shown);
     if (shown) {
         // No check applies to it.
-        f.enter(kApprentice + QStringList{s("txtAzubiGebD=1.1.1990")});
+        f.enter(kApprentice + QStringList{u"txtAzubiGebD=1.1.1990"_s});
         press(f.page.forwardButton());
         QCOMPARE(f.shell.errors().message(), QString());
     }
@@ -329,7 +324,7 @@ void tst_frm2_Azubi::calendarPick() {
     QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
     calendar->setCurrentPage(2009, 5);
     clickDay(calendar, 4);
-    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("04.05.2009"));
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), u"04.05.2009"_s);
     QVERIFY(!calendar->isVisible());
     QVERIFY(f.edit("txtAzubiGebD")->hasFocus());
     QVERIFY(f.blockShown());
@@ -345,15 +340,15 @@ void tst_frm2_Azubi::calendarPick() {
     press(f.picture("imgCal"));
     calendar->setCurrentPage(1990, 7);
     clickDay(calendar, 20);
-    QCOMPARE(f.edit("txtAzubiGebD")->text(), s("20.07.1990"));
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), u"20.07.1990"_s);
     QVERIFY(!f.blockShown());
 }
 
 void tst_frm2_Azubi::calendarFollowsTypedDate() {
     Fixture f;
-    type(f.edit("txtAzubiGebD"), s("3.4.05"));
+    type(f.edit("txtAzubiGebD"), u"3.4.05"_s);
     QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
-    retype(f.edit("txtAzubiGebD"), s("31.02.2005"));
+    retype(f.edit("txtAzubiGebD"), u"31.02.2005"_s);
     QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
     press(f.picture("imgCal"));
     QCOMPARE(f.page.calendar()->yearShown(), 2005);
@@ -362,16 +357,16 @@ void tst_frm2_Azubi::calendarFollowsTypedDate() {
 
 void tst_frm2_Azubi::hint() {
     TempFolders folders(true);
-    writeBytes(folders.program() + QStringLiteral("/hinweise/g_vert.rtf"),
+    writeBytes(folders.program() + u"/hinweise/g_vert.rtf"_s,
                QByteArray("{\\rtf1\\ansi Eltern vertreten gemeinsam.}"));
     RecordingSink sink;
     Fixture f;
-    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    retype(f.edit("txtAzubiGebD"), u"1.1.2010"_s);
     QVERIFY(f.blockShown());
     press(f.picture("imgHinweis"));
     QVERIFY(f.shell.hint().isVisible());
-    QCOMPARE(f.shell.hint().heading()->text(), s("Hinweise zum Feld 'gesetzlicher Vertreter'"));
-    QVERIFY(f.shell.hint().textView()->toPlainText().contains(s("Eltern vertreten gemeinsam.")));
+    QCOMPARE(f.shell.hint().heading()->text(), u"Hinweise zum Feld 'gesetzlicher Vertreter'"_s);
+    QVERIFY(f.shell.hint().textView()->toPlainText().contains(u"Eltern vertreten gemeinsam."_s));
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
 }
 
@@ -379,36 +374,36 @@ void tst_frm2_Azubi::hintFileMissing() {
     TempFolders folders;
     RecordingSink sink;
     Fixture f;
-    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    retype(f.edit("txtAzubiGebD"), u"1.1.2010"_s);
     press(f.picture("imgHinweis"));
     QVERIFY(f.shell.hint().isVisible());
-    QCOMPARE(f.shell.hint().heading()->text(), s("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    QCOMPARE(f.shell.hint().heading()->text(), u"Hinweise zum Feld 'gesetzlicher Vertreter'"_s);
     QCOMPARE(sink.messages.size(), 1);
     QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
-    QCOMPARE(sink.messages[0].title, s("Fehler"));
+    QCOMPARE(sink.messages[0].title, u"Fehler"_s);
     QCOMPARE(sink.messages[0].text,
-             s("(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
-               "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."));
+             u"(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
+             "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."_s);
 }
 
 void tst_frm2_Azubi::postcodeFillsTown() {
     ShippedPostcodes plz;
     QVERIFY2(plz.sink.messages.isEmpty(), qPrintable(plz.sink.texts().join(u'\n')));
     Fixture f;
-    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    retype(f.edit("txtAzubiGebD"), u"1.1.2010"_s);
 
-    type(f.edit("txtAzubiPLZ"), s("01067"));
+    type(f.edit("txtAzubiPLZ"), u"01067"_s);
     leave(f.edit("txtAzubiPLZ"));
-    QCOMPARE(f.edit("txtAzubiOrt")->text(), s("Dresden"));
+    QCOMPARE(f.edit("txtAzubiOrt")->text(), u"Dresden"_s);
     QCOMPARE(f.edit("txtAzubiGVOrt")->text(), QString());
-    retype(f.edit("txtAzubiPLZ"), s("0106"));
+    retype(f.edit("txtAzubiPLZ"), u"0106"_s);
     leave(f.edit("txtAzubiPLZ"));
     QCOMPARE(f.edit("txtAzubiOrt")->text(), QString());
 
-    retype(f.edit("txtAzubiGVOrt"), s("Handort"));
-    type(f.edit("txtAzubiGVPLZ"), s("80331"));
+    retype(f.edit("txtAzubiGVOrt"), u"Handort"_s);
+    type(f.edit("txtAzubiGVPLZ"), u"80331"_s);
     leave(f.edit("txtAzubiGVPLZ"));
-    QCOMPARE(f.edit("txtAzubiGVOrt")->text(), s("München"));
+    QCOMPARE(f.edit("txtAzubiGVOrt")->text(), u"München"_s);
     QCOMPARE(f.edit("txtAzubiOrt")->text(), QString());
     QVERIFY(plz.sink.messages.isEmpty());
 }
@@ -420,19 +415,19 @@ void tst_frm2_Azubi::backShowsCompanyPage() {
     press(f.page.backButton());
     QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
     QVERIFY(sink.messages.isEmpty());
-    QCOMPARE(f.edit("txtAzubiName")->text(), s("Muster"));
+    QCOMPARE(f.edit("txtAzubiName")->text(), u"Muster"_s);
     QVERIFY(f.option("optM")->isChecked());
 }
 
 void tst_frm2_Azubi::tabOrder() {
     Fixture f;
     QVERIFY(f.activate());
-    retype(f.edit("txtAzubiGebD"), s("1.1.2010"));
+    retype(f.edit("txtAzubiGebD"), u"1.1.2010"_s);
     // The gender options form one tab stop, as option groups do.
     const QStringList order = {
-        s("txtAzubiName"),  s("txtAzubiVorname"), s("txtAzubiStr"),   s("txtAzubiNr"),    s("txtAzubiPLZ"),
-        s("txtAzubiOrt"),   s("txtAzubiGebD"),    s("txtAzubiTel"),   s("optM"),          s("txtAzubiGVName"),
-        s("txtAzubiGVStr"), s("txtAzubiGVNr"),    s("txtAzubiGVPLZ"), s("txtAzubiGVOrt"), s("txtAzubiGVTel")};
+        u"txtAzubiName"_s,  u"txtAzubiVorname"_s, u"txtAzubiStr"_s,   u"txtAzubiNr"_s,    u"txtAzubiPLZ"_s,
+        u"txtAzubiOrt"_s,   u"txtAzubiGebD"_s,    u"txtAzubiTel"_s,   u"optM"_s,          u"txtAzubiGVName"_s,
+        u"txtAzubiGVStr"_s, u"txtAzubiGVNr"_s,    u"txtAzubiGVPLZ"_s, u"txtAzubiGVOrt"_s, u"txtAzubiGVTel"_s};
     f.edit("txtAzubiName")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f.edit("txtAzubiName"));
     for (int i = 1; i < order.size(); ++i) {
@@ -447,7 +442,7 @@ void tst_frm2_Azubi::tabOrder() {
 
 void tst_frm2_Azubi::screenshot() {
     Fixture f;
-    f.enter(kApprentice + QStringList{s("txtAzubiGebD=12.05.2009"), s("txtAzubiTel=0351 7654321")} +
+    f.enter(kApprentice + QStringList{u"txtAzubiGebD=12.05.2009"_s, u"txtAzubiTel=0351 7654321"_s} +
             kRepresentative);
     QVERIFY(f.blockShown());
     QTest::qWait(50);
@@ -455,7 +450,7 @@ void tst_frm2_Azubi::screenshot() {
     QVERIFY(scroll);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(f.saveScreenshot(QStringLiteral("page2.png")));
+    QVERIFY(f.saveScreenshot(u"page2.png"_s));
 }
 
 QTEST_MAIN(tst_frm2_Azubi)

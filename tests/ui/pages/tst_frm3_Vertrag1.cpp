@@ -90,8 +90,6 @@ private slots:
         QTest::newRow("Label11") << u"Label11"_s << u"Ausbildungsdauer:"_s;
         QTest::newRow("Label12") << u"Label12"_s << u"von"_s;
         QTest::newRow("Label13") << u"Label13"_s << u"bis"_s;
-        QTest::newRow("title") << u"lblTitel"_s << u"Vertragsdaten - Seite 1"_s;
-        QTest::newRow("marker") << u"lblSeite"_s << u"3/6"_s;
     }
     void controls() {
         QFETCH(QString, name);

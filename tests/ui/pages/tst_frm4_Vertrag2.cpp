@@ -125,8 +125,6 @@ private slots:
             {"Label20", u"Arbeitstage im Jahre"_s},
             {"Label21", u"sonstige Vereinbarungen:"_s},
             {"Label22", u"Probezeit"_s},
-            {"lblTitel", u"Vertragsdaten - Seite 2"_s},
-            {"lblSeite", u"4/6"_s},
         };
         for (const auto& [name, text] : labels)
             QTest::newRow(name) << QString::fromLatin1(name) << text;

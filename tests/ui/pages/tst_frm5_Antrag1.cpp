@@ -28,6 +28,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,12 +39,12 @@ struct Wizard : ProgramSandbox, PageFixture<frm5_Antrag1> {
     QRadioButton* option(const char* name) { return w<QRadioButton>(name); }
 
     void fillValid() {
-        type(w("txtAusbNam"), s("Meister, Max"));
-        type(w("txtAusbGeb"), s("1.2.1970"));
+        type(w("txtAusbNam"), u"Meister, Max"_s);
+        type(w("txtAusbGeb"), u"1.2.1970"_s);
         press(option("optM"));
-        type(w("txtAnzahlB"), s("12"));
-        type(w("txtAnzahlFach"), s("4"));
-        type(w("txtAnzahlAzubi"), s("2"));
+        type(w("txtAnzahlB"), u"12"_s);
+        type(w("txtAnzahlFach"), u"4"_s);
+        type(w("txtAnzahlAzubi"), u"2"_s);
         press(option("optArztJa"));
         press(box("chkStaatDeutsch"));
     }
@@ -51,7 +52,7 @@ struct Wizard : ProgramSandbox, PageFixture<frm5_Antrag1> {
 
 } // namespace
 
-class Antrag1PageTest : public QObject {
+class tst_frm5_Antrag1 : public QObject {
     Q_OBJECT
 
 private:
@@ -61,7 +62,7 @@ private slots:
     void initTestCase() { applyLook(*qApp); }
     void init() {
         saved_ = settings();
-        settings().IniDaten[1] = s("Handwerkskammer Musterstadt");
+        settings().IniDaten[1] = u"Handwerkskammer Musterstadt"_s;
         setToday(QDate(2008, 8, 1));
     }
     void cleanup() {
@@ -79,16 +80,13 @@ private slots:
             QVERIFY(wz.box(name));
         for (const char* name : {"optW", "optM", "optArztJa", "optArztNein"})
             QVERIFY(wz.option(name));
-        QCOMPARE(wz.option("optW")->text(), s("weiblich"));
-        QCOMPARE(wz.option("optM")->text(), s("männlich"));
-        QVERIFY(wz.page.findChild<QWidget*>(s("frameGenus")));
-        QVERIFY(wz.page.findChild<QWidget*>(s("Frame1")));
-        QVERIFY(wz.page.findChild<ClickLabel*>(s("imgKalender")));
-        QVERIFY(wz.page.findChild<ClickLabel*>(s("imgFrage")));
-        QVERIFY(wz.page.findChild<CalendarPicker*>(s("calAusbGeb")));
-        QVERIFY(wz.page.findChild<HoverButton*>(s("cmdWeiter")));
-        QCOMPARE(wz.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Antragsdaten - Seite 1"));
-        QCOMPARE(wz.page.findChild<QLabel*>(s("lblSeite"))->text(), s("5/6"));
+        QCOMPARE(wz.option("optW")->text(), u"weiblich"_s);
+        QCOMPARE(wz.option("optM")->text(), u"männlich"_s);
+        QVERIFY(wz.page.findChild<QWidget*>(u"frameGenus"_s));
+        QVERIFY(wz.page.findChild<QWidget*>(u"Frame1"_s));
+        QVERIFY(wz.page.findChild<ClickLabel*>(u"imgKalender"_s));
+        QVERIFY(wz.page.findChild<ClickLabel*>(u"imgFrage"_s));
+        QVERIFY(wz.page.findChild<CalendarPicker*>(u"calAusbGeb"_s));
     }
 
     void keyboardOrderFollowsTheForm() {
@@ -104,26 +102,26 @@ private slots:
 
     void activationFillsChamberTrainerAndYear() {
         Wizard wz;
-        wz.shell.fields().page(1).setText(s("txtFirmaAusb"), s("Beispiel, Berta"));
+        wz.shell.fields().page(1).setText(u"txtFirmaAusb"_s, u"Beispiel, Berta"_s);
         wz.shell.showPage(PageId::Antrag1);
-        QCOMPARE(wz.w("txtHWK")->text(), s("Handwerkskammer Musterstadt"));
-        QCOMPARE(wz.w("txtAusbNam")->text(), s("Beispiel, Berta"));
-        QCOMPARE(wz.w("txtJahr")->text(), s("2008"));
+        QCOMPARE(wz.w("txtHWK")->text(), u"Handwerkskammer Musterstadt"_s);
+        QCOMPARE(wz.w("txtAusbNam")->text(), u"Beispiel, Berta"_s);
+        QCOMPARE(wz.w("txtJahr")->text(), u"2008"_s);
 
-        retype(wz.w("txtHWK"), s("HWK Anderswo"));
-        retype(wz.w("txtAusbNam"), s("Geändert, Gabi"));
-        retype(wz.w("txtJahr"), s("1999"));
+        retype(wz.w("txtHWK"), u"HWK Anderswo"_s);
+        retype(wz.w("txtAusbNam"), u"Geändert, Gabi"_s);
+        retype(wz.w("txtJahr"), u"1999"_s);
         press(wz.page.backButton());
         QCOMPARE(wz.shell.currentPage(), PageId::Vertrag2);
         wz.shell.showPage(PageId::Antrag1);
-        QCOMPARE(wz.w("txtHWK")->text(), s("HWK Anderswo"));
-        QCOMPARE(wz.w("txtAusbNam")->text(), s("Beispiel, Berta"));
-        QCOMPARE(wz.w("txtJahr")->text(), s("2008"));
+        QCOMPARE(wz.w("txtHWK")->text(), u"HWK Anderswo"_s);
+        QCOMPARE(wz.w("txtAusbNam")->text(), u"Beispiel, Berta"_s);
+        QCOMPARE(wz.w("txtJahr")->text(), u"2008"_s);
 
         // An emptied chamber is filled again.
         retype(wz.w("txtHWK"), QString());
         wz.shell.showPage(PageId::Antrag1);
-        QCOMPARE(wz.w("txtHWK")->text(), s("Handwerkskammer Musterstadt"));
+        QCOMPARE(wz.w("txtHWK")->text(), u"Handwerkskammer Musterstadt"_s);
     }
 
     void nationalityInterlockByClicking() {
@@ -150,7 +148,7 @@ private slots:
         QVERIFY(deutsch->isEnabled());
         QVERIFY(andere->isEnabled());
 
-        type(andere, s("türkisch"));
+        type(andere, u"türkisch"_s);
         QVERIFY(!deutsch->isEnabled());
         QVERIFY(!unbek->isEnabled());
         retype(andere, QString());
@@ -163,11 +161,11 @@ private slots:
         Wizard wz;
         wz.shell.showPage(PageId::Antrag1);
         PageFields& f = wz.shell.fields().page(5);
-        f.setState(s("chkStaatUnbek"), 1);
+        f.setState(u"chkStaatUnbek"_s, 1);
         QVERIFY(!wz.box("chkStaatDeutsch")->isEnabled());
         QVERIFY(!wz.w("txtStaat")->isEnabled());
-        f.setState(s("chkStaatUnbek"), 0);
-        f.setText(s("txtStaat"), s("französisch"));
+        f.setState(u"chkStaatUnbek"_s, 0);
+        f.setText(u"txtStaat"_s, u"französisch"_s);
         QVERIFY(!wz.box("chkStaatDeutsch")->isEnabled());
         QVERIFY(!wz.box("chkStaatUnbek")->isEnabled());
     }
@@ -179,58 +177,58 @@ private slots:
         CalendarPicker* cal = wz.page.calendar();
         QVERIFY(cal->isHidden());
         QCOMPARE(cal->selectedDate(), QDate(1970, 1, 1));
-        press(wz.page.findChild<ClickLabel*>(s("imgKalender")));
+        press(wz.page.findChild<ClickLabel*>(u"imgKalender"_s));
         QVERIFY(cal->isVisible());
-        press(wz.page.findChild<ClickLabel*>(s("imgKalender")));
+        press(wz.page.findChild<ClickLabel*>(u"imgKalender"_s));
         QVERIFY(cal->isHidden());
 
-        press(wz.page.findChild<ClickLabel*>(s("imgKalender")));
+        press(wz.page.findChild<ClickLabel*>(u"imgKalender"_s));
         cal->setSelectedDate(QDate(1965, 3, 15));
         auto* view = cal->findChild<QTableView*>();
         QVERIFY(view);
         QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(wz.w("txtAusbGeb")->text(), s("15.03.1965"));
+        QCOMPARE(wz.w("txtAusbGeb")->text(), u"15.03.1965"_s);
         QVERIFY(cal->isHidden());
         QTRY_VERIFY(wz.w("txtAusbGeb")->hasFocus());
     }
 
     void hintWithoutFile() {
         Wizard wz;
-        QVERIFY(QFile::remove(wz.folders.program() + s("/hinweise/arzt.rtf")));
+        QVERIFY(QFile::remove(wz.folders.program() + u"/hinweise/arzt.rtf"_s));
         wz.shell.showPage(PageId::Antrag1);
-        press(wz.page.findChild<ClickLabel*>(s("imgFrage")));
+        press(wz.page.findChild<ClickLabel*>(u"imgFrage"_s));
         QVERIFY(wz.shell.hint().isVisible());
-        QCOMPARE(wz.shell.hint().heading()->text(), s("Hinweise zum Feld 'Ärztliche Untersuchung'"));
-        QCOMPARE(wz.sink.texts(), QStringList{s("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!")});
+        QCOMPARE(wz.shell.hint().heading()->text(), u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
+        QCOMPARE(wz.sink.texts(), QStringList{u"(Fehler 36) Fehler beim Einlesen der Hinweisdatei!"_s});
     }
 
     void hintWithFile() {
         Wizard wz;
-        writeBytes(wz.folders.program() + s("/hinweise/arzt.rtf"),
+        writeBytes(wz.folders.program() + u"/hinweise/arzt.rtf"_s,
                    QByteArray(R"({\rtf1\ansi Bescheinigung nach dem Jugendarbeitsschutzgesetz.\par})"));
         wz.shell.showPage(PageId::Antrag1);
-        press(wz.page.findChild<ClickLabel*>(s("imgFrage")));
+        press(wz.page.findChild<ClickLabel*>(u"imgFrage"_s));
         QVERIFY(wz.sink.messages.isEmpty());
-        QVERIFY(wz.shell.hint().textView()->toPlainText().contains(s("Jugendarbeitsschutzgesetz")));
+        QVERIFY(wz.shell.hint().textView()->toPlainText().contains(u"Jugendarbeitsschutzgesetz"_s));
     }
 
     void forwardWithErrors() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag1);
-        type(wz.w("txtAusbGeb"), s("32.13.1970"));
-        type(wz.w("txtAnzahlB"), s("3"));
-        type(wz.w("txtAnzahlFach"), s("4"));
-        type(wz.w("txtAnzahlAzubi"), s("0"));
+        type(wz.w("txtAusbGeb"), u"32.13.1970"_s);
+        type(wz.w("txtAnzahlB"), u"3"_s);
+        type(wz.w("txtAnzahlFach"), u"4"_s);
+        type(wz.w("txtAnzahlAzubi"), u"0"_s);
         press(wz.page.forwardButton());
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag1);
         QVERIFY(wz.shell.errors().isVisible());
-        const QString expected = s("'Name, Vorname' fehlt\n"
-                                   "Datumsformat ungültig!\n"
-                                   "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
-                                   "'Geschlecht' fehlt\n"
-                                   "'Betriebsdaten' unstimmig!\n"
-                                   "'Ärztliche Untersuchung beigefügt' fehlt\n"
-                                   "'Staatsangehörigkeit' fehlt\n");
+        const QString expected = u"'Name, Vorname' fehlt\n"
+                                 "Datumsformat ungültig!\n"
+                                 "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
+                                 "'Geschlecht' fehlt\n"
+                                 "'Betriebsdaten' unstimmig!\n"
+                                 "'Ärztliche Untersuchung beigefügt' fehlt\n"
+                                 "'Staatsangehörigkeit' fehlt\n"_s;
         QCOMPARE(wz.shell.errors().message(), expected);
         // A second press with the window still open appends the lines again.
         press(wz.page.forwardButton());
@@ -238,15 +236,15 @@ private slots:
     }
 
     void serviceVersionForward() {
-        settings().IniDaten[13] = s("intern");
+        settings().IniDaten[13] = u"intern"_s;
         Wizard wz;
         wz.shell.showPage(PageId::Antrag1);
         press(wz.page.forwardButton());
         QCOMPARE(wz.shell.errors().message(),
-                 s("'Ärztliche Untersuchung beigefügt' fehlt\n'Staatsangehörigkeit' fehlt\n"));
+                 u"'Ärztliche Untersuchung beigefügt' fehlt\n'Staatsangehörigkeit' fehlt\n"_s);
         press(wz.shell.errors().okButton());
         press(wz.option("optArztNein"));
-        type(wz.w("txtStaat"), s("italienisch"));
+        type(wz.w("txtStaat"), u"italienisch"_s);
         press(wz.page.forwardButton());
         QCOMPARE(wz.shell.errors().message(), QString());
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
@@ -260,33 +258,33 @@ private slots:
         QCOMPARE(wz.shell.errors().message(), QString());
         QVERIFY(!wz.shell.errors().isVisible());
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
-        QCOMPARE(wz.w("txtAusbGeb")->text(), s("01.02.1970"));
+        QCOMPARE(wz.w("txtAusbGeb")->text(), u"01.02.1970"_s);
         QVERIFY(wz.sink.messages.isEmpty());
     }
 
     void screenshot() {
         Wizard wz;
-        wz.shell.fields().page(1).setText(s("txtFirmaAusb"), s("Schreiner, Karl"));
+        wz.shell.fields().page(1).setText(u"txtFirmaAusb"_s, u"Schreiner, Karl"_s);
         wz.shell.showPage(PageId::Antrag1);
-        type(wz.w("txtKH"), s("Kreishandwerkerschaft Musterkreis"));
-        type(wz.w("txtAusbGeb"), s("14.05.1962"));
-        type(wz.w("txtAusbGebName"), s("Holzer"));
+        type(wz.w("txtKH"), u"Kreishandwerkerschaft Musterkreis"_s);
+        type(wz.w("txtAusbGeb"), u"14.05.1962"_s);
+        type(wz.w("txtAusbGebName"), u"Holzer"_s);
         press(wz.option("optM"));
-        type(wz.w("txtAnzahlB"), s("14"));
-        type(wz.w("txtAnzahlFach"), s("6"));
-        type(wz.w("txtAnzahlAzubi"), s("2"));
+        type(wz.w("txtAnzahlB"), u"14"_s);
+        type(wz.w("txtAnzahlFach"), u"6"_s);
+        type(wz.w("txtAnzahlAzubi"), u"2"_s);
         press(wz.box("chkStaatDeutsch"));
         press(wz.option("optArztJa"));
-        type(wz.w("txtBSchuleName"), s("Berufsbildende Schulen II"));
-        type(wz.w("txtBSchuleOrt"), s("Musterstadt"));
+        type(wz.w("txtBSchuleName"), u"Berufsbildende Schulen II"_s);
+        type(wz.w("txtBSchuleOrt"), u"Musterstadt"_s);
         // Let the scroll area settle on the page's final size.
         QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(s("page5.png")));
+        QVERIFY(wz.saveScreenshot(u"page5.png"_s));
         // Everything fits without scrolling.
-        QCOMPARE(wz.page.findChild<QWidget*>(s("body"))->height(),
-                 wz.page.findChild<QWidget*>(s("body"))->parentWidget()->height());
+        QCOMPARE(wz.page.findChild<QWidget*>(u"body"_s)->height(),
+                 wz.page.findChild<QWidget*>(u"body"_s)->parentWidget()->height());
     }
 };
 
-QTEST_MAIN(Antrag1PageTest)
+QTEST_MAIN(tst_frm5_Antrag1)
 #include "tst_frm5_Antrag1.moc"

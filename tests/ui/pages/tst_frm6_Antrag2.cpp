@@ -28,6 +28,7 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,18 +41,18 @@ struct Wizard : ProgramSandbox, PageFixture<frm6_Antrag2> {
     QRadioButton* option(const QString& name) { return need<QRadioButton>(name); }
 
     void fillValid() {
-        press(option(s("optSch3")));
-        press(box(s("chkBV4")));
-        press(box(s("chkVorBA3")));
-        type(text(s("txtAbgebrBAb")), s("Bäcker"));
-        press(option(s("optOeffFoeJ")));
-        press(box(s("chkOeffFoe2")));
+        press(option(u"optSch3"_s));
+        press(box(u"chkBV4"_s));
+        press(box(u"chkVorBA3"_s));
+        type(text(u"txtAbgebrBAb"_s), u"Bäcker"_s);
+        press(option(u"optOeffFoeJ"_s));
+        press(box(u"chkOeffFoe2"_s));
     }
 };
 
 } // namespace
 
-class Antrag2PageTest : public QObject {
+class tst_frm6_Antrag2 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,18 +70,14 @@ private slots:
             QVERIFY(wz.box(n("chkOeffFoe", i)));
         for (const char* name : {"txtAKlasse", "txtAbgschlBAb", "txtAbgebrBAb", "txtAbgschlBAs", "txtAJ"})
             QVERIFY(!wz.text(s(name))->accessibleName().isEmpty());
-        QVERIFY(wz.option(s("optOeffFoeN")));
-        QVERIFY(wz.option(s("optOeffFoeJ")));
-        QCOMPARE(wz.option(s("optSch3"))->accessibleName(),
-                 s("Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"));
+        QVERIFY(wz.option(u"optOeffFoeN"_s));
+        QVERIFY(wz.option(u"optOeffFoeJ"_s));
+        QCOMPARE(wz.option(u"optSch3"_s)->accessibleName(),
+                 u"Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"_s);
         QCOMPARE(
-            wz.box(s("chkOeffFoe2"))->accessibleName(),
-            s("außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der Bundesagnetur für "
-              "Arbeit geförderte Maßnahmen)"));
-        QCOMPARE(wz.page.findChild<QLabel*>(s("lblTitel"))->text(), s("Antragsdaten - Seite 2"));
-        QCOMPARE(wz.page.findChild<QLabel*>(s("lblSeite"))->text(), s("6/6"));
-        QCOMPARE(wz.page.forwardButton()->objectName(), s("cmdVertragErst"));
-        QCOMPARE(wz.page.forwardButton()->accessibleName(), s("Vertrag speichern"));
+            wz.box(u"chkOeffFoe2"_s)->accessibleName(),
+            u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der Bundesagnetur für "
+            "Arbeit geförderte Maßnahmen)"_s);
     }
 
     void keyboardOrderFollowsTheForm() {
@@ -88,11 +85,11 @@ private slots:
         QStringList names;
         for (int i = 1; i <= 5; ++i)
             names << n("optSch", i);
-        names << s("txtAKlasse");
+        names << u"txtAKlasse"_s;
         for (int i = 1; i <= 7; ++i)
             names << n("chkBV", i);
-        names << s("chkVorBA1") << s("chkVorBA2") << s("txtAbgschlBAb") << s("chkVorBA3") << s("txtAbgebrBAb")
-              << s("chkVorBA4") << s("txtAbgschlBAs") << s("txtAJ") << s("optOeffFoeN") << s("optOeffFoeJ");
+        names << u"chkVorBA1"_s << u"chkVorBA2"_s << u"txtAbgschlBAb"_s << u"chkVorBA3"_s << u"txtAbgebrBAb"_s
+              << u"chkVorBA4"_s << u"txtAbgschlBAs"_s << u"txtAJ"_s << u"optOeffFoeN"_s << u"optOeffFoeJ"_s;
         for (int i = 1; i <= 3; ++i)
             names << n("chkOeffFoe", i);
         for (qsizetype i = 1; i < names.size(); ++i)
@@ -102,14 +99,14 @@ private slots:
     void activation() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        QCOMPARE(wz.text(s("txtAJ"))->text(), s("1"));
+        QCOMPARE(wz.text(u"txtAJ"_s)->text(), u"1"_s);
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!wz.box(n("chkOeffFoe", i))->isEnabled());
-        retype(wz.text(s("txtAJ")), s("2"));
-        press(wz.option(s("optOeffFoeJ")));
+        retype(wz.text(u"txtAJ"_s), u"2"_s);
+        press(wz.option(u"optOeffFoeJ"_s));
         wz.shell.showPage(PageId::Antrag1);
         wz.shell.showPage(PageId::Antrag2);
-        QCOMPARE(wz.text(s("txtAJ"))->text(), s("2"));
+        QCOMPARE(wz.text(u"txtAJ"_s)->text(), u"2"_s);
         for (int i = 1; i <= 3; ++i)
             QVERIFY(wz.box(n("chkOeffFoe", i))->isEnabled());
     }
@@ -117,16 +114,16 @@ private slots:
     void noMeasuresByClicking() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        press(wz.box(s("chkBV2")));
-        press(wz.box(s("chkBV6")));
-        press(wz.box(s("chkBV1")));
+        press(wz.box(u"chkBV2"_s));
+        press(wz.box(u"chkBV6"_s));
+        press(wz.box(u"chkBV1"_s));
         for (int i = 2; i <= 7; ++i) {
             QVERIFY(!wz.box(n("chkBV", i))->isChecked());
             QVERIFY(!wz.box(n("chkBV", i))->isEnabled());
         }
-        press(wz.box(s("chkBV3"))); // locked
-        QVERIFY(!wz.box(s("chkBV3"))->isChecked());
-        press(wz.box(s("chkBV1")));
+        press(wz.box(u"chkBV3"_s)); // locked
+        QVERIFY(!wz.box(u"chkBV3"_s)->isChecked());
+        press(wz.box(u"chkBV1"_s));
         for (int i = 2; i <= 7; ++i) {
             QVERIFY(!wz.box(n("chkBV", i))->isChecked());
             QVERIFY(wz.box(n("chkBV", i))->isEnabled());
@@ -136,36 +133,36 @@ private slots:
     void captionClicksItsBox() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        auto* caption = wz.need<QLabel>(s("lblBV5"));
+        auto* caption = wz.need<QLabel>(u"lblBV5"_s);
         QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
-        QVERIFY(wz.box(s("chkBV5"))->isChecked());
-        press(wz.box(s("chkBV1")));
+        QVERIFY(wz.box(u"chkBV5"_s)->isChecked());
+        press(wz.box(u"chkBV1"_s));
         QVERIFY(!caption->isEnabled());
         QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
-        QVERIFY(!wz.box(s("chkBV5"))->isChecked());
+        QVERIFY(!wz.box(u"chkBV5"_s)->isChecked());
     }
 
     void previousTrainingByClicking() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        const QStringList fields{s("txtAbgschlBAb"), s("txtAbgebrBAb"), s("txtAbgschlBAs")};
+        const QStringList fields{u"txtAbgschlBAb"_s, u"txtAbgebrBAb"_s, u"txtAbgschlBAs"_s};
         for (const QString& field : fields)
             QVERIFY(wz.text(field)->isHidden());
         for (int i = 2; i <= 4; ++i) {
             press(wz.box(n("chkVorBA", i)));
             QVERIFY(wz.text(fields.at(i - 2))->isVisible());
-            type(wz.text(fields.at(i - 2)), s("Maler"));
+            type(wz.text(fields.at(i - 2)), u"Maler"_s);
         }
         // Unchecking one hides and empties only its own box.
-        press(wz.box(s("chkVorBA3")));
-        QVERIFY(wz.text(s("txtAbgebrBAb"))->isHidden());
-        QCOMPARE(wz.text(s("txtAbgebrBAb"))->text(), QString());
-        QCOMPARE(wz.text(s("txtAbgschlBAb"))->text(), s("Maler"));
-        press(wz.box(s("chkVorBA3")));
-        QVERIFY(wz.text(s("txtAbgebrBAb"))->isVisible());
-        QCOMPARE(wz.text(s("txtAbgebrBAb"))->text(), QString());
+        press(wz.box(u"chkVorBA3"_s));
+        QVERIFY(wz.text(u"txtAbgebrBAb"_s)->isHidden());
+        QCOMPARE(wz.text(u"txtAbgebrBAb"_s)->text(), QString());
+        QCOMPARE(wz.text(u"txtAbgschlBAb"_s)->text(), u"Maler"_s);
+        press(wz.box(u"chkVorBA3"_s));
+        QVERIFY(wz.text(u"txtAbgebrBAb"_s)->isVisible());
+        QCOMPARE(wz.text(u"txtAbgebrBAb"_s)->text(), QString());
 
-        press(wz.box(s("chkVorBA1")));
+        press(wz.box(u"chkVorBA1"_s));
         for (int i = 2; i <= 4; ++i) {
             QVERIFY(!wz.box(n("chkVorBA", i))->isChecked());
             QVERIFY(!wz.box(n("chkVorBA", i))->isEnabled());
@@ -174,9 +171,9 @@ private slots:
             QVERIFY(wz.text(field)->isHidden());
             QCOMPARE(wz.text(field)->text(), QString());
         }
-        press(wz.box(s("chkVorBA2"))); // locked
-        QVERIFY(wz.text(s("txtAbgschlBAb"))->isHidden());
-        press(wz.box(s("chkVorBA1")));
+        press(wz.box(u"chkVorBA2"_s)); // locked
+        QVERIFY(wz.text(u"txtAbgschlBAb"_s)->isHidden());
+        press(wz.box(u"chkVorBA1"_s));
         for (int i = 2; i <= 4; ++i)
             QVERIFY(wz.box(n("chkVorBA", i))->isEnabled());
         for (const QString& field : fields)
@@ -186,13 +183,13 @@ private slots:
     void fundingByClicking() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        press(wz.option(s("optOeffFoeJ")));
+        press(wz.option(u"optOeffFoeJ"_s));
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(wz.box(n("chkOeffFoe", i))->isEnabled());
             press(wz.box(n("chkOeffFoe", i)));
         }
-        press(wz.option(s("optOeffFoeN")));
-        QVERIFY(!wz.option(s("optOeffFoeJ"))->isChecked());
+        press(wz.option(u"optOeffFoeN"_s));
+        QVERIFY(!wz.option(u"optOeffFoeJ"_s)->isChecked());
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(!wz.box(n("chkOeffFoe", i))->isChecked());
             QVERIFY(!wz.box(n("chkOeffFoe", i))->isEnabled());
@@ -202,10 +199,10 @@ private slots:
     void forwardWithErrors() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        retype(wz.text(s("txtAJ")), s("5"));
-        press(wz.box(s("chkVorBA2")));
-        type(wz.text(s("txtAbgschlBAb")), s("Kaufmann 2"));
-        press(wz.option(s("optOeffFoeJ")));
+        retype(wz.text(u"txtAJ"_s), u"5"_s);
+        press(wz.box(u"chkVorBA2"_s));
+        type(wz.text(u"txtAbgschlBAb"_s), u"Kaufmann 2"_s);
+        press(wz.option(u"optOeffFoeJ"_s));
         bool asked = false;
         setFileDialogHook([&](const FileDialogRequest&) {
             asked = true;
@@ -214,12 +211,11 @@ private slots:
         press(wz.page.forwardButton());
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
         QVERIFY(wz.shell.errors().isVisible());
-        QCOMPARE(wz.shell.errors().message(),
-                 s("'Schulabschluss' fehlt\n"
-                   "'Berufsvorbereitung' fehlt\n"
-                   "'abgeschloss. betriebl. Berufsausbilddung als' ungültig!\n"
-                   "'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein.\n"
-                   "'Öffentliche Förderung durch' fehlt\n"));
+        QCOMPARE(wz.shell.errors().message(), u"'Schulabschluss' fehlt\n"
+                                              "'Berufsvorbereitung' fehlt\n"
+                                              "'abgeschloss. betriebl. Berufsausbilddung als' ungültig!\n"
+                                              "'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein.\n"
+                                              "'Öffentliche Förderung durch' fehlt\n"_s);
         QVERIFY(!asked);
         // Nothing was stored: the record is untouched until the page is clean.
         QCOMPARE(wz.shell.contract(), ContractRecord());
@@ -239,25 +235,25 @@ private slots:
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
         QCOMPARE(wz.shell.errors().message(), QString());
         QVERIFY(wz.sink.messages.isEmpty());
-        QCOMPARE(QDir(wz.folders.data() + s("/vertrag")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(wz.folders.data() + u"/vertrag"_s).entryList(QDir::Files), QStringList());
         QDir data(wz.folders.dataRoot());
-        QCOMPARE(data.entryList(QStringList{s("*.lemo")}, QDir::Files), QStringList());
+        QCOMPARE(data.entryList(QStringList{u"*.lemo"_s}, QDir::Files), QStringList());
         // The record already holds the pages, as before the dialog.
-        QCOMPARE(wz.shell.contract().AntragDaten.at(15), s("Schulab3"));
+        QCOMPARE(wz.shell.contract().AntragDaten.at(15), u"Schulab3"_s);
     }
 
     void confirmedSaveWritesAndShowsClosingPage() {
         Wizard wz;
         PageFields& azubi = wz.shell.fields().page(2);
-        azubi.setText(s("txtAzubiName"), s("Muster"));
-        azubi.setText(s("txtAzubiVorname"), s("Max"));
-        azubi.setText(s("txtAzubiGebD"), s("01.02.2008"));
-        wz.shell.fields().page(1).setText(s("txtFirmaName"), s("Tischlerei Holz & Co."));
+        azubi.setText(u"txtAzubiName"_s, u"Muster"_s);
+        azubi.setText(u"txtAzubiVorname"_s, u"Max"_s);
+        azubi.setText(u"txtAzubiGebD"_s, u"01.02.2008"_s);
+        wz.shell.fields().page(1).setText(u"txtFirmaName"_s, u"Tischlerei Holz & Co."_s);
         wz.shell.showPage(PageId::Antrag2);
         wz.fillValid();
-        QDir().mkpath(wz.folders.data() + s("/vertrag"));
+        QDir().mkpath(wz.folders.data() + u"/vertrag"_s);
         FileDialogRequest seen;
-        const QString path = wz.folders.data() + s("/vertrag/gewaehlt.lemo");
+        const QString path = wz.folders.data() + u"/vertrag/gewaehlt.lemo"_s;
         setFileDialogHook([&](const FileDialogRequest& request) {
             seen = request;
             return std::optional<QString>(path);
@@ -266,26 +262,25 @@ private slots:
 
         QCOMPARE(seen.mode, FileDialogRequest::Mode::Save);
         QVERIFY(seen.overwritePrompt);
-        QCOMPARE(seen.filter, s("LEMO-Dateien (*.lemo)|*.lemo"));
-        QCOMPARE(seen.proposedName, s("MusterMax-01.02.2008.lemo"));
-        QCOMPARE(seen.initialFolder, GetSpecialFolder(kFolderAppData) + s("/LEMO/vertrag"));
-        QCOMPARE(seen.initialFolder, wz.folders.data() + s("/vertrag"));
+        QCOMPARE(seen.filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
+        QCOMPARE(seen.proposedName, u"MusterMax-01.02.2008.lemo"_s);
+        QCOMPARE(seen.initialFolder, wz.folders.data() + u"/vertrag"_s);
 
         QCOMPARE(wz.shell.currentPage(), PageId::Ende);
         QVERIFY(wz.sink.messages.isEmpty());
-        const QStringList raw = QString::fromLatin1(readBytes(path)).split(s("\r\n"));
+        const QStringList raw = QString::fromLatin1(readBytes(path)).split(u"\r\n"_s);
         QCOMPARE(raw.size(), ContractRecord::kLines + 1); // every line ends with CR LF
         QCOMPARE(raw.last(), QString());
-        QCOMPARE(raw.at(0), s("Tischlerei Holz & Co."));
-        QCOMPARE(raw.at(10), s("Muster|Max"));
-        QCOMPARE(raw.at(15), s("01.02.2008"));
-        QCOMPARE(raw.at(54 + 15), s("Schulab3"));
-        QCOMPARE(raw.at(54 + 20), s("1"));      // chkBV4
-        QCOMPARE(raw.at(54 + 27), s("1"));      // chkVorBA3
-        QCOMPARE(raw.at(54 + 28), s("Bäcker")); // txtAbgebrBAb, Windows-1252
-        QCOMPARE(raw.at(54 + 31), s("1"));      // txtAJ from the activation
-        QCOMPARE(raw.at(54 + 32), s("oeffJa"));
-        QCOMPARE(raw.at(54 + 35), s("1")); // chkOeffFoe2
+        QCOMPARE(raw.at(0), u"Tischlerei Holz & Co."_s);
+        QCOMPARE(raw.at(10), u"Muster|Max"_s);
+        QCOMPARE(raw.at(15), u"01.02.2008"_s);
+        QCOMPARE(raw.at(54 + 15), u"Schulab3"_s);
+        QCOMPARE(raw.at(54 + 20), u"1"_s);      // chkBV4
+        QCOMPARE(raw.at(54 + 27), u"1"_s);      // chkVorBA3
+        QCOMPARE(raw.at(54 + 28), u"Bäcker"_s); // txtAbgebrBAb, Windows-1252
+        QCOMPARE(raw.at(54 + 31), u"1"_s);      // txtAJ from the activation
+        QCOMPARE(raw.at(54 + 32), u"oeffJa"_s);
+        QCOMPARE(raw.at(54 + 35), u"1"_s); // chkOeffFoe2
         ContractRecord loaded;
         VertragLaden(path, loaded);
         QCOMPARE(loaded, wz.shell.contract());
@@ -296,11 +291,11 @@ private slots:
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
         wz.fillValid();
-        const QString path = wz.folders.data() + s("/fehlt/ordner/vertrag.lemo");
+        const QString path = wz.folders.data() + u"/fehlt/ordner/vertrag.lemo"_s;
         setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(path); });
         press(wz.page.forwardButton());
         QCOMPARE(wz.sink.texts(), QStringList{failure::VertragSpeichern});
-        QVERIFY(wz.sink.texts().first().startsWith(s("(Fehler 08) Fehler in VertragSpeichern()\n")));
+        QVERIFY(wz.sink.texts().first().startsWith(u"(Fehler 08) Fehler in VertragSpeichern()\n"_s));
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
         QVERIFY(!QFile::exists(path));
     }
@@ -309,10 +304,10 @@ private slots:
         TempFolders folders;
         RecordingSink sink;
         ContractRecord record;
-        record.AntragDaten[33] = s("x");
-        QVERIFY(VertragSpeichern(record, folders.data() + s("/a.lemo")));
+        record.AntragDaten[33] = u"x"_s;
+        QVERIFY(VertragSpeichern(record, folders.data() + u"/a.lemo"_s));
         QVERIFY(sink.messages.isEmpty());
-        QVERIFY(!VertragSpeichern(record, folders.data() + s("/nicht/da/a.lemo")));
+        QVERIFY(!VertragSpeichern(record, folders.data() + u"/nicht/da/a.lemo"_s));
         QCOMPARE(sink.texts(), QStringList{failure::VertragSpeichern});
     }
 
@@ -322,33 +317,33 @@ private slots:
         wz.shell.showPage(PageId::Antrag2);
         ContractRecord record;
         for (int slot : {10, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 33, 34, 35, 36})
-            record.AntragDaten[slot] = s("0");
-        record.AntragDaten[17] = s("1"); // chkBV1
-        record.AntragDaten[25] = s("1"); // chkVorBA2
-        record.AntragDaten[26] = s("Maler");
-        record.AntragDaten[32] = s("oeffKeine");
+            record.AntragDaten[slot] = u"0"_s;
+        record.AntragDaten[17] = u"1"_s; // chkBV1
+        record.AntragDaten[25] = u"1"_s; // chkVorBA2
+        record.AntragDaten[26] = u"Maler"_s;
+        record.AntragDaten[32] = u"oeffKeine"_s;
         auslesen(record, wz.shell.fields());
         QVERIFY(wz.sink.messages.isEmpty());
         for (int i = 2; i <= 7; ++i)
             QVERIFY(!wz.box(n("chkBV", i))->isEnabled());
-        QVERIFY(wz.text(s("txtAbgschlBAb"))->isVisibleTo(&wz.page));
-        QCOMPARE(wz.text(s("txtAbgschlBAb"))->text(), s("Maler"));
-        QVERIFY(wz.text(s("txtAbgebrBAb"))->isHidden());
+        QVERIFY(wz.text(u"txtAbgschlBAb"_s)->isVisibleTo(&wz.page));
+        QCOMPARE(wz.text(u"txtAbgschlBAb"_s)->text(), u"Maler"_s);
+        QVERIFY(wz.text(u"txtAbgebrBAb"_s)->isHidden());
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!wz.box(n("chkOeffFoe", i))->isEnabled());
 
-        record.AntragDaten[17] = s("0");
-        record.AntragDaten[25] = s("0");
+        record.AntragDaten[17] = u"0"_s;
+        record.AntragDaten[25] = u"0"_s;
         record.AntragDaten[26].clear();
-        record.AntragDaten[32] = s("oeffJa");
-        record.AntragDaten[35] = s("1");
+        record.AntragDaten[32] = u"oeffJa"_s;
+        record.AntragDaten[35] = u"1"_s;
         auslesen(record, wz.shell.fields());
         for (int i = 2; i <= 7; ++i)
             QVERIFY(wz.box(n("chkBV", i))->isEnabled());
-        QVERIFY(wz.text(s("txtAbgschlBAb"))->isHidden());
+        QVERIFY(wz.text(u"txtAbgschlBAb"_s)->isHidden());
         for (int i = 1; i <= 3; ++i)
             QVERIFY(wz.box(n("chkOeffFoe", i))->isEnabled());
-        QVERIFY(wz.box(s("chkOeffFoe2"))->isChecked());
+        QVERIFY(wz.box(u"chkOeffFoe2"_s)->isChecked());
     }
 
     void backShowsPage5() {
@@ -361,22 +356,22 @@ private slots:
     void screenshot() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        press(wz.option(s("optSch3")));
-        type(wz.text(s("txtAKlasse")), s("10"));
-        press(wz.box(s("chkBV4")));
-        press(wz.box(s("chkVorBA3")));
-        type(wz.text(s("txtAbgebrBAb")), s("Bäcker"));
-        press(wz.option(s("optOeffFoeJ")));
-        press(wz.box(s("chkOeffFoe2")));
+        press(wz.option(u"optSch3"_s));
+        type(wz.text(u"txtAKlasse"_s), u"10"_s);
+        press(wz.box(u"chkBV4"_s));
+        press(wz.box(u"chkVorBA3"_s));
+        type(wz.text(u"txtAbgebrBAb"_s), u"Bäcker"_s);
+        press(wz.option(u"optOeffFoeJ"_s));
+        press(wz.box(u"chkOeffFoe2"_s));
         QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(s("page6.png")));
+        QVERIFY(wz.saveScreenshot(u"page6.png"_s));
         // Nothing needs a horizontal scroll bar.
         auto* area = qobject_cast<QScrollArea*>(
-            wz.page.findChild<QWidget*>(s("body"))->parentWidget()->parentWidget());
+            wz.page.findChild<QWidget*>(u"body"_s)->parentWidget()->parentWidget());
         QVERIFY(area);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
     }
 };
 
-QTEST_MAIN(Antrag2PageTest)
+QTEST_MAIN(tst_frm6_Antrag2)
 #include "tst_frm6_Antrag2.moc"

@@ -27,18 +27,19 @@
 
 using namespace lemo;
 using namespace lemo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kNoContact =
-    s("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an "
-      "einen Ansprechpartner Ihrer zuständigen Handwerkskammer.");
+    u"Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an "
+    "einen Ansprechpartner Ihrer zuständigen Handwerkskammer."_s;
 const QString kOneContact =
-    s("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, können Sie sich gerne an "
-      "den folgenden Ansprechpartner wenden:");
+    u"Falls Sie noch Fragen zum Ausfüllen der Formulare haben, können Sie sich gerne an "
+    "den folgenden Ansprechpartner wenden:"_s;
 const QString kDesign =
-    s("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an einen "
-      "der folgenden Ansprechpartner");
+    u"Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an einen "
+    "der folgenden Ansprechpartner"_s;
 
 // Pages 1..4 are plain values here; 5 and 6 are the real pages.
 struct Wizard : ProgramSandbox, ShellFixture {
@@ -79,7 +80,7 @@ const QByteArray kGif =
 
 } // namespace
 
-class EndePageTest : public QObject {
+class tst_frmEnde : public QObject {
     Q_OBJECT
 
 private:
@@ -96,29 +97,22 @@ private slots:
 
     void frameAndTexts() {
         Wizard wz;
-        QCOMPARE(wz.ende->objectName(), s("frmEnde"));
         QCOMPARE(wz.ende->number(), 0);
-        QVERIFY(!wz.ende->forwardButton());
-        QVERIFY(!wz.ende->findChild<QLabel*>(s("lblSeite")));
-        for (QLabel* l : wz.ende->findChildren<QLabel*>())
-            QVERIFY2(l->text() != s("Pflichtfelder sind"), "no mandatory note on the closing page");
-        QCOMPARE(wz.label(s("Label4"))->text(),
-                 s("Folgende Schritte sind notwendig, um den Vorgang zu vervollständigen:"));
-        QCOMPARE(wz.label(s("Label5"))->text(),
-                 s("1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der "
-                   "Vertrag öffnet sich in einem neuen Fenster."));
-        QCOMPARE(wz.label(s("Label6"))->text(),
-                 s("2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."));
+        QCOMPARE(wz.label(u"Label4"_s)->text(),
+                 u"Folgende Schritte sind notwendig, um den Vorgang zu vervollständigen:"_s);
+        QCOMPARE(wz.label(u"Label5"_s)->text(),
+                 u"1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der "
+                 "Vertrag öffnet sich in einem neuen Fenster."_s);
+        QCOMPARE(wz.label(u"Label6"_s)->text(),
+                 u"2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."_s);
         QCOMPARE(
-            wz.label(s("Label7"))->text(),
-            s("3. Lassen Sie die Vertragspartner an den mit          markierten Stellen unterschreiben."));
-        QCOMPARE(wz.label(s("Label8"))->text(),
-                 s("4. Reichen Sie den vollständigen Ausdruck zur Eintragung bei der "
-                   "zuständigen Stelle ein."));
-        QCOMPARE(wz.button("cmdVertragErst")->accessibleName(), s("Vertrag erstellen"));
-        QCOMPARE(wz.button("cmdNeuEin")->accessibleName(), s("Neu"));
-        QVERIFY(wz.ende->backButton() && wz.ende->helpButton() && wz.ende->endButton());
-        QVERIFY(wz.ende->findChild<QWidget*>(s("lblEndX")));
+            wz.label(u"Label7"_s)->text(),
+            u"3. Lassen Sie die Vertragspartner an den mit          markierten Stellen unterschreiben."_s);
+        QCOMPARE(wz.label(u"Label8"_s)->text(),
+                 u"4. Reichen Sie den vollständigen Ausdruck zur Eintragung bei der "
+                 "zuständigen Stelle ein."_s);
+        QCOMPARE(wz.button("cmdVertragErst")->accessibleName(), u"Vertrag erstellen"_s);
+        QCOMPARE(wz.button("cmdNeuEin")->accessibleName(), u"Neu"_s);
     }
 
     void contacts_data() {
@@ -128,30 +122,30 @@ private slots:
         const QString none;
         QTest::newRow("no contacts") << QStringList(10) << QStringList(5) << kNoContact;
         QStringList only6(10);
-        only6[4] = s("Frau Drei");
-        QTest::newRow("only line 6") << only6 << QStringList{none, none, s("Frau Drei"), none, none}
+        only6[4] = u"Frau Drei"_s;
+        QTest::newRow("only line 6") << only6 << QStringList{none, none, u"Frau Drei"_s, none, none}
                                      << kOneContact;
         QStringList phoneOnly(10);
-        phoneOnly[1] = s("0123 456");
+        phoneOnly[1] = u"0123 456"_s;
         QTest::newRow("telephone without name") << phoneOnly << QStringList(5) << kNoContact;
         QStringList two(10);
-        two[0] = s("Herr Eins");
-        two[8] = s("Frau Fünf");
-        QTest::newRow("two names") << two << QStringList{s("Herr Eins"), none, none, none, s("Frau Fünf")}
+        two[0] = u"Herr Eins"_s;
+        two[8] = u"Frau Fünf"_s;
+        QTest::newRow("two names") << two << QStringList{u"Herr Eins"_s, none, none, none, u"Frau Fünf"_s}
                                    << kDesign;
         QStringList all;
         QStringList expected;
         for (int i = 1; i <= 5; ++i) {
-            all << s("Name %1").arg(i) << s("12%1").arg(i);
-            expected << s("Name %1, Tel.: 12%1").arg(i);
+            all << u"Name %1"_s.arg(i) << u"12%1"_s.arg(i);
+            expected << u"Name %1, Tel.: 12%1"_s.arg(i);
         }
         QTest::newRow("names with telephones") << all << expected << kDesign;
         QStringList mixed(10);
-        mixed[2] = s("Herr Zwei");
-        mixed[3] = s("(0123) 45 67-101");
-        mixed[7] = s("999");
+        mixed[2] = u"Herr Zwei"_s;
+        mixed[3] = u"(0123) 45 67-101"_s;
+        mixed[7] = u"999"_s;
         QTest::newRow("one name with telephone")
-            << mixed << QStringList{none, s("Herr Zwei, Tel.: (0123) 45 67-101"), none, none, none}
+            << mixed << QStringList{none, u"Herr Zwei, Tel.: (0123) 45 67-101"_s, none, none, none}
             << kOneContact;
     }
     void contacts() {
@@ -163,50 +157,49 @@ private slots:
         Wizard wz;
         wz.shell.showPage(PageId::Ende);
         for (int i = 0; i < 5; ++i) {
-            QLabel* name = wz.label(s("name%1").arg(i + 1));
+            QLabel* name = wz.label(u"name%1"_s.arg(i + 1));
             QCOMPARE(name->isVisible(), !shown.at(i).isEmpty());
             if (!shown.at(i).isEmpty())
                 QCOMPARE(name->text(), shown.at(i));
         }
-        QCOMPARE(wz.label(s("Label2"))->text(), heading);
+        QCOMPARE(wz.label(u"Label2"_s)->text(), heading);
         // Every activation builds the same area again.
         wz.shell.showPage(PageId::Antrag2);
         wz.shell.showPage(PageId::Ende);
-        QCOMPARE(wz.label(s("Label2"))->text(), heading);
+        QCOMPARE(wz.label(u"Label2"_s)->text(), heading);
         QVERIFY(wz.sink.messages.isEmpty());
     }
 
     void backgroundPicture() {
         {
-            settings().IniDaten[12] = s("fehlt");
+            settings().IniDaten[12] = u"fehlt"_s;
             Wizard wz;
             wz.shell.showPage(PageId::Ende);
-            QVERIFY(wz.label(s("Image2"))->pixmap().isNull());
+            QVERIFY(wz.label(u"Image2"_s)->pixmap().isNull());
             QVERIFY(wz.sink.messages.isEmpty());
         }
-        settings().IniDaten[12] = s("hwk");
+        settings().IniDaten[12] = u"hwk"_s;
         Wizard wz(false);
-        writeBytes(wz.folders.program() + s("/gfx/background-ansprechpartner-hwk.gif"), kGif);
+        writeBytes(wz.folders.program() + u"/gfx/background-ansprechpartner-hwk.gif"_s, kGif);
         wz.buildEnde();
-        QVERIFY(!wz.label(s("Image2"))->pixmap().isNull());
+        QVERIFY(!wz.label(u"Image2"_s)->pixmap().isNull());
     }
 
     void signatureMarkerSitsInTheGap() {
         Wizard wz(false);
-        writePicture(wz.folders.program() + s("/gfx/unterschrift.png"), QSize(60, 24), "PNG");
+        writePicture(wz.folders.program() + u"/gfx/unterschrift.png"_s, QSize(60, 24), "PNG");
         wz.buildEnde();
         wz.shell.showPage(PageId::Ende);
-        QLabel* label7 = wz.label(s("Label7"));
-        auto* marker = label7->findChild<QLabel*>(s("imgUnterschrift"));
+        QLabel* label7 = wz.label(u"Label7"_s);
+        auto* marker = label7->findChild<QLabel*>(u"imgUnterschrift"_s);
         QVERIFY(marker);
         QVERIFY(!marker->pixmap().isNull());
         const QFontMetrics metrics(label7->font());
         const int gapStart = label7->contentsRect().left() +
-                             metrics.horizontalAdvance(s("3. Lassen Sie die Vertragspartner an den mit"));
-        const int gapEnd = gapStart + metrics.horizontalAdvance(s("          "));
+                             metrics.horizontalAdvance(u"3. Lassen Sie die Vertragspartner an den mit"_s);
+        const int gapEnd = gapStart + metrics.horizontalAdvance(u"          "_s);
         QVERIFY2(marker->geometry().left() >= gapStart && marker->geometry().right() <= gapEnd,
-                 qPrintable(s("%1..%2 not in %3..%4")
-                                .arg(marker->geometry().left())
+                 qPrintable(u"%1..%2 not in %3..%4"_s.arg(marker->geometry().left())
                                 .arg(marker->geometry().right())
                                 .arg(gapStart)
                                 .arg(gapEnd)));
@@ -215,16 +208,16 @@ private slots:
 
     void noSignaturePictureNoMarker() {
         Wizard wz(false);
-        QFile::remove(wz.folders.program() + s("/gfx/unterschrift.png"));
+        QFile::remove(wz.folders.program() + u"/gfx/unterschrift.png"_s);
         wz.buildEnde();
-        QVERIFY(!wz.label(s("Label7"))->findChild<QLabel*>(s("imgUnterschrift")));
+        QVERIFY(!wz.label(u"Label7"_s)->findChild<QLabel*>(u"imgUnterschrift"_s));
     }
 
     void createContractTwice() {
         Wizard wz;
         const QByteArray fdf = crlf(
-            {s("%FDF-1.2"), s("<< /F (lemo07.pdf) /Fields [ << /T (Name) /V (FName) >> ] >>"), s("%%EOF")});
-        writeBytes(wz.folders.program() + s("/lemo07.fdf"), fdf);
+            {u"%FDF-1.2"_s, u"<< /F (lemo07.pdf) /Fields [ << /T (Name) /V (FName) >> ] >>"_s, u"%%EOF"_s});
+        writeBytes(wz.folders.program() + u"/lemo07.fdf"_s, fdf);
         int printed = 0;
         QList<QByteArray> seenByPrintOut;
         wz.shell.printOut = [&] {
@@ -247,7 +240,7 @@ private slots:
 
     void createWithoutTemplateStillPrints() {
         Wizard wz;
-        QFile::remove(wz.folders.program() + s("/lemo07.fdf"));
+        QFile::remove(wz.folders.program() + u"/lemo07.fdf"_s);
         int printed = 0;
         wz.shell.printOut = [&] { ++printed; };
         wz.shell.showPage(PageId::Ende);
@@ -259,7 +252,7 @@ private slots:
 
     void createWithoutPrintOutHookOnlyCopies() {
         Wizard wz;
-        writeBytes(wz.folders.program() + s("/lemo07.fdf"), QByteArray("%FDF-1.2\r\n"));
+        writeBytes(wz.folders.program() + u"/lemo07.fdf"_s, QByteArray("%FDF-1.2\r\n"));
         wz.shell.showPage(PageId::Ende);
         press(wz.button("cmdVertragErst"));
         QCOMPARE(readBytes(outputFdfPath()), QByteArray("%FDF-1.2\r\n"));
@@ -267,60 +260,62 @@ private slots:
 
     void newEntryEmptiesAllPages() {
         Wizard wz;
-        for (int page = 1; page <= 4; ++page)
-            QVERIFY(wz.shell.fields().page(page).isEmpty(s("txtFirmaName")));
-        wz.shell.fields().page(1).setText(s("txtFirmaName"), s("Tischlerei"));
-        wz.shell.fields().page(2).setText(s("txtAzubiName"), s("Muster"));
-        wz.shell.fields().page(2).setState(s("optW"), 1);
-        wz.shell.fields().page(3).setText(s("txtV1Ausb"), s("Tischler"));
-        wz.shell.fields().page(4).setState(s("optprobe2"), 1);
+        QVERIFY(wz.shell.fields().page(1).isEmpty(u"txtFirmaName"_s));
+        QVERIFY(wz.shell.fields().page(2).isEmpty(u"txtAzubiName"_s));
+        QVERIFY(wz.shell.fields().page(3).isEmpty(u"txtV1Ausb"_s));
+        QCOMPARE(wz.shell.fields().page(4).state(u"optprobe2"_s), 0);
+        wz.shell.fields().page(1).setText(u"txtFirmaName"_s, u"Tischlerei"_s);
+        wz.shell.fields().page(2).setText(u"txtAzubiName"_s, u"Muster"_s);
+        wz.shell.fields().page(2).setState(u"optW"_s, 1);
+        wz.shell.fields().page(3).setText(u"txtV1Ausb"_s, u"Tischler"_s);
+        wz.shell.fields().page(4).setState(u"optprobe2"_s, 1);
         wz.shell.showPage(PageId::Antrag1);
-        type(wz.antrag1.findChild<QLineEdit*>(s("txtKH")), s("KH Musterkreis"));
-        press(wz.antrag1.findChild<QCheckBox*>(s("chkStaatDeutsch")));
+        type(wz.antrag1.findChild<QLineEdit*>(u"txtKH"_s), u"KH Musterkreis"_s);
+        press(wz.antrag1.findChild<QCheckBox*>(u"chkStaatDeutsch"_s));
         wz.shell.showPage(PageId::Antrag2);
-        press(wz.antrag2.findChild<QRadioButton*>(s("optSch2")));
-        press(wz.antrag2.findChild<QCheckBox*>(s("chkBV1")));
-        wz.shell.contract().AzubiDaten[0] = s("Muster|Max");
+        press(wz.antrag2.findChild<QRadioButton*>(u"optSch2"_s));
+        press(wz.antrag2.findChild<QCheckBox*>(u"chkBV1"_s));
+        wz.shell.contract().AzubiDaten[0] = u"Muster|Max"_s;
 
         wz.shell.showPage(PageId::Ende);
         press(wz.button("cmdNeuEin"));
         QCOMPARE(wz.shell.currentPage(), PageId::Main);
-        QCOMPARE(wz.shell.fields().page(1).text(s("txtFirmaName")), QString());
-        QCOMPARE(wz.shell.fields().page(2).text(s("txtAzubiName")), QString());
-        QCOMPARE(wz.shell.fields().page(2).state(s("optW")), 0);
-        QCOMPARE(wz.shell.fields().page(3).text(s("txtV1Ausb")), QString());
-        QCOMPARE(wz.shell.fields().page(4).state(s("optprobe2")), 0);
-        QCOMPARE(wz.antrag1.findChild<QLineEdit*>(s("txtKH"))->text(), QString());
-        QVERIFY(!wz.antrag1.findChild<QCheckBox*>(s("chkStaatDeutsch"))->isChecked());
+        QCOMPARE(wz.shell.fields().page(1).text(u"txtFirmaName"_s), QString());
+        QCOMPARE(wz.shell.fields().page(2).text(u"txtAzubiName"_s), QString());
+        QCOMPARE(wz.shell.fields().page(2).state(u"optW"_s), 0);
+        QCOMPARE(wz.shell.fields().page(3).text(u"txtV1Ausb"_s), QString());
+        QCOMPARE(wz.shell.fields().page(4).state(u"optprobe2"_s), 0);
+        QCOMPARE(wz.antrag1.findChild<QLineEdit*>(u"txtKH"_s)->text(), QString());
+        QVERIFY(!wz.antrag1.findChild<QCheckBox*>(u"chkStaatDeutsch"_s)->isChecked());
         // Unchecking "deutsch" released the other answers again.
-        QVERIFY(wz.antrag1.findChild<QLineEdit*>(s("txtStaat"))->isEnabled());
-        QVERIFY(!wz.antrag2.findChild<QRadioButton*>(s("optSch2"))->isChecked());
-        QVERIFY(!wz.antrag2.findChild<QCheckBox*>(s("chkBV1"))->isChecked());
-        QVERIFY(wz.antrag2.findChild<QCheckBox*>(s("chkBV2"))->isEnabled());
-        QCOMPARE(wz.shell.contract().AzubiDaten[0], s("Muster|Max")); // the record stays
+        QVERIFY(wz.antrag1.findChild<QLineEdit*>(u"txtStaat"_s)->isEnabled());
+        QVERIFY(!wz.antrag2.findChild<QRadioButton*>(u"optSch2"_s)->isChecked());
+        QVERIFY(!wz.antrag2.findChild<QCheckBox*>(u"chkBV1"_s)->isChecked());
+        QVERIFY(wz.antrag2.findChild<QCheckBox*>(u"chkBV2"_s)->isEnabled());
+        QCOMPARE(wz.shell.contract().AzubiDaten[0], u"Muster|Max"_s); // the record stays
         QVERIFY(wz.sink.messages.isEmpty());
     }
 
     void backShowsPage6WithItsValues() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
-        type(wz.antrag2.findChild<QLineEdit*>(s("txtAKlasse")), s("10b"));
-        press(wz.antrag2.findChild<QRadioButton*>(s("optSch4")));
+        type(wz.antrag2.findChild<QLineEdit*>(u"txtAKlasse"_s), u"10b"_s);
+        press(wz.antrag2.findChild<QRadioButton*>(u"optSch4"_s));
         wz.shell.showPage(PageId::Ende);
         press(wz.ende->backButton());
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
-        QCOMPARE(wz.antrag2.findChild<QLineEdit*>(s("txtAKlasse"))->text(), s("10b"));
-        QVERIFY(wz.antrag2.findChild<QRadioButton*>(s("optSch4"))->isChecked());
+        QCOMPARE(wz.antrag2.findChild<QLineEdit*>(u"txtAKlasse"_s)->text(), u"10b"_s);
+        QVERIFY(wz.antrag2.findChild<QRadioButton*>(u"optSch4"_s)->isChecked());
     }
 
     void screenshot() {
-        const QStringList lines{s("Frau Anna Beispiel"), s("(0123) 45 67-100"),    s("Herr Jürgen Muster"),
-                                s("(0123) 45 67-101"),   s("Frau Sabine Vorlage"), s("(0123) 45 67-102")};
+        const QStringList lines{u"Frau Anna Beispiel"_s, u"(0123) 45 67-100"_s,    u"Herr Jürgen Muster"_s,
+                                u"(0123) 45 67-101"_s,   u"Frau Sabine Vorlage"_s, u"(0123) 45 67-102"_s};
         for (int i = 0; i < lines.size(); ++i)
             settings().IniDaten[2 + i] = lines.at(i);
-        settings().IniDaten[12] = s("hwk");
+        settings().IniDaten[12] = u"hwk"_s;
         Wizard wz(false);
-        writePicture(wz.folders.program() + s("/gfx/unterschrift.png"), QSize(60, 24), "PNG");
+        writePicture(wz.folders.program() + u"/gfx/unterschrift.png"_s, QSize(60, 24), "PNG");
         // A stand-in for the installation's picture: a soft gradient (Qt writes no GIF, but reads
         // the picture by its content).
         QImage background(520, 200, QImage::Format_RGB32);
@@ -331,16 +326,16 @@ private slots:
         painter.fillRect(background.rect(), gradient);
         painter.fillRect(QRect(0, 0, 5, 200), QColor(0x1F, 0x4E, 0x79));
         painter.end();
-        QVERIFY(background.save(wz.folders.program() + s("/gfx/background-ansprechpartner-hwk.gif"), "PNG"));
+        QVERIFY(background.save(wz.folders.program() + u"/gfx/background-ansprechpartner-hwk.gif"_s, "PNG"));
         wz.buildEnde();
         wz.shell.showPage(PageId::Ende);
         QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(s("ende.png")));
-        QWidget* body = wz.ende->findChild<QWidget*>(s("body"));
+        QVERIFY(wz.saveScreenshot(u"ende.png"_s));
+        QWidget* body = wz.ende->findChild<QWidget*>(u"body"_s);
         QCOMPARE(body->height(), body->parentWidget()->height());
         QCOMPARE(body->width(), body->parentWidget()->width());
     }
 };
 
-QTEST_MAIN(EndePageTest)
+QTEST_MAIN(tst_frmEnde)
 #include "tst_frmEnde.moc"

@@ -25,13 +25,14 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::RecordingSink;
 using lemo::test::TempFolders;
 
 namespace {
-const QString kVga(QStringLiteral("800x600"));
+const QString kVga(u"800x600"_s);
 
-QByteArray iniWithMode(const QString& mode, const QString& picture = QStringLiteral("hwk")) {
+QByteArray iniWithMode(const QString& mode, const QString& picture = u"hwk"_s) {
     QStringList lines{"[LEMO]",
                       "Kammer=\"HWK Test\"",
                       "Name1 =\"A\"",
@@ -55,7 +56,7 @@ void resetSettings() {
 }
 } // namespace
 
-class StartupTest : public QObject {
+class tst_Startup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -104,13 +105,12 @@ private slots:
             return;
         }
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(sink.messages[0].title, QStringLiteral("Fehler!"));
+        QCOMPARE(sink.messages[0].title, u"Fehler!"_s);
         QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
-        QCOMPARE(
-            sink.messages[0].text,
-            QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
-                           "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
+        QCOMPARE(sink.messages[0].text,
+                 u"Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
+                 "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"_s);
     }
 
     void versionAndServiceLabel_data() {
@@ -131,10 +131,9 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        QCOMPARE(app.mainMenu().versionLabel()->text(), QStringLiteral("v 2.1.19"));
+        QCOMPARE(app.mainMenu().versionLabel()->text(), u"v 2.1.19"_s);
         QCOMPARE(app.mainMenu().serviceLabel()->isVisibleTo(&app.mainMenu()), service);
-        QCOMPARE(app.mainMenu().serviceLabel()->text(),
-                 QStringLiteral("! KH Service-Version - nur für interne Zwecke !"));
+        QCOMPARE(app.mainMenu().serviceLabel()->text(), u"! KH Service-Version - nur für interne Zwecke !"_s);
         QVERIFY(sink.messages.isEmpty());
     }
 
@@ -207,7 +206,7 @@ private slots:
         QCOMPARE(app.shell().currentPage(), PageId::Main);
         QVERIFY(app.shell().window().isVisible());
         if (plzLines > 0)
-            QCOMPARE(postcodes().OrtAusPLZ("10005"), QStringLiteral("Ort 5"));
+            QCOMPARE(postcodes().OrtAusPLZ("10005"), u"Ort 5"_s);
     }
 
     // Loading shows the print button until the main menu becomes active again, for example
@@ -237,9 +236,9 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].mode, FileDialogRequest::Mode::Open);
         QCOMPARE(asked[0].initialFolder, folders.data() + "/vertrag");
-        QCOMPARE(asked[0].filter, QStringLiteral("LEMO-Dateien (*.lemo)|*.lemo"));
+        QCOMPARE(asked[0].filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
-        QCOMPARE(app.shell().contract().BetriebDaten[0], QStringLiteral("Tischlerei Holz"));
+        QCOMPARE(app.shell().contract().BetriebDaten[0], u"Tischlerei Holz"_s);
 
         // Another application in between is no new activation of the main menu.
         QApplication::setActiveWindow(nullptr);
@@ -253,7 +252,39 @@ private slots:
         app.shell().help().hide();
         QApplication::setActiveWindow(&app.shell().window());
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+
+        // With the help window open: loaded again, then another application, then the help
+        // window, then back to the main menu, which is a return from the help window too.
+        test::press(app.mainMenu().button("cmdHilfe"));
+        QApplication::setActiveWindow(&app.shell().help());
+        QApplication::setActiveWindow(&app.shell().window());
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        QVERIFY(print->isVisibleTo(&app.mainMenu()));
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&app.shell().help());
+        QVERIFY(app.shell().help().isVisible());
+        QApplication::setActiveWindow(&app.shell().window());
+        QVERIFY(!print->isVisibleTo(&app.mainMenu()));
         QVERIFY(sink.messages.isEmpty());
+    }
+
+    // With no folder for the user's data the program says so and ends before showing anything.
+    void noDataFolderEndsTheStart() {
+        TempFolders folders(true);
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        RecordingSink sink;
+        bool started = true;
+        {
+            Application app;
+            started = app.start(QSize(800, 600));
+            QVERIFY(!app.shell().window().isVisible());
+        }
+        qputenv("HOME", home);
+        QVERIFY(!started);
+        QCOMPARE(sink.texts(), QStringList{failure::GetSpecialFolder});
+        QCOMPARE(datenPfad(), QString());
     }
 
     // Loading runs the pages' change reactions as typing and clicking would; none of them may
@@ -331,7 +362,7 @@ private slots:
         setFileDialogHook([](const FileDialogRequest&) -> std::optional<QString> { return std::nullopt; });
         test::press(app.mainMenu().button("cmdVertLaden"));
         QVERIFY(!app.mainMenu().button("cmdVertErst")->isVisibleTo(&app.mainMenu()));
-        QCOMPARE(app.shell().contract().BetriebDaten[0], QStringLiteral("bleibt"));
+        QCOMPARE(app.shell().contract().BetriebDaten[0], u"bleibt"_s);
         QVERIFY(sink.messages.isEmpty());
     }
 
@@ -365,8 +396,8 @@ private slots:
         QSignalSpy ended(&app.shell(), &Shell::programEnded);
         test::press(app.mainMenu().button("cmdBeenden"));
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(sink.messages[0].title, QStringLiteral("LEMO beenden"));
-        QCOMPARE(sink.messages[0].text, QStringLiteral("Vertrag wurde nicht gespeichert. Trotzdem beenden?"));
+        QCOMPARE(sink.messages[0].title, u"LEMO beenden"_s);
+        QCOMPARE(sink.messages[0].text, u"Vertrag wurde nicht gespeichert. Trotzdem beenden?"_s);
         QCOMPARE(sink.messages[0].buttons, MsgButtons::YesNo);
         QCOMPARE(sink.messages[0].icon, MsgIcon::None);
         QCOMPARE(ended.size(), MsgAnswer(answer) == MsgAnswer::Yes ? 1 : 0);
@@ -430,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(tst_Startup)
 #include "tst_Startup.moc"

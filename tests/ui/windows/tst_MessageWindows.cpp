@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::RecordingSink;
 using lemo::test::TempFolders;
 
@@ -26,14 +27,14 @@ QString shownText(QLabel* label) {
 }
 } // namespace
 
-class MessageWindowsTest : public QObject {
+class tst_MessageWindows : public QObject {
     Q_OBJECT
 
 private slots:
     void errorListGrowsUntilClosed() {
         frmMeld1 window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("LEMO V06"));
-        QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QStringLiteral("Eingabefehler:"));
+        QCOMPARE(window.windowTitle(), u"LEMO V06"_s);
+        QCOMPARE(window.findChild<QLabel*>("Label1")->text(), u"Eingabefehler:"_s);
         QVERIFY(!window.anyErrors());
         window.appendLine("'Name' fehlt");
         window.appendLine("PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.");
@@ -42,12 +43,11 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.anyErrors());
         auto* label = window.findChild<QLabel*>("Label2");
-        QCOMPARE(shownText(label),
-                 QStringLiteral("'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
-                                "Zahl sein.\n'Ort' fehlt\n"));
+        QCOMPARE(shownText(label), u"'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
+                                   "Zahl sein.\n'Ort' fehlt\n"_s);
         // The same press again while the window is open: every line twice.
         window.appendLine("'Name' fehlt");
-        QCOMPARE(window.message().count(QStringLiteral("'Name' fehlt")), 2);
+        QCOMPARE(window.message().count(u"'Name' fehlt"_s), 2);
 
         test::press(window.findChild<HoverButton*>("cmdOk"));
         QVERIFY(!window.isVisible());
@@ -56,7 +56,7 @@ private slots:
 
         window.appendLine("'Ort' fehlt");
         window.showWindow();
-        QCOMPARE(window.message(), QStringLiteral("'Ort' fehlt\n"));
+        QCOMPARE(window.message(), u"'Ort' fehlt\n"_s);
         test::press(window.findChild<ClickLabel*>("Label4"));
         QVERIFY(!window.isVisible());
         QVERIFY(!window.anyErrors());
@@ -66,7 +66,7 @@ private slots:
         frmMeld1 window;
         window.appendLine("'Name' fehlt");
         window.replaceMessage("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
-        QCOMPARE(window.message(), QStringLiteral("Bitte ein Datum im Format tt.mm.jjjj eingeben!"));
+        QCOMPARE(window.message(), u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
         QVERIFY(window.anyErrors());
     }
 
@@ -84,34 +84,34 @@ private slots:
         test::writeBytes(folders.program() + "/hinweise/urlaub.rtf", rtf("Urlaub der Jugendlichen"));
         RecordingSink sink;
         frmHinweis window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Hinweis"));
+        QCOMPARE(window.windowTitle(), u"Hinweis"_s);
         window.openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
         QVERIFY(window.isVisible());
-        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Verkürzung'"));
-        QVERIFY(window.textView()->toPlainText().contains(QStringLiteral("Verkürzung um Monate")));
+        QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Verkürzung'"_s);
+        QVERIFY(window.textView()->toPlainText().contains(u"Verkürzung um Monate"_s));
         window.openHint("Hinweise zum Feld 'Urlaubsdauer'", "urlaub.rtf", failure::Jahreszahlen);
         QVERIFY(window.isVisible());
-        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"));
-        QVERIFY(window.textView()->toPlainText().contains(QStringLiteral("Urlaub der Jugendlichen")));
-        QVERIFY(!window.textView()->toPlainText().contains(QStringLiteral("Verkürzung")));
+        QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Urlaubsdauer'"_s);
+        QVERIFY(window.textView()->toPlainText().contains(u"Urlaub der Jugendlichen"_s));
+        QVERIFY(!window.textView()->toPlainText().contains(u"Verkürzung"_s));
         QVERIFY(window.textView()->isReadOnly());
         QVERIFY(sink.messages.isEmpty());
         test::press(window.okButton());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"));
+        QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Urlaubsdauer'"_s);
     }
 
     void missingHintFileIsReported() {
         TempFolders folders;
         RecordingSink sink;
         frmHinweis window;
-        const QString error = QStringLiteral("(Fehler 36) Fehler beim Einlesen der Hinweisdatei!");
+        const QString error = u"(Fehler 36) Fehler beim Einlesen der Hinweisdatei!"_s;
         window.openHint("Hinweise zum Feld 'Ärztliche Untersuchung'", "arzt.rtf", error);
         QVERIFY(window.isVisible());
-        QCOMPARE(window.heading()->text(), QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"));
+        QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
         QCOMPARE(sink.messages.size(), 1);
         QCOMPARE(sink.messages[0].text, error);
-        QCOMPARE(sink.messages[0].title, QStringLiteral("Fehler"));
+        QCOMPARE(sink.messages[0].title, u"Fehler"_s);
         QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
     }
 
@@ -122,26 +122,25 @@ private slots:
         frmHilfe help;
         QWidget other;
         other.show();
-        QCOMPARE(help.windowTitle(), QStringLiteral("Hilfe"));
+        QCOMPARE(help.windowTitle(), u"Hilfe"_s);
         help.showWindow();
-        QVERIFY(help.textView()->toPlainText().contains(QStringLiteral("Erste Fassung")));
+        QVERIFY(help.textView()->toPlainText().contains(u"Erste Fassung"_s));
         QApplication::setActiveWindow(&help);
 
         test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Zweite Fassung"));
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(&help);
-        QVERIFY(help.textView()->toPlainText().contains(QStringLiteral("Zweite Fassung")));
+        QVERIFY(help.textView()->toPlainText().contains(u"Zweite Fassung"_s));
         QVERIFY(sink.messages.isEmpty());
 
         QFile::remove(folders.program() + "/Hilfe.rtf");
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(&help);
-        QCOMPARE(sink.texts(),
-                 QStringList{QStringLiteral("(Fehler 21) Fehler beim öffnen der Hilfe-Datei!")});
+        QCOMPARE(sink.texts(), QStringList{u"(Fehler 21) Fehler beim öffnen der Hilfe-Datei!"_s});
         test::press(help.closeMark());
         QVERIFY(!help.isVisible());
     }
 };
 
-QTEST_MAIN(MessageWindowsTest)
+QTEST_MAIN(tst_MessageWindows)
 #include "tst_MessageWindows.moc"

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::RecordedMessage;
 using lemo::test::UpdateFixture;
 
@@ -31,7 +32,7 @@ const RecordedMessage kNewerBox{MsgIcon::None, QString(),
 
 QString labelText(const QWidget& window, const char* name) {
     const QLabel* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    return label ? label->text() : u"<no %1>"_s.arg(QString::fromLatin1(name));
 }
 
 // An update window on the fixture's server whose program replacement and ending are recorded.
@@ -53,7 +54,7 @@ struct Window {
 
 } // namespace
 
-class frmUpdateTest : public QObject {
+class tst_frmUpdate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -219,7 +220,7 @@ private slots:
     void buttonReportsCurrentVersionAndUnreachableServer() {
         test::TempFolders folders(true);
         UpdateFixture f;
-        f.server.answer(QStringLiteral("/lemo07.version"), QByteArray("2.01.0019\r\n"));
+        f.server.answer(u"/lemo07.version"_s, QByteArray("2.01.0019\r\n"));
         test::RecordingSink sink;
         Application app;
         app.enableOnlineUpdate([&f] { return f.config; });
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(sink.texts(), QStringList{"Sie arbeiten bereits mit der neuesten Version."});
 
         sink.clear();
-        f.config.baseAddress = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        f.config.baseAddress = u"http://127.0.0.1:%1/"_s.arg(test::closedPort());
         app.shell().updateCheck(0);
         QVERIFY(sink.messages.isEmpty());
         test::press(app.mainMenu().button("cmdAktualisieren"));
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(frmUpdateTest)
+QTEST_MAIN(tst_frmUpdate)
 #include "tst_frmUpdate.moc"
