@@ -38,6 +38,13 @@ bool CheckVersion(const QString& path) {
     return !lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive);
 }
 
+LemoFileKind lemoFileKind(const QString& path) {
+    const std::optional<QStringList> lines = readLines(path);
+    if (lines && lines->size() >= ContractRecord::kBetriebSlots && lines->size() < kAntragStart)
+        return LemoFileKind::CompanyTemplate;
+    return LemoFileKind::Contract;
+}
+
 QStringList antragDefaults() {
     QStringList cells(ContractRecord::kAntragSlots);
     for (int slot : {10, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 33, 34, 35, 36})

@@ -13,6 +13,11 @@ void VertragLaden(const QString& path, ContractRecord& record);
 // True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
 bool CheckVersion(const QString& path);
 
+// Contracts and company templates share the extension: a readable file of 10 to 53 lines can
+// only be a template (a contract has at least the 54 lines before the application block).
+enum class LemoFileKind { Contract, CompanyTemplate };
+LemoFileKind lemoFileKind(const QString& path);
+
 // The application slots as an older file leaves them: "0" for check boxes and slot 33.
 QStringList antragDefaults();
 

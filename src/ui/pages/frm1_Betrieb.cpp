@@ -168,12 +168,15 @@ void frm1_Betrieb::loadTemplate() {
     request.mode = FileDialogRequest::Mode::Open;
     request.initialFolder = datenPfad() + QStringLiteral("/betrieb");
     const std::optional<QString> path = runFileDialog(this, request);
-    if (!path)
-        return;
+    if (path)
+        loadTemplateFrom(*path);
+}
+
+void frm1_Betrieb::loadTemplateFrom(const QString& path) {
     // A failed read has reported itself; the slots read so far still go into the boxes and the
     // others keep what the boxes show.
     QStringList betrieb = betriebRules().templateFromFields();
-    BetriebVorlageLa(*path, betrieb);
+    BetriebVorlageLa(path, betrieb);
     betriebRules().fieldsFromTemplate(betrieb);
 }
 
