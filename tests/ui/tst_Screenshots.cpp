@@ -34,6 +34,13 @@ void save(QWidget& widget, const QString& name) {
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 8, qPrintable(name + QStringLiteral(" looks empty")));
     QVERIFY(image.save(kFolder + u'/' + name + QStringLiteral(".png")));
+    // The same window on a screen at 200 %: text and pictures drawn at twice the pixels.
+    QPixmap doubled(widget.size() * 2);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::white);
+    widget.render(&doubled);
+    QCOMPARE(doubled.toImage().size(), image.size() * 2 / image.devicePixelRatio());
+    QVERIFY(doubled.save(kFolder + u'/' + name + QStringLiteral("@2x.png")));
 }
 } // namespace
 

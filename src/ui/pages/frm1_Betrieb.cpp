@@ -28,7 +28,7 @@ WizardPageSpec betriebSpec() {
     design.marker = QStringLiteral("1/6");
     design.forwardName = QStringLiteral("cmdWeiter");
     design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("Weiter");
+    design.forwardText = QStringLiteral("&Weiter");
     return design;
 }
 
@@ -116,9 +116,9 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
 
     grid->setRowStretch(row++, 1);
     load_ = makePictureButton(b, QStringLiteral("cmdBetriebLad"), QStringLiteral("vorlageladen"),
-                              QStringLiteral("Vorlage laden"));
+                              QStringLiteral("Vorlage &laden"));
     save_ = makePictureButton(b, QStringLiteral("cmdBetriebSp"), QStringLiteral("vorlagespeichern"),
-                              QStringLiteral("Vorlage speichern"));
+                              QStringLiteral("Vorlage &speichern"));
     auto* templates = new QHBoxLayout;
     templates->addStretch(1);
     templates->addWidget(load_);

@@ -54,12 +54,12 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
         const char* text;
     };
     const Entry entries[] = {
-        {"cmdStart", "start", "Neuer Vertrag"},
-        {"cmdVertLaden", "laden", "Vertrag laden"},
-        {"cmdVertErst", "drucken", "Vertrag drucken"},
-        {"cmdAktualisieren", "aktualisieren", "Aktualisieren"},
-        {"cmdHilfe", "hilfe", "Hilfe"},
-        {"cmdBeenden", "beenden", "Beenden"},
+        {"cmdStart", "start", "&Neuer Vertrag"},
+        {"cmdVertLaden", "laden", "Vertrag &laden"},
+        {"cmdVertErst", "drucken", "Vertrag &drucken"},
+        {"cmdAktualisieren", "aktualisieren", "&Aktualisieren"},
+        {"cmdHilfe", "hilfe", "&Hilfe"},
+        {"cmdBeenden", "beenden", "&Beenden"},
     };
     // Contract actions left, program actions right; a hidden button closes its gap.
     auto* columns = new QHBoxLayout;
