@@ -10,6 +10,7 @@ list(LENGTH packages count)
 expect_equal("packages built" "${count}" "1")
 
 run(dpkg-deb -c "${packages}" OUTPUT listing)
+string(APPEND listing "\n") # the last entry ends a line too
 foreach(path IN ITEMS ./opt/lemo/lemo ./opt/lemo/lemo.ini ./opt/lemo/comp/opengeodbplz.dat
                       ./opt/lemo/translations/qtbase_de.qm ./usr/bin/lemo)
   string(FIND "${listing}" " ${path}\n" at)
