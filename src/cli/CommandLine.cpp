@@ -7,6 +7,7 @@
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
+#include "update/UpdateCommand.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ ContractCheck checkContract(const QString& path, bool withHints) {
 }
 
 namespace {
-// Each command word with its handler and its usage line; print and update join here.
+// Each command word with its handler and its usage line; a new word is one more entry.
 struct Subcommand {
     QLatin1StringView word;
     int (*run)(const QStringList& args);
@@ -112,6 +113,7 @@ constexpr Subcommand kSubcommands[] = {
     {QLatin1StringView("plz"), commandPlz, QLatin1StringView("plz POSTCODE")},
     {QLatin1StringView("check"), commandCheck,
      QLatin1StringView("check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]")},
+    {QLatin1StringView("update"), runUpdate, QLatin1StringView("update [--check]")},
 };
 
 const Subcommand* findSubcommand(const QString& word) {

@@ -49,6 +49,10 @@ inline const QString GetSpecialFolder = QStringLiteral("(Fehler 42) Fehler in Ge
 inline const QString DirExists = QStringLiteral("(Fehler 43) Fehler in DirExists().") + kAdmin;
 inline const QString UnloadForms = QStringLiteral("(Fehler 44) Fehler in UnloadForms().") + kAdmin;
 inline const QString OrtAusPLZ = QStringLiteral("(Fehler 45) Fehler in OrtAusPLZ().") + kAdmin;
+inline const QString CreateBatch =
+    QStringLiteral("(Fehler 46) Fehler in CreateBatch().\n"
+                   "Überprüfen Sie, ob Sie Schreibrechte für das Programm-Verzeichnis besitzen.");
+inline const QString ExtractIt = QStringLiteral("(Fehler 47) Fehler in ExtractIt().") + kAdmin;
 inline const QString GetFileName = QStringLiteral("(Fehler 48) Fehler in GetFileName().") + kAdmin;
 
 // Utility module and record transfers.

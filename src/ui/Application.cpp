@@ -13,6 +13,8 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmUpdate.h"
+#include "update/UpdateCheck.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -27,6 +29,20 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
 }
 
 Application::~Application() = default;
+
+void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
+    update_ = std::make_unique<frmUpdate>(config);
+    update_->returnToMainMenu = [this] { showMainMenu(); };
+    update_->endProgram = [this] { shell_->UnloadForms(); };
+    shell_->updateCheck = [this, config](int flag) {
+        UpdateCheck(
+            qint16(flag), [&config] { return isCurrentVersion(config()); },
+            [this] {
+                update_->showWindow();
+                shell_->window().hide();
+            });
+    };
+}
 
 bool screenLargeEnough(const QSize& screen) {
     if (screen.width() >= 800 && screen.height() >= 600)
@@ -89,6 +105,7 @@ int runDesktopProgram(int argc, char** argv) {
     GuiMessageSink sink;
     ScopedMessageSink useSink(&sink);
     Application program;
+    program.enableOnlineUpdate();
     const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
     if (!program.start(screen))
         return 0;
@@ -99,9 +116,12 @@ int runDesktopProgram(int argc, char** argv) {
         program.shell().window().resize(std::min(880, available.width()),
                                         std::min(680, available.height() - 40));
     }
-    program.showMainMenu();
-    if (!options.file.isEmpty())
-        program.openFile(options.file);
+    // An update accepted at start-up has replaced the main menu with the update window.
+    if (!program.updateWindow()->isVisible()) {
+        program.showMainMenu();
+        if (!options.file.isEmpty())
+            program.openFile(options.file);
+    }
     return app.exec();
 }
 

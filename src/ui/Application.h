@@ -1,6 +1,9 @@
 #pragma once
 // Puts the program together: the shell with the main menu, the wizard pages and the closing
 // page, and runs the start-up.
+#include "update/UpdateConfig.h"
+
+#include <functional>
 #include <memory>
 #include <QSize>
 
@@ -8,6 +11,7 @@ namespace lemo {
 
 class Shell;
 class frmMain;
+class frmUpdate;
 
 class Application {
 public:
@@ -25,6 +29,11 @@ public:
     // company template goes into the company page as "Vorlage laden" does. A file that is
     // missing or cannot be read is reported and the main menu stays.
     void openFile(const QString& path);
+    // Connects the main menu's version check (start-up and update button) to the server that
+    // config names, and the update window. Without it the program never goes online.
+    void enableOnlineUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings);
+    // Null until the online update is enabled.
+    frmUpdate* updateWindow() const { return update_.get(); }
 
     Shell& shell() const { return *shell_; }
     frmMain& mainMenu() const { return *menu_; }
@@ -32,6 +41,7 @@ public:
 private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
+    std::unique_ptr<frmUpdate> update_;
 };
 
 // The desktop program: builds everything, shows the main menu (opening a file named on the

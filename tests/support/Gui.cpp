@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 
 namespace lemo::test {
@@ -51,6 +53,28 @@ void leave(QWidget* widget) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(widget, &out);
     widget->clearFocus();
+}
+
+void saveScreenshot(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    // A blank grab means nothing was painted (no fonts, no style).
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 8, qPrintable(name + QStringLiteral(" looks empty")));
+    QVERIFY(image.save(folder + u'/' + name + QStringLiteral(".png")));
+    // The same window on a screen at 200 %: text and pictures drawn at twice the pixels.
+    QPixmap doubled(widget.size() * 2);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::white);
+    widget.render(&doubled);
+    QCOMPARE(doubled.toImage().size(), image.size() * 2 / image.devicePixelRatio());
+    QVERIFY(doubled.save(folder + u'/' + name + QStringLiteral("@2x.png")));
 }
 
 } // namespace lemo::test

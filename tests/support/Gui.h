@@ -24,5 +24,7 @@ void type(QWidget* widget, const QString& text);
 void retype(QWidget* widget, const QString& text);
 // Moves the focus away from the widget as Tab would (the focus-loss reactions run).
 void leave(QWidget* widget);
+// Renders the widget into build/screenshots/<name>.png; fails when nothing was painted.
+void saveScreenshot(QWidget& widget, const QString& name);
 
 } // namespace lemo::test

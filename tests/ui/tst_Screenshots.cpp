@@ -1,6 +1,7 @@
 // Renders every window of the program offscreen into build/screenshots/, so the look can be
 // reviewed without a display: the main menu, every page the shell holds (filled from the sample
 // contract), the message windows with sample content.
+#include "support/Gui.h"
 #include "support/TestSupport.h"
 
 #include "core/ContractFile.h"
@@ -20,38 +21,11 @@
 
 using namespace lemo;
 
-namespace {
-const QString kFolder = QStringLiteral(LEMO_SCREENSHOT_DIR);
-
-void save(QWidget& widget, const QString& name) {
-    QApplication::processEvents();
-    const QImage image = widget.grab().toImage();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    // A blank grab means nothing was painted (no fonts, no style).
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 8, qPrintable(name + QStringLiteral(" looks empty")));
-    QVERIFY(image.save(kFolder + u'/' + name + QStringLiteral(".png")));
-    // The same window on a screen at 200 %: text and pictures drawn at twice the pixels.
-    QPixmap doubled(widget.size() * 2);
-    doubled.setDevicePixelRatio(2);
-    doubled.fill(Qt::white);
-    widget.render(&doubled);
-    QCOMPARE(doubled.toImage().size(), image.size() * 2 / image.devicePixelRatio());
-    QVERIFY(doubled.save(kFolder + u'/' + name + QStringLiteral("@2x.png")));
-}
-} // namespace
-
 class ScreenshotsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QDir().mkpath(kFolder);
-        applyLook(*qApp);
-    }
+    void initTestCase() { applyLook(*qApp); }
 
     void everyWindow() {
         test::TempFolders folders(true);
@@ -59,7 +33,7 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
-        save(app.shell().window(), QStringLiteral("main-menu"));
+        test::saveScreenshot(app.shell().window(), QStringLiteral("main-menu"));
 
         ContractRecord sample;
         VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
@@ -74,7 +48,8 @@ private slots:
             if (!app.shell().page(page.id))
                 continue;
             app.shell().showPage(page.id);
-            save(app.shell().window(), QStringLiteral("wizard-") + QString::fromLatin1(page.name));
+            test::saveScreenshot(app.shell().window(),
+                                 QStringLiteral("wizard-") + QString::fromLatin1(page.name));
         }
 
         frmMeld1& errors = app.shell().errors();
@@ -83,14 +58,14 @@ private slots:
             QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."));
         errors.appendLine(QStringLiteral("'Geburtsdatum' Jahr korrekt?"));
         errors.showWindow();
-        save(errors, QStringLiteral("error-window"));
+        test::saveScreenshot(errors, QStringLiteral("error-window"));
 
         app.shell().hint().openHint(QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"),
                                     QStringLiteral("urlaub.rtf"),
                                     QStringLiteral("(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"));
-        save(app.shell().hint(), QStringLiteral("hint-window"));
+        test::saveScreenshot(app.shell().hint(), QStringLiteral("hint-window"));
         app.shell().showHelp();
-        save(app.shell().help(), QStringLiteral("help-window"));
+        test::saveScreenshot(app.shell().help(), QStringLiteral("help-window"));
     }
 
     // The hover button in both modes, normal, hot (pointer over it) and disabled.
@@ -111,19 +86,19 @@ private slots:
         panel.resize(200, 110);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        save(panel, QStringLiteral("hover-button-normal"));
+        test::saveScreenshot(panel, QStringLiteral("hover-button-normal"));
         for (HoverButton* button : {picture, colour}) {
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
             QApplication::sendEvent(button, &enter);
             QVERIFY(button->isHot());
         }
-        save(panel, QStringLiteral("hover-button-hot"));
+        test::saveScreenshot(panel, QStringLiteral("hover-button-hot"));
         for (HoverButton* button : {picture, colour}) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(button, &leave);
             button->setEnabled(false);
         }
-        save(panel, QStringLiteral("hover-button-disabled"));
+        test::saveScreenshot(panel, QStringLiteral("hover-button-disabled"));
     }
 };
 

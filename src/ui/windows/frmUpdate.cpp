@@ -1,0 +1,110 @@
+#include "ui/windows/frmUpdate.h"
+
+#include "refdata/Messages.h"
+#include "ui/controls/ActivationWatcher.h"
+#include "update/ReplacementScript.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lemo {
+
+namespace {
+QLabel* textLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+} // namespace
+
+frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
+    : SmallWindow(QStringLiteral("LEMO aktualisieren"), QStringLiteral("lblEndX"), parent),
+      replaceProgram(CreateBatch), config_(std::move(config)) {
+    setObjectName(QStringLiteral("frmUpdate"));
+    heading()->setText(QStringLiteral("LEMO V.07 aktualisieren"));
+    QVBoxLayout* content = contentLayout();
+    content->addWidget(
+        textLabel(this, QStringLiteral("Label2"),
+                  QStringLiteral("Der PC muss während des Updatevorgangs mit dem Internet verbunden "
+                                 "sein. Je nach Verbindungsgeschwindigkeit kann der Downloadvorgang "
+                                 "einige Minuten dauern.")));
+    content->addWidget(
+        textLabel(this, QStringLiteral("Label4"),
+                  QStringLiteral("Beim Update-Vorgang werden keine persönlichen Daten übertragen. "
+                                 "Die Verbindung zum Server der Korvat GmbH dient lediglich zur "
+                                 "Aktualisierung des LEMO V.07.")));
+    content->addSpacing(8);
+    Label3_ = textLabel(this, QStringLiteral("Label3"), QString());
+    content->addWidget(Label3_);
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setValue(0);
+    content->addWidget(ProgressBar1_);
+    content->addStretch(1);
+    resize(460, 300);
+    new ActivationWatcher(this, [this] { runUpdate(); });
+}
+
+frmUpdate::~frmUpdate() {
+    setBusy(false);
+}
+
+void frmUpdate::showWindow() {
+    show();
+    raise();
+    activateWindow();
+    QTimer::singleShot(0, this, &frmUpdate::runUpdate);
+}
+
+void frmUpdate::runUpdate() {
+    if (procedure_ && procedure_->running())
+        return;
+    procedure_ = std::make_unique<UpdateProcedure>(config_());
+    connect(procedure_.get(), &UpdateProcedure::statusChanged, Label3_, &QLabel::setText);
+    connect(procedure_.get(), &UpdateProcedure::progressChanged, ProgressBar1_,
+            [this](int value, int maximum) {
+                ProgressBar1_->setMaximum(maximum);
+                ProgressBar1_->setValue(value);
+            });
+    connect(procedure_.get(), &UpdateProcedure::busyChanged, this, &frmUpdate::setBusy);
+    if (procedure_->run() != UpdateProcedure::Outcome::Installed)
+        return;
+    const UpdateConfig& config = procedure_->config();
+    if (!replaceProgram(config.newProgramPath(), config.programPath())) {
+        Label3_->setText(updatetext::kNotInstalled);
+        return;
+    }
+    showMessage(MsgIcon::None, QString(), updatetext::kRestart);
+    hide();
+    if (endProgram)
+        endProgram();
+}
+
+void frmUpdate::EchoCancelRequest() {
+    if (procedure_)
+        procedure_->EchoCancelRequest();
+}
+
+void frmUpdate::closeWindow() {
+    EchoCancelRequest();
+    hide();
+    if (returnToMainMenu)
+        returnToMainMenu();
+}
+
+void frmUpdate::setBusy(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace lemo

@@ -1,0 +1,94 @@
+#include "update/PackageSignature.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <sodium.h>
+
+namespace lemo {
+
+namespace {
+
+bool sodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
+}
+
+} // namespace
+
+SigningKeys generateSigningKeys() {
+    SigningKeys keys;
+    if (!sodiumReady())
+        return keys;
+    keys.publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+    keys.secretKey.resize(crypto_sign_SECRETKEYBYTES);
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(keys.publicKey.data()),
+                        reinterpret_cast<unsigned char*>(keys.secretKey.data()));
+    return keys;
+}
+
+QByteArray signDetached(QByteArrayView message, const QByteArray& secretKey) {
+    if (!sodiumReady() || secretKey.size() != crypto_sign_SECRETKEYBYTES)
+        return {};
+    QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                         reinterpret_cast<const unsigned char*>(secretKey.constData()));
+    return signature;
+}
+
+bool verifyDetached(QByteArrayView message, QByteArrayView signature, const QByteArray& publicKey) {
+    if (!sodiumReady() || signature.size() != crypto_sign_BYTES ||
+        publicKey.size() != crypto_sign_PUBLICKEYBYTES)
+        return false;
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
+                                       reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                                       reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
+}
+
+std::optional<QByteArray> readKeyFile(const QString& path, qsizetype keySize) {
+    const std::optional<QByteArray> text = readWhole(path);
+    if (!text)
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text->trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != keySize)
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+bool writeKeyFile(const QString& path, const QByteArray& key, bool secret) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (secret)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(key.toBase64() + '\n');
+    return file.commit();
+}
+
+SignatureCheck checkPackageSignature(const QString& packagePath, const QString& signaturePath,
+                                     const QString& keyPath) {
+    const std::optional<QByteArray> key = readKeyFile(keyPath, kPublicKeySize);
+    if (!key)
+        return SignatureCheck::KeyMissing;
+    const std::optional<QByteArray> signature = readWhole(signaturePath);
+    if (!signature || signature->isEmpty())
+        return SignatureCheck::SignatureMissing;
+    const std::optional<QByteArray> package = readWhole(packagePath);
+    if (!package || !verifyDetached(*package, *signature, *key))
+        return SignatureCheck::SignatureInvalid;
+    return SignatureCheck::Accepted;
+}
+
+} // namespace lemo

@@ -1,0 +1,37 @@
+#pragma once
+// Where the update comes from and where it goes: the server's base address, the variant word
+// naming the package's folder, the program folder and the program file. Filled from the settings
+// for the program; tests and the command line may set any of it.
+#include <QString>
+#include <QUrl>
+
+namespace lemo {
+
+struct UpdateConfig {
+    // Ends with its own "/"; file names are appended directly.
+    QString baseAddress;
+    QString variant;
+    QString programFolder;
+    // The running program's file name ("lemo.exe", "lemo").
+    QString programFileName;
+    int versionTimeoutMs = 15000;
+
+    QUrl versionFileUrl() const;
+    QUrl packageUrl() const;
+    QUrl signatureUrl() const;
+    QString packagePath() const;
+    QString signaturePath() const;
+    QString keyPath() const;
+    // The program file and the new one the package brings (".e32" instead of the extension).
+    QString programPath() const;
+    QString newProgramPath() const;
+};
+
+// Update address and variant from settings(), the program folder and the running program.
+UpdateConfig updateConfigFromSettings();
+
+// HTTPS only. With LEMO_UPDATE_ALLOW_LOCAL_HTTP=1 plain HTTP is also allowed to a loopback
+// address (tests, local mirrors), nowhere else.
+bool updateUrlAllowed(const QUrl& url);
+
+} // namespace lemo

@@ -1,0 +1,148 @@
+#include "update/UpdatePackage.h"
+
+#include "refdata/FailureMessages.h"
+#include "refdata/Messages.h"
+#include "refdata/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <memory>
+#include <vector>
+
+namespace lemo {
+
+namespace {
+
+constexpr qsizetype kFieldLength = 4;
+
+void appendField(QByteArray& out, const QByteArray& field) {
+    char length[kFieldLength];
+    qToLittleEndian<quint32>(static_cast<quint32>(field.size()), length);
+    out.append(length, kFieldLength);
+    out.append(field);
+}
+
+// Reads one length-prefixed field that must end at or before limit.
+std::optional<QByteArrayView> readField(QByteArrayView data, qsizetype& pos, qsizetype limit) {
+    if (limit - pos < kFieldLength)
+        return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(data.data() + pos);
+    pos += kFieldLength;
+    if (length > quint64(limit - pos))
+        return std::nullopt;
+    const QByteArrayView field = data.sliced(pos, length);
+    pos += length;
+    return field;
+}
+
+bool isDeviceName(const QString& name) {
+    // Windows opens a device for these, whatever the extension.
+    const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
+    static const QStringList fixed{QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                   QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                   QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (fixed.contains(stem))
+        return true;
+    return stem.size() == 4 &&
+           (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT"))) &&
+           stem.at(3).isDigit();
+}
+
+bool hasForbiddenCharacter(const QString& name) {
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray buildPackage(const QList<PackageEntry>& entries) {
+    QByteArray out;
+    for (const PackageEntry& entry : entries) {
+        appendField(out, entry.name);
+        appendField(out, entry.content);
+    }
+    char trailer[kFieldLength];
+    qToLittleEndian<qint32>(static_cast<qint32>(entries.size() - 1), trailer);
+    out.append(trailer, kFieldLength);
+    return out;
+}
+
+std::optional<QList<PackageEntry>> parsePackage(QByteArrayView data) {
+    if (data.size() < kFieldLength)
+        return std::nullopt;
+    const qsizetype bodyEnd = data.size() - kFieldLength;
+    const qint32 highest = qFromLittleEndian<qint32>(data.data() + bodyEnd);
+    if (highest < 0)
+        return std::nullopt;
+    // Every entry takes at least its two length fields.
+    const qint64 count = qint64(highest) + 1;
+    if (count > bodyEnd / (2 * kFieldLength))
+        return std::nullopt;
+    QList<PackageEntry> entries;
+    entries.reserve(count);
+    qsizetype pos = 0;
+    for (qint64 i = 0; i < count; ++i) {
+        const std::optional<QByteArrayView> name = readField(data, pos, bodyEnd);
+        const std::optional<QByteArrayView> content = name ? readField(data, pos, bodyEnd) : std::nullopt;
+        if (!content)
+            return std::nullopt;
+        entries.append({name->toByteArray(), content->toByteArray()});
+    }
+    if (pos != bodyEnd)
+        return std::nullopt;
+    return entries;
+}
+
+std::optional<QString> packageFileName(QByteArrayView rawName) {
+    const QString whole = fromWindows1252(rawName);
+    const QString name = whole.mid(whole.lastIndexOf(u'\\') + 1);
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        hasForbiddenCharacter(name) || isDeviceName(name) || name.endsWith(u'.') || name.endsWith(u' '))
+        return std::nullopt;
+    return name;
+}
+
+bool ExtractIt(const QString& package, const QString& targetFolder) {
+    const auto fail = [] {
+        showFailure(failure::ExtractIt);
+        return false;
+    };
+    QFile file(package);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail();
+    file.close();
+    const std::optional<QList<PackageEntry>> entries = parsePackage(data);
+    if (!entries)
+        return fail();
+    QStringList names;
+    for (const PackageEntry& entry : *entries) {
+        const std::optional<QString> name = packageFileName(entry.name);
+        if (!name)
+            return fail();
+        names.append(*name);
+    }
+    // Every file is written aside first; only when all are complete do they replace the old ones.
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    for (qsizetype i = 0; i < entries->size(); ++i) {
+        auto out = std::make_unique<QSaveFile>(targetFolder + u'/' + names.at(i));
+        const QByteArray& content = entries->at(i).content;
+        if (!out->open(QIODevice::WriteOnly) || out->write(content) != content.size())
+            return fail();
+        pending.push_back(std::move(out));
+    }
+    for (const std::unique_ptr<QSaveFile>& out : pending) {
+        if (!out->commit())
+            return fail();
+    }
+    return true;
+}
+
+} // namespace lemo

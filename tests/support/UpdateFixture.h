@@ -1,0 +1,37 @@
+#pragma once
+// An update server on 127.0.0.1 and a program folder to update: the folder holds an old test
+// program "lemo" and the public key; publish() puts a signed package on the server.
+#include "support/HttpTestServer.h"
+
+#include "update/PackageSignature.h"
+#include "update/UpdateConfig.h"
+#include "update/UpdatePackage.h"
+
+#include <QTemporaryDir>
+
+namespace lemo::test {
+
+struct UpdateFixture {
+    UpdateFixture();
+    // The package on the server with its signature (made with secretKey, by default the
+    // fixture's own).
+    void publish(const QList<PackageEntry>& entries, const QByteArray& secretKey = {});
+    void publishBytes(const QByteArray& package, const QByteArray& signature);
+    // The names in the program folder.
+    QStringList programFiles() const;
+    QString programFile(const QString& name) const { return program.filePath(name); }
+
+    LocalHttpAllowed allowLocal;
+    HttpTestServer server;
+    QTemporaryDir program;
+    SigningKeys keys;
+    UpdateConfig config;
+    // The old test program's content.
+    static const QByteArray kOldProgram;
+};
+
+// Package paths on the server.
+inline const QString kPackagePath = QStringLiteral("/hwk/lemo.upd");
+inline const QString kSignaturePath = QStringLiteral("/hwk/lemo.upd.sig");
+
+} // namespace lemo::test

@@ -1,0 +1,243 @@
+// The update window on the real widgets against a real HTTP server on 127.0.0.1, and the main
+// menu's update button and start-up check wired to it.
+#include "support/Gui.h"
+#include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
+
+#include "ui/Application.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/windows/frmUpdate.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::RecordedMessage;
+using lemo::test::UpdateFixture;
+
+namespace {
+
+const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}};
+const RecordedMessage kRestartBox{MsgIcon::None, QString(), "Das Programm muss jetzt neu gestartet werden.",
+                                  MsgButtons::Ok};
+const RecordedMessage kNewerBox{MsgIcon::None, QString(),
+                                test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"),
+                                MsgButtons::YesNo};
+
+QString labelText(const QWidget& window, const char* name) {
+    const QLabel* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+// An update window on the fixture's server whose program replacement and ending are recorded.
+struct Window {
+    explicit Window(const UpdateFixture& f) : window([&f] { return f.config; }) {
+        window.replaceProgram = [this](const QString& nu, const QString& old) {
+            replaced << nu << old;
+            return replaceResult;
+        };
+        window.endProgram = [this] { ++ended; };
+        window.returnToMainMenu = [this] { ++mainMenu; };
+    }
+    frmUpdate window;
+    QStringList replaced;
+    bool replaceResult = true;
+    int ended = 0;
+    int mainMenu = 0;
+};
+
+} // namespace
+
+class frmUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLook(*qApp); }
+
+    void showsItsTexts() {
+        UpdateFixture f;
+        frmUpdate window([&f] { return f.config; });
+        QCOMPARE(window.windowTitle(), "LEMO aktualisieren");
+        QCOMPARE(labelText(window, "Label1"), "LEMO V.07 aktualisieren");
+        QCOMPARE(labelText(window, "Label2"),
+                 test::s("Der PC muss während des Updatevorgangs mit dem Internet verbunden sein. Je nach "
+                         "Verbindungsgeschwindigkeit kann der Downloadvorgang einige Minuten dauern."));
+        QCOMPARE(labelText(window, "Label4"),
+                 test::s("Beim Update-Vorgang werden keine persönlichen Daten übertragen. Die Verbindung zum "
+                         "Server der Korvat GmbH dient lediglich zur Aktualisierung des LEMO V.07."));
+        QCOMPARE(labelText(window, "Label3"), QString());
+        QCOMPARE(window.progressBar()->value(), 0);
+        QVERIFY(window.findChild<HoverButton*>("cmdOk"));
+    }
+
+    void finishedUpdateRestartsTheProgram() {
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::RecordingSink sink;
+        Window w(f);
+        w.window.showWindow();
+        QTRY_COMPARE(w.ended, 1);
+        QCOMPARE(w.replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
+        QCOMPARE(sink.messages, QList{kRestartBox});
+        QCOMPARE(w.window.statusLine()->text(),
+                 "Download der aktuellen Programmdateien erfolgreich beendet.");
+        QCOMPARE(w.window.progressBar()->value(), w.window.progressBar()->maximum());
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(test::readBytes(f.programFile("lemo.e32")), kRelease[0].content);
+        QVERIFY(!QFile::exists(f.programFile("lemo.upd")));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void replacementThatCannotStartKeepsTheProgramRunning() {
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::RecordingSink sink;
+        Window w(f);
+        w.replaceResult = false;
+        w.window.showWindow();
+        QTRY_COMPARE(w.replaced.size(), 2);
+        QCOMPARE(w.ended, 0);
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(w.window.isVisible());
+        QCOMPARE(w.window.statusLine()->text(), "Update nicht installiert.");
+    }
+
+    void failedDownloadKeepsTheWindowOpenUntilOk() {
+        UpdateFixture f;
+        test::RecordingSink sink;
+        Window w(f);
+        w.window.showWindow();
+        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QTRY_COMPARE(sink.messages.size(), 2);
+        QCOMPARE(sink.messages[0].title, "Fehler!");
+        QVERIFY(sink.messages[1].text.startsWith(test::s("Fehler beim Download: ")));
+        QVERIFY(w.window.isVisible());
+        QCOMPARE(w.ended, 0);
+        QVERIFY(w.replaced.isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        test::saveScreenshot(w.window, "update-window-failed");
+        test::press(w.window.findChild<HoverButton*>("cmdOk"));
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.mainMenu, 1);
+    }
+
+    // Leaving the window during the download cancels it: nothing runs on hidden.
+    void okDuringDownloadCancelsIt() {
+        UpdateFixture f;
+        const test::HttpAnswer slow = test::HttpAnswer::slowly(QByteArray(200000, 'x'), 2000, 20);
+        f.server.answer(test::kPackagePath, slow);
+        test::RecordingSink sink;
+        Window w(f);
+        bool progressShown = false;
+        connect(w.window.progressBar(), &QProgressBar::valueChanged, &w.window, [&](int value) {
+            if (value <= 40000 || progressShown)
+                return;
+            progressShown = true;
+            test::saveScreenshot(w.window, "update-window-progress");
+            test::press(w.window.findChild<HoverButton*>("cmdOk"));
+        });
+        w.window.showWindow();
+        QTRY_VERIFY(progressShown);
+        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.mainMenu, 1);
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(w.ended, 0);
+        QCOMPARE(f.programFiles(), (QStringList{"lemo", "update-key.pub"}));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void waitingStateScreenshot() {
+        UpdateFixture f;
+        test::HttpAnswer silent;
+        silent.silent = true;
+        f.server.answer(test::kPackagePath, silent);
+        test::RecordingSink sink;
+        Window w(f);
+        bool shot = false;
+        // The window as it waits for the server's first byte.
+        QTimer::singleShot(300, &w.window, [&] {
+            QCOMPARE(w.window.statusLine()->text(), "Download started.");
+            test::saveScreenshot(w.window, "update-window-waiting");
+            shot = true;
+            w.window.EchoCancelRequest();
+        });
+        w.window.showWindow();
+        QTRY_VERIFY(shot);
+        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void updateButtonOpensTheWindowAndHidesTheMainMenu() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::RecordingSink sink;
+        sink.answers = {MsgAnswer::No};
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        // The start-up check found the newer version; the user declined.
+        QCOMPARE(sink.messages, QList{kNewerBox});
+        app.showMainMenu();
+        QVERIFY(app.shell().window().isVisible());
+        QVERIFY(!app.updateWindow()->isVisible());
+
+        QStringList replaced;
+        app.updateWindow()->replaceProgram = [&replaced](const QString& nu, const QString& old) {
+            replaced << nu << old;
+            return true;
+        };
+        sink.clear();
+        sink.answers = {MsgAnswer::Yes};
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QVERIFY(app.updateWindow()->isVisible());
+        QVERIFY(!app.shell().window().isVisible());
+        QTRY_VERIFY(app.shell().ended());
+        QCOMPARE(sink.messages, (QList{kNewerBox, kRestartBox}));
+        QCOMPARE(replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
+        QVERIFY(!app.updateWindow()->isVisible());
+    }
+
+    void buttonReportsCurrentVersionAndUnreachableServer() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        f.server.answer(QStringLiteral("/lemo07.version"), QByteArray("2.01.0019\r\n"));
+        test::RecordingSink sink;
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.showMainMenu();
+        QVERIFY(sink.messages.isEmpty());
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QCOMPARE(sink.texts(), QStringList{"Sie arbeiten bereits mit der neuesten Version."});
+
+        sink.clear();
+        f.config.baseAddress = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        app.shell().updateCheck(0);
+        QVERIFY(sink.messages.isEmpty());
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QCOMPARE(sink.texts().size(), 1);
+        QVERIFY(sink.texts()[0].startsWith("Fehler bei der Aktualisierung."));
+        QVERIFY(!app.updateWindow()->isVisible());
+        QVERIFY(app.shell().window().isVisible());
+    }
+
+    // Without enableOnlineUpdate the program never goes online.
+    void noUpdateCheckUnlessEnabled() {
+        test::TempFolders folders(true);
+        test::RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(1024, 768)));
+        QVERIFY(!app.shell().updateCheck);
+        QCOMPARE(app.updateWindow(), nullptr);
+    }
+};
+
+QTEST_MAIN(frmUpdateTest)
+#include "tst_frmUpdate.moc"

@@ -1,0 +1,199 @@
+// The replacement script: the Windows batch text line by line, and the POSIX script really
+// swapping and starting a test program in a temporary folder.
+#include "support/TestSupport.h"
+
+#include "refdata/FailureMessages.h"
+#include "update/ReplacementScript.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace lemo;
+
+namespace {
+
+constexpr QFileDevice::Permissions kRunnable =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kPlain =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+QFileDevice::Permissions mode(const QString& path) {
+    return QFile::permissions(path) & ~QFileDevice::Permissions(0x0700); // without the "user" copy
+}
+
+// A test program that leaves a marker file when it runs.
+QByteArray programWritingMarker(const QString& marker, const QByteArray& word) {
+    return "#!/bin/sh\necho " + word + " > '" + marker.toUtf8() + "'\n";
+}
+
+// Runs a script with /bin/sh and waits for it.
+int runScript(const QString& script) {
+    QProcess sh;
+    sh.start(QStringLiteral("/bin/sh"), {script});
+    if (!sh.waitForFinished(20000))
+        return -1;
+    return sh.exitCode();
+}
+
+} // namespace
+
+class ReplacementScriptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batchTextForCProg() {
+        const QByteArray text =
+            batchText(QStringLiteral("C:\\Prog\\lemo.e32"), QStringLiteral("C:\\Prog\\lemo.exe"),
+                      QStringLiteral("C:\\Prog\\lemo.e32.bat"));
+        const QList<QByteArray> lines = text.split('\n');
+        const QList<QByteArray> expected{
+            "@echo off\r",
+            "IF NOT EXIST \"C:\\Prog\\lemo.e32\" GOTO NoReplace\r",
+            ":TryDel\r",
+            "DEL \"C:\\Prog\\lemo.exe\"\r",
+            "IF EXIST \"C:\\Prog\\lemo.exe\" GOTO TryDel\r",
+            "COPY \"C:\\Prog\\lemo.e32\" /B \"C:\\Prog\\lemo.exe\" /B\r",
+            "DEL \"C:\\Prog\\lemo.e32\"\r",
+            "lemo.exe\r",
+            ":NoReplace\r",
+            "DEL \"C:\\Prog\\lemo.e32.bat\"",
+        };
+        QCOMPARE(lines, expected);
+        QVERIFY(!text.endsWith('\n'));
+    }
+
+    void batchTextWithoutStartLine() {
+        const QByteArray text =
+            batchText(QStringLiteral("C:\\Prog\\lemo.e32"), QStringLiteral("C:\\Prog\\lemo.exe"),
+                      QStringLiteral("C:\\Prog\\lemo.e32.bat"), false);
+        QCOMPARE(text.count("\r\n"), 8);
+        QVERIFY(!text.contains("lemo.exe\r\n:NoReplace"));
+        QVERIFY(text.contains("DEL \"C:\\Prog\\lemo.e32\"\r\n:NoReplace\r\n"));
+    }
+
+    // The program paths in the console's code page, the batch path in the Windows one; "%"
+    // stays literal.
+    void batchTextCharacterSets() {
+        const QByteArray text =
+            batchText(test::s("C:\\Prüf 100%\\lemo.e32"), test::s("C:\\Prüf 100%\\lemo.exe"),
+                      test::s("C:\\Prüf 100%\\lemo.e32.bat"));
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.at(1), QByteArray("IF NOT EXIST \"C:\\Pr\x81"
+                                         "f 100%%\\lemo.e32\" GOTO NoReplace\r"));
+        QCOMPARE(lines.at(3), QByteArray("DEL \"C:\\Pr\x81"
+                                         "f 100%%\\lemo.exe\"\r"));
+        QCOMPARE(lines.at(9), QByteArray("DEL \"C:\\Pr\xFC"
+                                         "f 100%%\\lemo.e32.bat\""));
+    }
+
+    void scriptSwapsKeepsRunBitAndStartsTheNewProgram_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("plain") << "prog";
+        QTest::newRow("blanks and quote") << "it's my $HOME `x`";
+    }
+
+    void scriptSwapsKeepsRunBitAndStartsTheNewProgram() {
+        QFETCH(QString, folderName);
+        QTemporaryDir root;
+        const QString folder = root.filePath(folderName);
+        QVERIFY(QDir().mkpath(folder));
+        const QString old = folder + "/lemo";
+        const QString nu = folder + "/lemo.e32";
+        const QString script = folder + "/lemo.e32.sh";
+        const QString marker = root.filePath("started");
+        test::writeBytes(old, programWritingMarker(marker, "old"));
+        QVERIFY(QFile::setPermissions(old, kRunnable));
+        test::writeBytes(nu, programWritingMarker(marker, "new"));
+        QVERIFY(QFile::setPermissions(nu, kPlain));
+
+        // The program the script waits for (not this test's child, so nothing here has to
+        // reap it): it must have ended before the swap.
+        qint64 running = 0;
+        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("1")}, QString(), &running));
+        test::writeBytes(script, shellScriptText(nu, old, script, running, mode(old)));
+        QCOMPARE(runScript(script), 0);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(running)));
+
+        QCOMPARE(test::readBytes(old), programWritingMarker(marker, "new"));
+        QCOMPARE(mode(old), kRunnable);
+        QVERIFY(!QFile::exists(nu));
+        QVERIFY(!QFile::exists(script));
+        QTRY_COMPARE(test::readBytes(marker), QByteArray("new\n"));
+    }
+
+    void scriptWithoutNewFileOnlyDeletesItself() {
+        QTemporaryDir dir;
+        const QString old = dir.filePath("lemo");
+        const QString script = dir.filePath("lemo.e32.sh");
+        test::writeBytes(old, "old program");
+        test::writeBytes(script,
+                         shellScriptText(dir.filePath("lemo.e32"), old, script, 0x7FFFFFF0, kRunnable));
+        QCOMPARE(runScript(script), 0);
+        QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
+        QCOMPARE(test::readBytes(old), QByteArray("old program"));
+    }
+
+    void scriptWithoutStartLeavesTheProgramAlone() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath("started");
+        const QString old = dir.filePath("lemo");
+        const QString nu = dir.filePath("lemo.e32");
+        const QString script = dir.filePath("lemo.e32.sh");
+        test::writeBytes(old, "old");
+        test::writeBytes(nu, programWritingMarker(marker, "new"));
+        test::writeBytes(script, shellScriptText(nu, old, script, 0x7FFFFFF0, kRunnable, false));
+        QCOMPARE(runScript(script), 0);
+        QCOMPARE(mode(old), kRunnable);
+        QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
+    }
+
+    void createBatchWritesTheScriptBesideTheNewFile() {
+        QTemporaryDir dir;
+        const QString old = dir.filePath("lemo");
+        test::writeBytes(old, "old");
+        QVERIFY(QFile::setPermissions(old, kRunnable));
+        const QString nu = dir.filePath("lemo.e32");
+        test::writeBytes(nu, "new");
+        test::RecordingSink sink;
+        QVERIFY(CreateBatch(nu, old));
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(replacementScriptPath(nu), dir.filePath("lemo.e32.sh"));
+        // The started script waits for this test to end before it touches anything.
+        QCOMPARE(test::readBytes(dir.filePath("lemo.e32.sh")),
+                 shellScriptText(nu, old, dir.filePath("lemo.e32.sh"), QCoreApplication::applicationPid(),
+                                 kRunnable));
+        QCOMPARE(test::readBytes(old), QByteArray("old"));
+        // Without the new file it will only delete itself.
+        QVERIFY(QFile::remove(nu));
+    }
+
+    void createBatchReportsAFolderItCannotWrite() {
+        test::RecordingSink sink;
+        QVERIFY(!CreateBatch("/nonexistent/lemo/lemo.e32", "/nonexistent/lemo/lemo"));
+        QCOMPARE(sink.messages, QList{test::failureBox(
+                                    test::s("(Fehler 46) Fehler in CreateBatch().\nÜberprüfen Sie, ob Sie "
+                                            "Schreibrechte für das Programm-Verzeichnis besitzen."))});
+    }
+
+    void swapForTheCommandLine() {
+        QTemporaryDir dir;
+        const QString old = dir.filePath("lemo");
+        const QString nu = dir.filePath("lemo.e32");
+        test::writeBytes(old, "old");
+        QVERIFY(QFile::setPermissions(old, kRunnable));
+        QVERIFY(!swapProgramFile(nu, old));
+        QCOMPARE(test::readBytes(old), QByteArray("old"));
+        test::writeBytes(nu, "new");
+        QVERIFY(QFile::setPermissions(nu, kPlain));
+        QVERIFY(swapProgramFile(nu, old));
+        QCOMPARE(test::readBytes(old), QByteArray("new"));
+        QCOMPARE(mode(old), kRunnable);
+        QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
+    }
+};
+
+QTEST_MAIN(ReplacementScriptTest)
+#include "tst_ReplacementScript.moc"

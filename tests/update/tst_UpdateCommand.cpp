@@ -1,0 +1,147 @@
+// "lemo update [--check]" through the built program, against a real HTTP server on 127.0.0.1 and
+// a temporary program folder.
+#include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
+
+#include "update/UpdateProcedure.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::UpdateFixture;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+// The settings file of the temporary program folder: picture variant and update address.
+void writeSettings(const UpdateFixture& f) {
+    QStringList lines{"[LEMO]", "Kammer=\"HWK Test\""};
+    for (int i = 1; i <= 5; ++i)
+        lines << QStringLiteral("Name%1 =\"\"").arg(i) << QStringLiteral("Tel%1  =\"\"").arg(i);
+    lines << "Bild  =\"" + f.config.variant + "\""
+          << "Modus =\"\""
+          << "Update=\"" + f.config.baseAddress + "\"";
+    test::writeBytes(f.programFile("lemo.ini"), test::crlf(lines));
+}
+
+// Runs the built program on the fixture's folder while the test's server answers.
+Run lemoUpdate(const UpdateFixture& f, const QStringList& args) {
+    writeSettings(f);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LEMO_PROGRAM_DIR", f.program.path());
+    program.setProcessEnvironment(env);
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(QStringLiteral(LEMO_BUILT_PROGRAM), QStringList{"update"} + args);
+    Run run;
+    if (!program.waitForStarted() || !finished.wait(60000))
+        return run;
+    run.code = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = program.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
+                                   {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
+
+} // namespace
+
+class UpdateCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void check_data() {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("newer") << QByteArray("2.01.0020\r\n") << 0 << QByteArray("newer\n");
+        QTest::newRow("current") << QByteArray("2.01.0019") << 1 << QByteArray("current\n");
+        QTest::newRow("older") << QByteArray("2.0.99") << 1 << QByteArray("current\n");
+        QTest::newRow("empty") << QByteArray() << 2 << QByteArray("unusable\n");
+        QTest::newRow("one dot") << QByteArray("2.1") << 3 << QByteArray("failed\n");
+    }
+
+    void check() {
+        QFETCH(QByteArray, version);
+        QFETCH(int, code);
+        QFETCH(QByteArray, word);
+        UpdateFixture f;
+        f.server.answer(QStringLiteral("/lemo07.version"), version);
+        f.publish(kRelease);
+        const Run run = lemoUpdate(f, {"--check"});
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.out, word);
+        QCOMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+        QCOMPARE(f.programFiles(), (QStringList{"lemo", "lemo.ini", "update-key.pub"}));
+    }
+
+    void checkWithUnreachableServer() {
+        UpdateFixture f;
+        f.config.baseAddress = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        const Run run = lemoUpdate(f, {"--check"});
+        QCOMPARE(run.code, 3);
+        QCOMPARE(run.out, QByteArray("failed\n"));
+    }
+
+    void installSwapsTheProgramWithoutStartingIt() {
+        UpdateFixture f;
+        f.publish(kRelease);
+        const Run run = lemoUpdate(f, {});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.contains("Download started.") && run.err.contains("100 %"), qPrintable(run.err));
+        QCOMPARE(test::readBytes(f.programFile("lemo")), kRelease[0].content);
+        QVERIFY(QFileInfo(f.programFile("lemo")).isExecutable());
+        QCOMPARE(test::readBytes(f.programFile("Hilfe.rtf")), kRelease[1].content);
+        QCOMPARE(f.programFiles(), (QStringList{"Hilfe.rtf", "lemo", "lemo.ini", "update-key.pub"}));
+    }
+
+    void installRefusals_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("current version") << 0 << 1 << "current";
+        QTest::newRow("tampered package") << 1 << 4 << updatetext::kSignatureInvalid;
+        QTest::newRow("no key") << 2 << 4 << updatetext::kKeyMissing;
+        QTest::newRow("package without program file") << 3 << 4 << "Die neue Programmdatei";
+    }
+
+    void installRefusals() {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        UpdateFixture f;
+        f.publish(kind == 3 ? QList<PackageEntry>{{"Hilfe.rtf", "neu"}} : kRelease);
+        if (kind == 0)
+            f.server.answer(QStringLiteral("/lemo07.version"), QByteArray("2.1.19"));
+        if (kind == 1)
+            f.publishBytes(buildPackage(kRelease) + "x",
+                           signDetached(buildPackage(kRelease), f.keys.secretKey));
+        if (kind == 2)
+            QVERIFY(QFile::remove(f.config.keyPath()));
+        const Run run = lemoUpdate(f, {});
+        QCOMPARE(run.code, code);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
+        QVERIFY(!f.programFiles().contains("lemo.upd"));
+        QVERIFY(!f.programFiles().contains("lemo.e32"));
+    }
+
+    void usage() {
+        UpdateFixture f;
+        const Run run = lemoUpdate(f, {"--now"});
+        QCOMPARE(run.code, 64);
+        QVERIFY(run.err.contains("usage: lemo update [--check]"));
+        QVERIFY(f.server.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(UpdateCommandTest)
+#include "tst_UpdateCommand.moc"

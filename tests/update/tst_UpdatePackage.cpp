@@ -1,0 +1,161 @@
+// The update package: its layout, the names its entries may have, and unpacking that writes all
+// or nothing.
+#include "support/TestSupport.h"
+
+#include "refdata/FailureMessages.h"
+#include "update/UpdatePackage.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+using namespace lemo;
+
+namespace {
+
+QByteArray le32(qint64 value) {
+    char bytes[4];
+    qToLittleEndian<quint32>(quint32(value), bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray field(const QByteArray& bytes) {
+    return le32(bytes.size()) + bytes;
+}
+
+const QList<PackageEntry> kTwoFiles{{"lemo.e32", "new program"}, {"Hilfe.rtf", "{\\rtf1 neu}"}};
+
+} // namespace
+
+class UpdatePackageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutHasLengthsBeforeEveryFieldAndHighestIndexLast() {
+        const QByteArray expected =
+            field("lemo.e32") + field("new program") + field("Hilfe.rtf") + field("{\\rtf1 neu}") + le32(1);
+        QCOMPARE(buildPackage(kTwoFiles), expected);
+        QCOMPARE(parsePackage(expected), std::optional(kTwoFiles));
+        const QList<PackageEntry> emptyFile{{"leer.txt", QByteArray()}};
+        QCOMPARE(parsePackage(buildPackage(emptyFile)), std::optional(emptyFile));
+    }
+
+    void entryNames_data() {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("name"); // empty: refused
+        QTest::newRow("plain") << QByteArray("lemo.e32") << "lemo.e32";
+        QTest::newRow("Windows path") << QByteArray("C:\\Prog\\lemo.e32") << "lemo.e32";
+        QTest::newRow("parent by backslash is cut") << QByteArray("..\\x") << "x";
+        QTest::newRow("network path") << QByteArray("\\\\server\\share\\f.txt") << "f.txt";
+        QTest::newRow("Windows-1252 umlaut") << QByteArray("\xFC"
+                                                           "bersicht.rtf")
+                                             << test::s("übersicht.rtf");
+        QTest::newRow("parent by slash") << QByteArray("../x") << "";
+        QTest::newRow("absolute") << QByteArray("/etc/x") << "";
+        QTest::newRow("slash after backslash") << QByteArray("a\\b/c") << "";
+        QTest::newRow("dot dot") << QByteArray("..") << "";
+        QTest::newRow("dot dot after backslash") << QByteArray("x\\..") << "";
+        QTest::newRow("dot") << QByteArray(".") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("ends with backslash") << QByteArray("dir\\") << "";
+        QTest::newRow("device") << QByteArray("CON") << "";
+        QTest::newRow("device with extension") << QByteArray("nul.txt") << "";
+        QTest::newRow("numbered device") << QByteArray("LPT1") << "";
+        QTest::newRow("numbered device, any case") << QByteArray("com9.log") << "";
+        QTest::newRow("not a device") << QByteArray("COMX.txt") << "COMX.txt";
+        QTest::newRow("drive") << QByteArray("C:x") << "";
+        QTest::newRow("control character") << QByteArray("a\nb") << "";
+        QTest::newRow("trailing dot") << QByteArray("lemo.") << "";
+        QTest::newRow("trailing blank") << QByteArray("lemo ") << "";
+    }
+
+    void entryNames() {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, name);
+        const std::optional<QString> actual = packageFileName(raw);
+        if (name.isEmpty())
+            QCOMPARE(actual, std::nullopt);
+        else
+            QCOMPARE(actual, std::optional(name));
+    }
+
+    void extractWritesEveryFileExactly() {
+        QTemporaryDir dir;
+        test::writeBytes(dir.filePath("Hilfe.rtf"), "old help");
+        QVERIFY(QFile::setPermissions(dir.filePath("Hilfe.rtf"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                     QFile::ExeOwner | QFile::ReadOther));
+        QList<PackageEntry> entries = kTwoFiles;
+        entries.append(PackageEntry{"..\\x", "inside"});
+        test::writeBytes(dir.filePath("lemo.upd"), buildPackage(entries));
+        test::RecordingSink sink;
+        QVERIFY(ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(test::readBytes(dir.filePath("lemo.e32")), QByteArray("new program"));
+        QCOMPARE(test::readBytes(dir.filePath("Hilfe.rtf")), QByteArray("{\\rtf1 neu}"));
+        QCOMPARE(test::readBytes(dir.filePath("x")), QByteArray("inside"));
+        // A replaced file keeps its permissions.
+        QCOMPARE(QFile::permissions(dir.filePath("Hilfe.rtf")) & 0x7077,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther);
+        QCOMPARE(test::entries(dir.path()), (QStringList{"Hilfe.rtf", "lemo.e32", "lemo.upd", "x"}));
+    }
+
+    void damagedPackageWritesNothing_data() {
+        QTest::addColumn<QByteArray>("package");
+        const QByteArray good = field("a.txt") + field("A");
+        const auto withSecond = [&](const QByteArray& name) {
+            return good + field(name) + field("B") + le32(1);
+        };
+        QTest::newRow("parent by slash") << withSecond("../x");
+        QTest::newRow("absolute") << withSecond("/etc/x");
+        QTest::newRow("dot dot") << withSecond("..");
+        QTest::newRow("empty name") << withSecond("");
+        QTest::newRow("device") << withSecond("AUX");
+        QTest::newRow("trailer counts more entries") << good + le32(5);
+        QTest::newRow("trailer far beyond the file") << good + le32(0x7FFFFFFF);
+        QTest::newRow("negative trailer") << good + le32(-1);
+        QTest::newRow("most negative trailer") << good + le32(qint64(INT_MIN));
+        QTest::newRow("name length beyond the file") << le32(0xFFFFFFF0) + QByteArray("a.txt") + le32(0);
+        QTest::newRow("content length beyond the file") << field("a.txt") + le32(1000) + "A" + le32(0);
+        QTest::newRow("content runs into the trailer") << field("a.txt") + le32(5) + "A" + le32(0);
+        QTest::newRow("bytes left before the trailer") << good + "junk" + le32(0);
+        QTest::newRow("shorter than a trailer") << QByteArray("\x01\x00", 2);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void damagedPackageWritesNothing() {
+        QFETCH(QByteArray, package);
+        QTemporaryDir dir;
+        test::writeBytes(dir.filePath("lemo.upd"), package);
+        test::RecordingSink sink;
+        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QCOMPARE(sink.messages,
+                 QList{test::failureBox(test::s(
+                     "(Fehler 47) Fehler in ExtractIt(). Bitte kontaktieren Sie Ihren Administrator."))});
+        QCOMPARE(test::entries(dir.path()), QStringList{"lemo.upd"});
+        QVERIFY(!QFile::exists(dir.path() + "/../x"));
+    }
+
+    void missingPackageIsReported() {
+        QTemporaryDir dir;
+        test::RecordingSink sink;
+        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QCOMPARE(sink.messages, QList{test::failureBox(failure::ExtractIt)});
+        QVERIFY(test::entries(dir.path()).isEmpty());
+    }
+
+    // One file that cannot be written keeps the others from being written too.
+    void fileThatCannotBeWrittenLeavesTheOthersAlone() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        test::writeBytes(dir.filePath("a.txt"), "old");
+        test::writeBytes(dir.filePath("lemo.upd"),
+                         buildPackage({{"a.txt", "new"}, {"sub", "file over a folder"}}));
+        test::RecordingSink sink;
+        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
+        QCOMPARE(test::readBytes(dir.filePath("a.txt")), QByteArray("old"));
+        QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "lemo.upd", "sub"}));
+    }
+};
+
+QTEST_MAIN(UpdatePackageTest)
+#include "tst_UpdatePackage.moc"

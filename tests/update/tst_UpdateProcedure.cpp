@@ -1,0 +1,201 @@
+// One update run against a real HTTP server on 127.0.0.1: download, signature, unpacking, and
+// every way it is refused with nothing written.
+#include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
+
+#include "refdata/FailureMessages.h"
+#include "update/NimsDL.h"
+#include "update/UpdateProcedure.h"
+
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::RecordedMessage;
+using lemo::test::UpdateFixture;
+
+namespace {
+
+const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
+                                   {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
+const QStringList kUntouched{"lemo", "update-key.pub"};
+
+// What the window would show, recorded.
+struct Watched {
+    explicit Watched(UpdateProcedure& procedure) {
+        QObject::connect(&procedure, &UpdateProcedure::statusChanged,
+                         [this](const QString& t) { statuses.append(t); });
+        QObject::connect(&procedure, &UpdateProcedure::progressChanged, [this](int value, int maximum) {
+            progress = {value, maximum};
+        });
+        QObject::connect(&procedure, &UpdateProcedure::busyChanged, [this](bool b) { busy.append(b); });
+    }
+    QStringList statuses;
+    QPair<int, int> progress;
+    QList<bool> busy;
+};
+
+RecordedMessage box(MsgIcon icon, const QString& title, const QString& text) {
+    return {icon, title, text, MsgButtons::Ok};
+}
+
+const RecordedMessage kDownloadFailedBox{
+    MsgIcon::Critical, QString(),
+    test::s(
+        "Fehler beim Download: Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
+        "Download-Server ist nicht erreichbar.\nFalls dieses Problem dauerhaft auftritt, kontaktieren Sie "
+        "bitte Ihren Administrator."),
+    MsgButtons::Ok};
+
+} // namespace
+
+class UpdateProcedureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signedPackageIsUnpacked() {
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Installed);
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(watched.statuses,
+                 (QStringList{"Bitte warten...", "Download started.", "Download done.",
+                              "Download der aktuellen Programmdateien erfolgreich beendet."}));
+        QCOMPARE(watched.busy, (QList<bool>{true, false}));
+        const int size = int(buildPackage(kRelease).size());
+        QCOMPARE(watched.progress, qMakePair(size, size));
+        QCOMPARE(f.programFiles(), (QStringList{"Hilfe.rtf", "lemo", "lemo.e32", "update-key.pub"}));
+        QCOMPARE(test::readBytes(f.programFile("lemo.e32")), kRelease[0].content);
+        QCOMPARE(test::readBytes(f.programFile("Hilfe.rtf")), kRelease[1].content);
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
+        QCOMPARE(f.server.requests(), (QStringList{"/hwk/lemo.upd", "/hwk/lemo.upd.sig"}));
+    }
+
+    void refusedAfterDownload_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tampered package") << 0 << updatetext::kSignatureInvalid;
+        QTest::newRow("signed with another key") << 1 << updatetext::kSignatureInvalid;
+        QTest::newRow("missing signature") << 2 << updatetext::kSignatureMissing;
+        QTest::newRow("signature of the wrong size") << 3 << updatetext::kSignatureInvalid;
+        QTest::newRow("signed but damaged package") << 4 << failure::ExtractIt;
+    }
+
+    void refusedAfterDownload() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        UpdateFixture f;
+        const QByteArray package = buildPackage(kRelease);
+        const QByteArray signature = signDetached(package, f.keys.secretKey);
+        switch (kind) {
+        case 0: {
+            QByteArray tampered = package;
+            tampered[20] = char(tampered[20] ^ 1);
+            f.publishBytes(tampered, signature);
+            break;
+        }
+        case 1:
+            f.publish(kRelease, generateSigningKeys().secretKey);
+            break;
+        case 2:
+            f.server.answer(test::kPackagePath, package);
+            break;
+        case 3:
+            f.publishBytes(package, signature.left(63));
+            break;
+        case 4:
+            f.publish({{"lemo.e32", "new"}, {"../x", "outside"}});
+            break;
+        }
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].text, message);
+        QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(sink.messages[0].title, "Fehler");
+        QCOMPARE(watched.statuses.last(), "Update nicht installiert.");
+        // The download is gone, nothing was unpacked.
+        QCOMPARE(f.programFiles(), kUntouched);
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
+        QVERIFY(!QFile::exists(f.program.path() + "/../x"));
+    }
+
+    void refusedBeforeDownload_data() {
+        QTest::addColumn<bool>("removeKey");
+        QTest::addColumn<QByteArray>("keyText");
+        QTest::addColumn<bool>("folderMissing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no key") << true << QByteArray() << false << updatetext::kKeyMissing;
+        QTest::newRow("key too short") << false << QByteArray("AAAA\n") << false << updatetext::kKeyMissing;
+        QTest::newRow("key not base64")
+            << false << QByteArray("not a key!\n") << false << updatetext::kKeyMissing;
+        QTest::newRow("program folder not writable") << false << QByteArray() << true << failure::CreateBatch;
+    }
+
+    void refusedBeforeDownload() {
+        QFETCH(bool, removeKey);
+        QFETCH(QByteArray, keyText);
+        QFETCH(bool, folderMissing);
+        QFETCH(QString, message);
+        UpdateFixture f;
+        f.publish(kRelease);
+        if (removeKey)
+            QVERIFY(QFile::remove(f.config.keyPath()));
+        if (!keyText.isEmpty())
+            test::writeBytes(f.config.keyPath(), keyText);
+        if (folderMissing)
+            f.config.programFolder = f.program.filePath("lemo/nowhere");
+        const QStringList before = f.programFiles();
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(sink.messages, QList{box(MsgIcon::Critical, "Fehler", message)});
+        QCOMPARE(watched.statuses, QStringList{"Update nicht installiert."});
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(f.programFiles(), before);
+    }
+
+    void failedDownloadReportsCrashThenDownloadError() {
+        UpdateFixture f;
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!",
+                                           "Fehlernummer: -2146697210\r\nFehler:File Not Found.\r\n"),
+                                       kDownloadFailedBox}));
+        QCOMPARE(watched.statuses,
+                 (QStringList{"Bitte warten...", "Download started.", "Download nicht beendet!"}));
+        QCOMPARE(watched.busy, (QList<bool>{true, false}));
+        QCOMPARE(f.programFiles(), kUntouched);
+    }
+
+    void cancelDuringDownload() {
+        UpdateFixture f;
+        const test::HttpAnswer slow = test::HttpAnswer::slowly(QByteArray(100000, 'x'), 1000, 20);
+        f.server.answer(test::kPackagePath, slow);
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        connect(&procedure, &UpdateProcedure::progressChanged, &procedure, [&procedure](int value) {
+            if (value > 0 && procedure.downloader() && procedure.downloader()->running())
+                procedure.EchoCancelRequest();
+        });
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(watched.statuses,
+                 (QStringList{"Bitte warten...", "Download started.", "Cancel Request Received",
+                              "Download was cancelled successfully.", "Download nicht beendet!"}));
+        QCOMPARE(f.programFiles(), kUntouched);
+        QVERIFY(!procedure.running());
+        QCOMPARE(procedure.downloader(), nullptr);
+    }
+};
+
+QTEST_MAIN(UpdateProcedureTest)
+#include "tst_UpdateProcedure.moc"

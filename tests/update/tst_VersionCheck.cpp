@@ -1,0 +1,211 @@
+// The version check against a real HTTP server on 127.0.0.1, and the main menu's reactions.
+#include "support/HttpTestServer.h"
+#include "support/TestSupport.h"
+
+#include "update/UpdateCheck.h"
+#include "update/VersionCheck.h"
+
+#include <QtTest>
+
+using namespace lemo;
+using lemo::test::HttpAnswer;
+using lemo::test::HttpTestServer;
+using lemo::test::LocalHttpAllowed;
+using lemo::test::RecordedMessage;
+
+namespace {
+const ProgramVersion kOwn{2, 1, 19};
+
+UpdateConfig configFor(const QString& base, int timeoutMs = 15000) {
+    UpdateConfig config;
+    config.baseAddress = base;
+    config.variant = QStringLiteral("hwk");
+    config.versionTimeoutMs = timeoutMs;
+    return config;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(lemo::VersionStatus)
+Q_DECLARE_METATYPE(lemo::test::HttpAnswer)
+Q_DECLARE_METATYPE(lemo::test::RecordedMessage)
+
+class VersionCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void versionText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<VersionStatus>("expected");
+        QTest::newRow("same with leading zeros") << QByteArray("2.01.0019") << VersionCurrent;
+        QTest::newRow("revision higher") << QByteArray("2.01.0020") << VersionNewer;
+        QTest::newRow("minor higher") << QByteArray("2.2.0") << VersionNewer;
+        QTest::newRow("major higher") << QByteArray("3.0.0") << VersionNewer;
+        QTest::newRow("older revision, higher number") << QByteArray("2.0.99") << VersionCurrent;
+        QTest::newRow("older major") << QByteArray("1.99.99") << VersionCurrent;
+        QTest::newRow("one dot") << QByteArray("2.1") << VersionFailed;
+        QTest::newRow("no dot") << QByteArray("2") << VersionFailed;
+        QTest::newRow("empty") << QByteArray() << VersionUnusable;
+        QTest::newRow("51 characters") << QByteArray("2.01.0020").leftJustified(51, ' ') << VersionUnusable;
+        QTest::newRow("50 characters") << QByteArray("2.01.0020").leftJustified(50, ' ') << VersionNewer;
+        QTest::newRow("trailing CR LF") << QByteArray("2.01.0020\r\n") << VersionNewer;
+        QTest::newRow("same with CR LF") << QByteArray("2.01.0019\r\n") << VersionCurrent;
+        QTest::newRow("after the CR does not count") << QByteArray("2.1.19\r\n9.9.9") << VersionCurrent;
+        QTest::newRow("revision rounds half to even") << QByteArray("2.1.19.5") << VersionNewer;
+        QTest::newRow("letters read as 0") << QByteArray("x.y.z") << VersionCurrent;
+        QTest::newRow("beyond 32 bits") << QByteArray("99999999999.0.0") << VersionFailed;
+    }
+
+    // The same table as text and as the server's answer.
+    void versionText() {
+        QFETCH(QByteArray, text);
+        QFETCH(VersionStatus, expected);
+        QCOMPARE(versionStatus(QString::fromLatin1(text), kOwn), expected);
+
+        LocalHttpAllowed allowLocal;
+        HttpTestServer server;
+        server.answer(QStringLiteral("/lemo07.version"), text);
+        QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), expected);
+        QCOMPARE(server.requests(), QStringList{QStringLiteral("/lemo07.version")});
+    }
+
+    void ownVersionIsTheRelease() {
+        const ProgramVersion own = ownVersion();
+        QCOMPARE(own.major, 2);
+        QCOMPARE(own.minor, 1);
+        QCOMPARE(own.revision, 19);
+    }
+
+    void serverTrouble_data() {
+        QTest::addColumn<HttpAnswer>("answer");
+        QTest::addColumn<VersionStatus>("expected");
+        QTest::newRow("missing version file") << HttpAnswer{404, "<html>not found</html>"} << VersionUnusable;
+        QTest::newRow("server error") << HttpAnswer{500, "oops"} << VersionUnusable;
+        HttpAnswer outside{302};
+        outside.location = "http://example.invalid/lemo07.version";
+        QTest::newRow("redirect to plain http elsewhere") << outside << VersionFailed;
+        HttpAnswer silent;
+        silent.silent = true;
+        QTest::newRow("server never answers") << silent << VersionFailed;
+    }
+
+    void serverTrouble() {
+        QFETCH(HttpAnswer, answer);
+        QFETCH(VersionStatus, expected);
+        LocalHttpAllowed allowLocal;
+        HttpTestServer server;
+        server.answer(QStringLiteral("/lemo07.version"), answer);
+        QCOMPARE(isCurrentVersion(configFor(server.baseUrl(), 300), kOwn), expected);
+    }
+
+    void redirectWithinAllowedAddressesIsFollowed() {
+        LocalHttpAllowed allowLocal;
+        HttpTestServer server;
+        HttpAnswer moved{301};
+        moved.location = server.baseUrl().toLatin1() + "v2/lemo07.version";
+        server.answer(QStringLiteral("/lemo07.version"), moved);
+        server.answer(QStringLiteral("/v2/lemo07.version"), QByteArray("3.0.0"));
+        QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), VersionNewer);
+    }
+
+    void unreachableServerFails() {
+        LocalHttpAllowed allowLocal;
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort());
+        QCOMPARE(isCurrentVersion(configFor(base), kOwn), VersionFailed);
+    }
+
+    void plainHttpIsRefusedWithoutTheLocalSwitch() {
+        HttpTestServer server;
+        server.answer(QStringLiteral("/lemo07.version"), QByteArray("3.0.0"));
+        QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), VersionFailed);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void addressPolicy_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("localSwitch");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://update.example.org/lemo/x" << false << true;
+        QTest::newRow("http remote") << "http://update.example.org/x" << false << false;
+        QTest::newRow("http remote, switch on") << "http://update.example.org/x" << true << false;
+        QTest::newRow("http private address, switch on") << "http://10.0.0.1/x" << true << false;
+        QTest::newRow("http loopback, switch off") << "http://127.0.0.1:8080/x" << false << false;
+        QTest::newRow("http loopback, switch on") << "http://127.0.0.1:8080/x" << true << true;
+        QTest::newRow("http other loopback, switch on") << "http://127.0.0.2/x" << true << true;
+        QTest::newRow("http IPv6 loopback, switch on") << "http://[::1]:8080/x" << true << true;
+        QTest::newRow("http localhost, switch on") << "http://localhost/x" << true << true;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x" << true << false;
+        QTest::newRow("file") << "file:///etc/passwd" << true << false;
+        QTest::newRow("relative") << "lemo07.version" << true << false;
+    }
+
+    void addressPolicy() {
+        QFETCH(QString, url);
+        QFETCH(bool, localSwitch);
+        QFETCH(bool, allowed);
+        std::optional<LocalHttpAllowed> allowLocal;
+        if (localSwitch)
+            allowLocal.emplace();
+        QCOMPARE(updateUrlAllowed(QUrl(url)), allowed);
+    }
+
+    void reactions_data() {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<VersionStatus>("status");
+        QTest::addColumn<QList<RecordedMessage>>("expected");
+        const QList<RecordedMessage> none;
+        const RecordedMessage current{MsgIcon::None, QString(), updatetext::kCurrent, MsgButtons::Ok};
+        const RecordedMessage unusable{
+            MsgIcon::Critical, QString(),
+            test::s("Fehler bei der Versionsüberprüfung: \nMöglicherweise ist Ihre "
+                    "Internetverbindung nicht aktiv oder der Download-Server ist nicht "
+                    "erreichbar."),
+            MsgButtons::Ok};
+        const RecordedMessage failed{
+            MsgIcon::None, QString(),
+            test::s("Fehler bei der Aktualisierung. \nFalls dieses Problem weiterhin "
+                    "besteht, kontaktieren Sie bitte Ihren Administrator."),
+            MsgButtons::Ok};
+        const RecordedMessage newer{
+            MsgIcon::None, QString(),
+            test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"), MsgButtons::YesNo};
+        QTest::newRow("button, current") << 1 << VersionCurrent << QList{current};
+        QTest::newRow("start-up, current") << 0 << VersionCurrent << none;
+        QTest::newRow("button, unusable") << 1 << VersionUnusable << QList{unusable};
+        QTest::newRow("start-up, unusable") << 0 << VersionUnusable << none;
+        QTest::newRow("button, failed") << 1 << VersionFailed << QList{failed};
+        QTest::newRow("start-up, failed") << 0 << VersionFailed << none;
+        QTest::newRow("button, newer") << 1 << VersionNewer << QList{newer};
+        QTest::newRow("start-up, newer") << 0 << VersionNewer << QList{newer};
+    }
+
+    void reactions() {
+        QFETCH(int, flag);
+        QFETCH(VersionStatus, status);
+        QFETCH(QList<RecordedMessage>, expected);
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+            test::RecordingSink sink;
+            sink.answers = {answer};
+            int opened = 0;
+            UpdateCheck(
+                qint16(flag), [status] { return status; }, [&opened] { ++opened; });
+            QCOMPARE(sink.messages, expected);
+            QCOMPARE(opened, status == VersionNewer && answer == MsgAnswer::Yes ? 1 : 0);
+        }
+    }
+
+    void unreachableServerSilentAtStartupReportedOnButton() {
+        LocalHttpAllowed allowLocal;
+        const UpdateConfig config = configFor(QStringLiteral("http://127.0.0.1:%1/").arg(test::closedPort()));
+        const auto check = [&config] { return isCurrentVersion(config, kOwn); };
+        bool opened = false;
+        test::RecordingSink sink;
+        UpdateCheck(0, check, [&opened] { opened = true; });
+        QVERIFY(sink.messages.isEmpty());
+        UpdateCheck(1, check, [&opened] { opened = true; });
+        QCOMPARE(sink.texts(), QStringList{updatetext::kFailed});
+        QVERIFY(!opened);
+    }
+};
+
+QTEST_MAIN(VersionCheckTest)
+#include "tst_VersionCheck.moc"
