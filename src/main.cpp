@@ -1,14 +1,18 @@
-// LEMO: the apprenticeship contract wizard. Without arguments it starts the desktop program;
-// with a command word it works on the command line without any window (see cli/CommandLine.h).
+// LEMO: the apprenticeship contract wizard. A command word (see cli/CommandLine.h) works on the
+// command line without any window; --help and --version answer without one too; everything else
+// starts the desktop program, which opens a contract or company template named as argument.
 #include "cli/CommandLine.h"
+#include "cli/ProgramOptions.h"
 #include "ui/Application.h"
 
 namespace lemo {
 
 // Start routine of the program.
 int Main(int argc, char** argv) {
-    if (argc > 1)
+    if (argc > 1 && isCommandWord(QString::fromLocal8Bit(argv[1])))
         return runCommandLine(argc, argv);
+    if (asksForInformation(argc, argv))
+        return printInformation(argc, argv);
     return runDesktopProgram(argc, argv);
 }
 

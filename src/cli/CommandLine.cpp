@@ -108,18 +108,47 @@ ContractCheck checkContract(const QString& path, bool withHints) {
     return check;
 }
 
+namespace {
+// Each command word with its handler and its usage line; a new word is one more entry.
+struct Subcommand {
+    QLatin1StringView word;
+    int (*run)(const QStringList& args);
+    QLatin1StringView usage;
+};
+constexpr Subcommand kSubcommands[] = {
+    {QLatin1StringView("plz"), commandPlz, QLatin1StringView("plz POSTCODE")},
+    {QLatin1StringView("check"), commandCheck,
+     QLatin1StringView("check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]")},
+    {QLatin1StringView("print"), runPrint,
+     QLatin1StringView("print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]")},
+    {QLatin1StringView("update"), runUpdate, QLatin1StringView("update [--check]")},
+};
+
+const Subcommand* findSubcommand(const QString& word) {
+    for (const Subcommand& command : kSubcommands) {
+        if (word == command.word)
+            return &command;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool isCommandWord(const QString& word) {
+    return findSubcommand(word) != nullptr;
+}
+
+QStringList commandUsages() {
+    QStringList usages;
+    for (const Subcommand& command : kSubcommands)
+        usages.append(QStringLiteral("lemo ") + command.usage);
+    return usages;
+}
+
 int runCommand(const QStringList& args) {
     if (args.isEmpty())
         return -1;
-    if (args.first() == QStringLiteral("plz"))
-        return commandPlz(args);
-    if (args.first() == QStringLiteral("check"))
-        return commandCheck(args);
-    if (args.first() == QStringLiteral("print"))
-        return runPrint(args);
-    if (args.first() == QStringLiteral("update"))
-        return runUpdate(args);
-    return -1;
+    const Subcommand* command = findSubcommand(args.first());
+    return command ? command->run(args) : -1;
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -130,9 +159,7 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr,
-                 "usage: lemo [plz POSTCODE | check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise] | "
-                 "update [--check] | print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]]\n");
+    std::fprintf(stderr, "usage:\n  %s\n", qPrintable(commandUsages().join(QStringLiteral("\n  "))));
     return 2;
 }
 

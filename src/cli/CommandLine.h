@@ -34,6 +34,11 @@ struct LoadedContract {
 };
 std::unique_ptr<LoadedContract> loadContract(const QString& path);
 
+// True when word names a command that works without a window.
+bool isCommandWord(const QString& word);
+// "lemo WORD ARGUMENTS" for each command word.
+QStringList commandUsages();
+
 // Runs a command-line word; returns the exit code, or -1 when args name no command.
 int runCommand(const QStringList& args);
 

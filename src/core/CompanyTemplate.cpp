@@ -1,5 +1,6 @@
 #include "core/CompanyTemplate.h"
 
+#include "core/ContractFile.h"
 #include "core/ContractRecord.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
@@ -11,12 +12,12 @@ void BetriebVorlageSp(const QStringList& betrieb, const QString& path) {
     QStringList lines = betrieb.mid(0, ContractRecord::kBetriebSlots);
     while (lines.size() < ContractRecord::kBetriebSlots)
         lines.append(QString());
-    if (!writeLinesAtomically(path, lines))
+    if (!writeLinesAtomically(path, lines, PlainBytes::Utf8WhenValid))
         showFailure(failure::BetriebVorlageSp);
 }
 
 void BetriebVorlageLa(const QString& path, QStringList& betrieb) {
-    const std::optional<QStringList> lines = readLines(path);
+    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kBetriebSlots);
     if (!lines) {
         showFailure(failure::BetriebVorlageLa);
         return;

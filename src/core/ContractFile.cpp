@@ -5,6 +5,8 @@
 #include "refdata/Messages.h"
 #include "refdata/TextFile.h"
 
+#include <algorithm>
+
 namespace lemo {
 
 namespace {
@@ -23,20 +25,43 @@ bool readInto(const QStringList& lines, int from, QStringList& cells) {
 }
 } // namespace
 
+std::optional<QStringList> readLemoLines(const QString& path, int used) {
+    std::optional<QStringList> lines = readLines(path, PlainBytes::Utf8WhenValid);
+    if (!lines)
+        return lines;
+    // Documents users mistake for contracts whose first lines can be plain text.
+    for (const QLatin1StringView signature : {QLatin1StringView("%PDF-"), QLatin1StringView("{\\rtf")}) {
+        if (!lines->isEmpty() && lines->first().startsWith(signature))
+            return std::nullopt;
+    }
+    for (qsizetype i = 0; i < std::min<qsizetype>(used, lines->size()); ++i) {
+        if (!isTextLine(lines->at(i)))
+            return std::nullopt;
+    }
+    return lines;
+}
+
 bool VertragSpeichern(const ContractRecord& record, const QString& path) {
-    if (writeLinesAtomically(path, record.toLines()))
+    if (writeLinesAtomically(path, record.toLines(), PlainBytes::Utf8WhenValid))
         return true;
     showFailure(failure::VertragSpeichern);
     return false;
 }
 
 bool CheckVersion(const QString& path) {
-    const std::optional<QStringList> lines = readLines(path);
+    const std::optional<QStringList> lines = readLemoLines(path, kVersionLine);
     if (!lines || lines->size() < kVersionLine) {
         showFailure(failure::CheckVersion);
         return false;
     }
     return !lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive);
+}
+
+LemoFileKind lemoFileKind(const QString& path) {
+    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines);
+    if (lines && lines->size() >= ContractRecord::kBetriebSlots && lines->size() < kAntragStart)
+        return LemoFileKind::CompanyTemplate;
+    return LemoFileKind::Contract;
 }
 
 QStringList antragDefaults() {
@@ -50,7 +75,7 @@ QStringList antragDefaults() {
 }
 
 void VertragLaden(const QString& path, ContractRecord& record) {
-    const std::optional<QStringList> lines = readLines(path);
+    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines);
     if (!lines) {
         showFailure(failure::VertragLaden);
         return;

@@ -12,12 +12,31 @@ namespace {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 } // namespace
 
-QString decodeText(const QByteArray& bytes) {
+namespace {
+bool isNonAsciiUtf8(QByteArrayView bytes) {
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+    return !utf8.hasError();
+}
+} // namespace
+
+QString decodeText(const QByteArray& bytes, PlainBytes plain) {
     if (bytes.startsWith(kUtf8Bom)) {
         // Only our own mark is dropped: a U+FEFF that begins the first line is text.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
     }
+    if (plain == PlainBytes::Utf8WhenValid && isNonAsciiUtf8(bytes))
+        return QString::fromUtf8(bytes);
     return fromWindows1252(bytes);
 }
 
@@ -43,39 +62,51 @@ bool fitsWindows1252(const QString& text) {
     return toWindows1252(text).has_value();
 }
 
-QByteArray encodeLines(const QStringList& lines) {
+QByteArray encodeLines(const QStringList& lines, PlainBytes plain) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
     const std::optional<QByteArray> bytes = toWindows1252(text);
-    // Windows-1252 bytes that begin like the mark would be read back as UTF-8.
-    if (bytes && !bytes->startsWith(kUtf8Bom))
+    // Windows-1252 bytes that begin like the mark, or (for a reader that guesses) happen to be
+    // valid UTF-8, would be read back as UTF-8.
+    if (bytes && !bytes->startsWith(kUtf8Bom) &&
+        !(plain == PlainBytes::Utf8WhenValid && isNonAsciiUtf8(*bytes)))
         return *bytes;
     return kUtf8Bom + text.toUtf8();
 }
 
-std::optional<QStringList> readLines(const QString& path) {
+std::optional<QStringList> readLines(const QString& path, PlainBytes plain) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeText(bytes, plain));
 }
 
-bool writeLinesAtomically(const QString& path, const QStringList& lines) {
+bool writeLinesAtomically(const QString& path, const QStringList& lines, PlainBytes plain) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = encodeLines(lines);
+    const QByteArray bytes = encodeLines(lines, plain);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool isTextLine(QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\t')
+            return false;
+        if (c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
 }
 
 } // namespace lemo

@@ -1,6 +1,8 @@
 #pragma once
 // Line files as the Windows program writes them: Windows-1252, CR LF. A text that Windows-1252
 // cannot hold is written as UTF-8 behind a byte-order mark instead, so nothing typed is lost.
+// Files users exchange (contracts, company templates) may also come as UTF-8 without a mark
+// from other editors; their readers ask for that guess.
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -8,17 +10,28 @@
 
 namespace lemo {
 
-// Decodes a file's bytes: UTF-8 after a byte-order mark, Windows-1252 otherwise.
-QString decodeText(const QByteArray& bytes);
+// How bytes without a byte-order mark are read.
+enum class PlainBytes {
+    Windows1252,
+    // Valid UTF-8 that is not plain ASCII is UTF-8 (Windows-1252 text with umlauts never is).
+    Utf8WhenValid,
+};
+
+// Decodes a file's bytes: UTF-8 after a byte-order mark, otherwise as plain says.
+QString decodeText(const QByteArray& bytes, PlainBytes plain = PlainBytes::Windows1252);
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList splitLines(const QString& text);
-// Each line followed by CR LF, in Windows-1252 when every character fits, else UTF-8 with BOM.
-QByteArray encodeLines(const QStringList& lines);
+// Each line followed by CR LF, in Windows-1252 when every character fits and the bytes read
+// back the same under plain, else UTF-8 with BOM.
+QByteArray encodeLines(const QStringList& lines, PlainBytes plain = PlainBytes::Windows1252);
 bool fitsWindows1252(const QString& text);
 
 // The whole file as lines; nullopt when it cannot be read.
-std::optional<QStringList> readLines(const QString& path);
+std::optional<QStringList> readLines(const QString& path, PlainBytes plain = PlainBytes::Windows1252);
 // Replaces the file only once the new content is completely on disk.
-bool writeLinesAtomically(const QString& path, const QStringList& lines);
+bool writeLinesAtomically(const QString& path, const QStringList& lines,
+                          PlainBytes plain = PlainBytes::Windows1252);
+// False when text holds a control character other than tab: binary data, not a line of text.
+bool isTextLine(QStringView text);
 
 } // namespace lemo

@@ -1,9 +1,13 @@
 #include "ui/Application.h"
 
+#include "cli/ProgramOptions.h"
+#include "core/ContractFile.h"
 #include "core/ContractRecord.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "refdata/QtTranslations.h"
 #include "refdata/Settings.h"
+#include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/Pages.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/GuiMessageSink.h"
@@ -13,7 +17,10 @@
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
 
+#include <cstdio>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 
 namespace lemo {
@@ -68,9 +75,37 @@ void Application::showMainMenu() {
     shell_->showPage(PageId::Main);
 }
 
+void Application::openFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists()) {
+        showMessage(MsgIcon::Critical, QStringLiteral("Fehler"),
+                    QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shown));
+        return;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        showMessage(MsgIcon::Critical, QStringLiteral("Fehler"),
+                    QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shown));
+        return;
+    }
+    if (lemoFileKind(path) == LemoFileKind::CompanyTemplate) {
+        shell_->showPage(PageId::Betrieb);
+        static_cast<frm1_Betrieb*>(shell_->page(PageId::Betrieb))->loadTemplateFrom(path);
+        return;
+    }
+    menu_->loadContract(path);
+}
+
 int runDesktopProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("LEMO"));
+    installGermanQtTranslations(app);
+    // The toolkit has taken its own options out of the arguments by now.
+    const ProgramOptions options = parseProgramOptions(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "lemo: %s\n", qPrintable(options.error));
+        return 2;
+    }
     applyLook(app);
     GuiMessageSink sink;
     ScopedMessageSink useSink(&sink);
@@ -87,8 +122,11 @@ int runDesktopProgram(int argc, char** argv) {
                                         std::min(680, available.height() - 40));
     }
     // An update accepted at start-up has replaced the main menu with the update window.
-    if (!program.updateWindow()->isVisible())
+    if (!program.updateWindow()->isVisible()) {
         program.showMainMenu();
+        if (!options.file.isEmpty())
+            program.openFile(options.file);
+    }
     return app.exec();
 }
 

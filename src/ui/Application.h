@@ -27,6 +27,10 @@ public:
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();
+    // A file given on the command line: a contract loads as the main menu's load button does, a
+    // company template goes into the company page as "Vorlage laden" does. A file that is
+    // missing or cannot be read is reported and the main menu stays.
+    void openFile(const QString& path);
     // Connects the main menu's version check (start-up and update button) to the server that
     // config names, and the update window. Without it the program never goes online.
     void enableOnlineUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings);
@@ -45,7 +49,8 @@ private:
     std::unique_ptr<frmUpdate> update_;
 };
 
-// The desktop program: builds everything, shows the main menu and runs until the user ends.
+// The desktop program: builds everything, shows the main menu (opening a file named on the
+// command line) and runs until the user ends.
 int runDesktopProgram(int argc, char** argv);
 
 // True when a screen of this size can show the program; else tells the user.

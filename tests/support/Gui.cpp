@@ -70,6 +70,13 @@ void saveScreenshot(QWidget& widget, const QString& name) {
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 8, qPrintable(name + u" looks empty"_s));
     QVERIFY(image.save(folder + u'/' + name + u".png"_s));
+    // The same window on a screen at 200 %: text and pictures drawn at twice the pixels.
+    QPixmap doubled(widget.size() * 2);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::white);
+    widget.render(&doubled);
+    QCOMPARE(doubled.toImage().size(), image.size() * 2 / image.devicePixelRatio());
+    QVERIFY(doubled.save(folder + u'/' + name + u"@2x.png"_s));
 }
 
 } // namespace lemo::test

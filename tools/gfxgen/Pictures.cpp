@@ -380,6 +380,15 @@ QImage paintClose(bool hot) {
     return image;
 }
 
+QImage paintDesktopIcon(int pixels) {
+    QImage image = transparentCanvas(QSize(pixels, pixels));
+    QPainter p(&image);
+    prepare(p);
+    const qreal margin = pixels / 32.0;
+    paintEmblem(p, QRectF(margin, margin, pixels - 2 * margin, pixels - 2 * margin));
+    return image;
+}
+
 QImage paintWindowIcon() {
     QImage image = transparentCanvas(QSize(32 * kScale, 32 * kScale));
     QPainter p(&image);

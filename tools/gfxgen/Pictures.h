@@ -39,5 +39,7 @@ QImage paintHint();
 QImage paintSignature();
 QImage paintClose(bool hot);
 QImage paintWindowIcon();
+// The program's icon for the desktop's menus and file managers, pixels wide and high.
+QImage paintDesktopIcon(int pixels);
 
 } // namespace gfxgen

@@ -3,6 +3,7 @@
 // hot), the small symbols and the window icon.
 //
 //   gfxgen PROGRAM_FOLDER VARIANT...
+//   gfxgen --icons FOLDER SIZE...    desktop icons FOLDER/SIZExSIZE/apps/lemo.png (hicolor layout)
 #include "GifWriter.h"
 #include "Pictures.h"
 #include "ui/controls/ProgramPicture.h"
@@ -81,8 +82,19 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: gfxgen PROGRAM_FOLDER VARIANT...\n");
+        std::fprintf(stderr, "usage: gfxgen PROGRAM_FOLDER VARIANT... | gfxgen --icons FOLDER SIZE...\n");
         return 2;
+    }
+    if (args.at(1) == QStringLiteral("--icons")) {
+        bool ok = args.size() > 3;
+        for (const QString& size : args.mid(3)) {
+            const int pixels = size.toInt();
+            if (pixels < 16 || pixels > 1024)
+                return failed(QStringLiteral("icon size %1 out of range").arg(size)) ? 0 : 2;
+            ok &=
+                save(paintDesktopIcon(pixels), args.at(2), QStringLiteral("%1x%1/apps/lemo.png").arg(pixels));
+        }
+        return ok ? 0 : 1;
     }
 
     // Without the font every caption would come out in some fallback face.

@@ -38,6 +38,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     if (hook)
         return hook(request);
     QFileDialog dialog(parent);
+    // Qt's own dialog on every desktop: it speaks the program's German and looks the same everywhere.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(request.initialFolder);
     dialog.setNameFilter(qtFilter(request.filter));
     dialog.setDefaultSuffix(QStringLiteral("lemo"));

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 
 namespace lemo {
 
@@ -498,13 +499,38 @@ void HoverButton::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+// The text without its mnemonic marks ("&&" stands for one "&").
+QString withoutMnemonic(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        plain += text.at(i);
+    }
+    return plain;
+}
+} // namespace
+
 HoverButton* makePictureButton(QWidget* parent, const QString& objectName, const QString& pictureId,
                                const QString& accessibleText) {
     auto* button = new HoverButton(parent);
     button->setObjectName(objectName);
-    button->setCaption(accessibleText);
-    button->setAccessibleName(accessibleText);
-    button->setToolTip(accessibleText);
+    const QString text = withoutMnemonic(accessibleText);
+    button->setCaption(text);
+    button->setAccessibleName(text);
+    button->setToolTip(text);
+    // Alt and the marked letter press the button; the shortcut only counts while the button is
+    // visible, so each page's buttons answer on their own page alone. The button takes the focus
+    // first, as a mouse press would, so the field being left reacts before the press.
+    const QKeySequence mnemonic = QKeySequence::mnemonic(accessibleText);
+    if (!mnemonic.isEmpty()) {
+        auto* shortcut = new QShortcut(mnemonic, button);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        });
+    }
     const QString base = QStringLiteral("gfx/buttons/") + pictureId;
     button->setSelPicture(programPicture(base + QStringLiteral("-hot.png")));
     button->setPicture(programPicture(base + QStringLiteral(".png")));

@@ -185,7 +185,8 @@ private:
 
 // A picture button as the windows use it: gfx/buttons/<pictureId>.png and <pictureId>-hot.png
 // from the program folder (drawn at twice the size, devicePixelRatio 2), with accessibleText as
-// caption, accessible name and tooltip. Without the pictures it shows the caption instead.
+// caption, accessible name and tooltip. Without the pictures it shows the caption instead. An "&"
+// in accessibleText marks the letter that presses the button together with Alt.
 HoverButton* makePictureButton(QWidget* parent, const QString& objectName, const QString& pictureId,
                                const QString& accessibleText);
 

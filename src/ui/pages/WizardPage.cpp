@@ -48,6 +48,8 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& design)
 
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The area itself is no stop for Tab: the fields inside it are.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     body_ = new QWidget(scroll_);
     body_->setObjectName(QStringLiteral("body"));
@@ -71,11 +73,11 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& design)
 
     auto* buttons = new QHBoxLayout;
     back_ = makePictureButton(this, QStringLiteral("cmdZurueck"), QStringLiteral("zurueck"),
-                              QStringLiteral("Zurück"));
-    help_ =
-        makePictureButton(this, QStringLiteral("cmdHilfe"), QStringLiteral("hilfe"), QStringLiteral("Hilfe"));
+                              QStringLiteral("&Zurück"));
+    help_ = makePictureButton(this, QStringLiteral("cmdHilfe"), QStringLiteral("hilfe"),
+                              QStringLiteral("&Hilfe"));
     end_ = makePictureButton(this, QStringLiteral("cmdBeenden"), QStringLiteral("beenden"),
-                             QStringLiteral("Beenden"));
+                             QStringLiteral("&Beenden"));
     buttons->addWidget(back_);
     buttons->addWidget(help_);
     buttons->addWidget(end_);
@@ -147,6 +149,13 @@ void WizardPage::activated() {
     if (rules_)
         rules_->activated();
     pageActivated();
+}
+
+void WizardPage::focusFirstField() {
+    if (QWidget* first = firstTabStop(body_))
+        first->setFocus(Qt::TabFocusReason);
+    else
+        ShellPage::focusFirstField();
 }
 
 void WizardPage::forward() {

@@ -41,6 +41,8 @@ public:
 
     int number() const { return spec_.number; }
     void activated() override;
+    // The first input field of the page's own controls; the button row when it has none.
+    void focusFirstField() override;
 
     HoverButton* backButton() const { return back_; }
     HoverButton* helpButton() const { return help_; }

@@ -29,7 +29,7 @@ WizardPageSpec betriebSpec() {
     design.marker = QStringLiteral("1/6");
     design.forwardName = QStringLiteral("cmdWeiter");
     design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("Weiter");
+    design.forwardText = QStringLiteral("&Weiter");
     return design;
 }
 
@@ -117,9 +117,9 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
 
     grid->setRowStretch(row++, 1);
     load_ = makePictureButton(b, QStringLiteral("cmdBetriebLad"), QStringLiteral("vorlageladen"),
-                              QStringLiteral("Vorlage laden"));
+                              QStringLiteral("Vorlage &laden"));
     save_ = makePictureButton(b, QStringLiteral("cmdBetriebSp"), QStringLiteral("vorlagespeichern"),
-                              QStringLiteral("Vorlage speichern"));
+                              QStringLiteral("Vorlage &speichern"));
     auto* templates = new QHBoxLayout;
     templates->addStretch(1);
     templates->addWidget(load_);
@@ -169,12 +169,15 @@ void frm1_Betrieb::loadTemplate() {
     request.mode = FileDialogRequest::Mode::Open;
     request.initialFolder = datenPfad() + QStringLiteral("/betrieb");
     const std::optional<QString> path = runFileDialog(this, request);
-    if (!path)
-        return;
+    if (path)
+        loadTemplateFrom(*path);
+}
+
+void frm1_Betrieb::loadTemplateFrom(const QString& path) {
     // A failed read has reported itself; the slots read so far still go into the boxes and the
     // others keep what the boxes show.
     QStringList betrieb = betriebRules().templateFromFields();
-    BetriebVorlageLa(*path, betrieb);
+    BetriebVorlageLa(path, betrieb);
     betriebRules().fieldsFromTemplate(betrieb);
 }
 

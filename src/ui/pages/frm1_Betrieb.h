@@ -26,6 +26,8 @@ public:
     HoverButton* loadTemplateButton() const { return load_; }
     HoverButton* saveTemplateButton() const { return save_; }
     QTimer* carouselTimer() const { return timer_; }
+    // Fills the company boxes from a template file as "Vorlage laden" does.
+    void loadTemplateFrom(const QString& path);
 
 protected:
     // Asks before everything typed so far is cleared and the main menu shows again.

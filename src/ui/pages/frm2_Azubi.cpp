@@ -27,7 +27,7 @@ WizardPageSpec azubiSpec() {
     design.marker = QStringLiteral("2/6");
     design.forwardName = QStringLiteral("cmdWeiter");
     design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("Weiter");
+    design.forwardText = QStringLiteral("&Weiter");
     design.closeMarkName = QStringLiteral("Label12");
     return design;
 }

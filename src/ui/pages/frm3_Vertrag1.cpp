@@ -30,7 +30,7 @@ WizardPageSpec vertrag1Spec() {
     design.marker = QStringLiteral("3/6");
     design.forwardName = QStringLiteral("cmdWeiter");
     design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("Weiter");
+    design.forwardText = QStringLiteral("&Weiter");
     return design;
 }
 } // namespace

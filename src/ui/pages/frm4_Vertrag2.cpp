@@ -25,7 +25,7 @@ WizardPageSpec vertrag2Spec() {
     design.marker = QStringLiteral("4/6");
     design.forwardName = QStringLiteral("cmdWeiter");
     design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("Weiter");
+    design.forwardText = QStringLiteral("&Weiter");
     return design;
 }
 

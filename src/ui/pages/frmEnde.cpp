@@ -143,9 +143,9 @@ frmEnde::frmEnde(Shell& shell)
     actions->setContentsMargins(0, 8, 0, 8);
     HoverButton* cmdVertragErst =
         makePictureButton(b, QStringLiteral("cmdVertragErst"), QStringLiteral("erstellen"),
-                          QStringLiteral("Vertrag erstellen"));
+                          QStringLiteral("Vertrag &erstellen"));
     HoverButton* cmdNeuEin =
-        makePictureButton(b, QStringLiteral("cmdNeuEin"), QStringLiteral("neu"), QStringLiteral("Neu"));
+        makePictureButton(b, QStringLiteral("cmdNeuEin"), QStringLiteral("neu"), QStringLiteral("&Neu"));
     actions->addWidget(cmdVertragErst);
     actions->addSpacing(16);
     actions->addWidget(cmdNeuEin);

@@ -72,6 +72,7 @@ void Shell::showPage(PageId id) {
     window_->setCurrent(target);
     if (!window_->isVisible())
         window_->show();
+    target->focusFirstField();
     runActivation();
 }
 

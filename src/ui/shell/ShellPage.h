@@ -17,6 +17,13 @@ public:
     virtual void activated() {}
     // The text the main window's title bar shows while this page is current.
     virtual QString windowCaption() const { return QStringLiteral("LEMO V06"); }
+    // Puts the keyboard focus where typing should begin when the page appears: the first
+    // control in its tab order.
+    virtual void focusFirstField();
+
+protected:
+    // The first control within container that Tab would reach, or nullptr.
+    static QWidget* firstTabStop(QWidget* container);
 };
 
 } // namespace lemo

@@ -19,13 +19,6 @@
 
 namespace lemo {
 
-QString versionText() {
-    return QStringLiteral("v %1.%2.%3")
-        .arg(LEMO_VERSION_MAJOR)
-        .arg(LEMO_VERSION_MINOR)
-        .arg(LEMO_VERSION_PATCH);
-}
-
 frmMain::frmMain(Shell& shell) : shell_(shell) {
     setObjectName(QStringLiteral("frmMain"));
     auto* outer = new QVBoxLayout(this);
@@ -61,12 +54,12 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
         const char* text;
     };
     const Entry entries[] = {
-        {"cmdStart", "start", "Neuer Vertrag"},
-        {"cmdVertLaden", "laden", "Vertrag laden"},
-        {"cmdVertErst", "drucken", "Vertrag drucken"},
-        {"cmdAktualisieren", "aktualisieren", "Aktualisieren"},
-        {"cmdHilfe", "hilfe", "Hilfe"},
-        {"cmdBeenden", "beenden", "Beenden"},
+        {"cmdStart", "start", "&Neuer Vertrag"},
+        {"cmdVertLaden", "laden", "Vertrag &laden"},
+        {"cmdVertErst", "drucken", "Vertrag &drucken"},
+        {"cmdAktualisieren", "aktualisieren", "&Aktualisieren"},
+        {"cmdHilfe", "hilfe", "&Hilfe"},
+        {"cmdBeenden", "beenden", "&Beenden"},
     };
     // Contract actions left, program actions right; a hidden button closes its gap.
     auto* columns = new QHBoxLayout;
@@ -143,10 +136,13 @@ void frmMain::cmdVertLaden_Click() {
     request.mode = FileDialogRequest::Mode::Open;
     request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
     const std::optional<QString> path = runFileDialog(this, request);
-    if (!path)
-        return;
+    if (path)
+        loadContract(*path);
+}
+
+void frmMain::loadContract(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    VertragLaden(*path, shell_.contract());
+    VertragLaden(path, shell_.contract());
     QApplication::restoreOverrideCursor();
     auslesen(shell_.contract(), shell_.fields());
     cmdVertErst_->show();

@@ -1,5 +1,6 @@
 #pragma once
 // The main menu: start a new contract, load a saved one, print a loaded one, update, help, end.
+#include "refdata/Version.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
@@ -27,6 +28,8 @@ public:
 
     void cmdStart_Click();
     void cmdVertLaden_Click();
+    // Loads a contract file into the pages as the load button does; the print button shows.
+    void loadContract(const QString& path);
     void cmdVertErst_Click();
 
 private:
@@ -37,8 +40,5 @@ private:
     HoverButton* cmdVertErst_;
     ClickLabel* lblEndX_;
 };
-
-// "v 2.1.19": the program's version without leading zeros.
-QString versionText();
 
 } // namespace lemo

@@ -1,0 +1,212 @@
+// The program by keyboard alone: where the focus is when a page appears, Tab order, mnemonics
+// and the names screen readers announce.
+#include "support/TestSupport.h"
+
+#include "ui/Application.h"
+#include "ui/controls/FileDialog.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/pages/WizardPage.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmHilfe.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace lemo;
+
+namespace {
+struct Program : test::ProgramSandbox {
+    Application app;
+    Program() {
+        app.start(QSize(1024, 768));
+        app.showMainMenu();
+        QApplication::setActiveWindow(&app.shell().window());
+    }
+    MainWindow& window() const { return app.shell().window(); }
+    ShellPage& page(PageId id) const { return *app.shell().page(id); }
+};
+
+// Keys as the keyboard sends them: to the window, which hands them to its focus widget.
+void typeIntoWindow(QWidget& window, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void pressInWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setFileDialogHook({}); }
+
+    // Keys pressed at once after a page appears land in its first field; on page 1 the space
+    // bar no longer reaches "Zurück" (which would ask to reset everything).
+    void typingRightAfterEachPageSwitch_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("1") << 1 << "txtFirmaName";
+        QTest::newRow("2") << 2 << "txtAzubiName";
+        QTest::newRow("3") << 3 << "txtV1Ausb";
+        QTest::newRow("4") << 4 << "optprobe1";
+        QTest::newRow("5") << 5 << "txtHWK";
+        QTest::newRow("6") << 6 << "optSch1";
+    }
+    void typingRightAfterEachPageSwitch() {
+        QFETCH(int, page);
+        QFETCH(QString, firstField);
+        Program program;
+        // Arrive from the neighbouring page whose own field had the focus.
+        program.app.shell().showPage(inputPage(page == 1 ? 2 : page - 1));
+        program.app.shell().showPage(inputPage(page));
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        QCOMPARE(focusName(), firstField);
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(program.page(inputPage(page)).isAncestorOf(field));
+        if (auto* box = qobject_cast<QLineEdit*>(field)) {
+            // A field the settings prefill (the chamber on page 5) keeps its text before the typing.
+            typeIntoWindow(program.window(), test::s(" Größe"));
+            QVERIFY2(box->text().endsWith(test::s(" Größe")), qPrintable(box->text()));
+        } else {
+            auto* option = qobject_cast<QRadioButton*>(field);
+            QVERIFY(option);
+            pressInWindow(program.window(), Qt::Key_Space);
+            QVERIFY(option->isChecked());
+        }
+        QCOMPARE(program.app.shell().currentPage(), inputPage(page));
+        for (const QString& text : program.sink.texts())
+            QVERIFY2(!text.contains(test::s("zurückgesetzt")), qPrintable(text));
+    }
+
+    void mainMenuStartsOnItsFirstButton() {
+        Program program;
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+        pressInWindow(program.window(), Qt::Key_Return);
+        QCOMPARE(program.app.shell().currentPage(), PageId::Betrieb);
+        QCOMPARE(focusName(), QStringLiteral("txtFirmaName"));
+    }
+
+    // Alt and the marked letter press the current page's button, never one of a hidden page.
+    void mnemonicsPressTheButtons_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expectedPage");
+        QTest::newRow("menu N: new contract") << 0 << int(Qt::Key_N) << 1;
+        QTest::newRow("page 2 Z: back") << 2 << int(Qt::Key_Z) << 1;
+        QTest::newRow("page 4 Z: back") << 4 << int(Qt::Key_Z) << 3;
+        QTest::newRow("page 6 Z: back") << 6 << int(Qt::Key_Z) << 5;
+        QTest::newRow("page 3 W: errors, stays") << 3 << int(Qt::Key_W) << 3;
+    }
+    void mnemonicsPressTheButtons() {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(int, expectedPage);
+        Program program;
+        if (page)
+            program.app.shell().showPage(inputPage(page));
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        pressInWindow(program.window(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(program.app.shell().currentPage(), expectedPage ? inputPage(expectedPage) : PageId::Main);
+        // Forward on an empty page lists what is missing instead of going on.
+        QCOMPARE(program.app.shell().errors().isVisible(), page == expectedPage);
+    }
+
+    void mnemonicsOfTheOtherButtons() {
+        Program program;
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        int dialogs = 0;
+        setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> {
+            ++dialogs;
+            return std::nullopt;
+        });
+        pressInWindow(program.window(), Qt::Key_L, Qt::AltModifier); // Vertrag laden
+        QCOMPARE(dialogs, 1);
+        pressInWindow(program.window(), Qt::Key_N, Qt::AltModifier);
+        pressInWindow(program.window(), Qt::Key_L, Qt::AltModifier); // Vorlage laden
+        QCOMPARE(dialogs, 2);
+        pressInWindow(program.window(), Qt::Key_H, Qt::AltModifier);
+        QVERIFY(program.app.shell().help().isVisible());
+    }
+
+    // Every input control of every page carries a name for screen readers; a caption that
+    // belongs to a field gives it its name.
+    void accessibleNamesOnEveryPage() {
+        Program program;
+        for (int n = 1; n <= 6; ++n) {
+            ShellPage& page = program.page(inputPage(n));
+            for (QWidget* w : page.findChildren<QWidget*>()) {
+                // A spin box's inner editor is announced through the spin box.
+                if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                    continue;
+                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
+                    qobject_cast<QRadioButton*>(w) || qobject_cast<HoverButton*>(w)) {
+                    const auto* button = qobject_cast<QAbstractButton*>(w);
+                    const bool named =
+                        !w->accessibleName().isEmpty() || (button && !button->text().isEmpty());
+                    QVERIFY2(named, qPrintable(QStringLiteral("page %1: %2").arg(n).arg(w->objectName())));
+                }
+            }
+            for (QLabel* label : page.findChildren<QLabel*>()) {
+                if (auto* field = qobject_cast<QLineEdit*>(label->buddy()))
+                    QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+            }
+        }
+    }
+
+    // Tab leads through the page's own controls to the button row and round again; every stop
+    // is a named control and no field is left out. (The pages' own tests press Tab field by
+    // field; here the whole window's chain is followed, so nothing outside the page interferes.)
+    void tabReachesEveryFieldThenTheButtons() {
+        Program program;
+        for (int n = 1; n <= 6; ++n) {
+            program.app.shell().showPage(inputPage(n));
+            ShellPage& page = program.page(inputPage(n));
+            QSet<QString> fields;
+            for (QLineEdit* box : page.findChildren<QLineEdit*>()) {
+                if (box->isVisibleTo(&page) && box->isEnabled() &&
+                    !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+                    fields.insert(box->objectName());
+            }
+            QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : page.focusWidget();
+            QVERIFY(first);
+            QStringList visited;
+            QWidget* w = first;
+            do {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    visited.append(w->objectName());
+                    fields.remove(w->objectName());
+                }
+                w = w->nextInFocusChain();
+            } while (w != first);
+            const QString where =
+                QStringLiteral("page %1: %2").arg(n).arg(visited.join(QStringLiteral(", ")));
+            QVERIFY2(fields.isEmpty(), qPrintable(where));
+            QVERIFY2(!visited.contains(QString()), qPrintable(where));
+            const qsizetype back = visited.indexOf(QStringLiteral("cmdZurueck"));
+            QVERIFY2(back > 0, qPrintable(where));
+            QCOMPARE(visited.mid(back, 3), (QStringList{"cmdZurueck", "cmdHilfe", "cmdBeenden"}));
+            QCOMPARE(visited.size(), back + 4); // the forward button ends the round
+        }
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_Keyboard.moc"
