@@ -38,11 +38,9 @@ private slots:
             << 2 << QStringList{s("txtAzubiName=Şahin"), u"txtAzubiVorname=Ayse"_s} << u"AzName"_s
             << s("Şahin, Ayse");
         QTest::newRow("representative")
-            << 2
-            << QStringList{u"txtAzubiGVPLZ=01067"_s, u"txtAzubiGVOrt=Dresden"_s, u"txtAzubiGVTel=0351"_s}
+            << 2 << QStringList{u"txtAzubiGVPLZ=01067"_s, u"txtAzubiGVOrt=Dresden"_s, u"txtAzubiGVTel=0351"_s}
             << u"AzGVPLZ"_s << u"01067 Dresden, 0351"_s;
-        QTest::newRow("birth place") << 2 << QStringList{u"txtAzubiGebO=Gera"_s} << u"AzGebO"_s
-                                     << u"Gera"_s;
+        QTest::newRow("birth place") << 2 << QStringList{u"txtAzubiGebO=Gera"_s} << u"AzGebO"_s << u"Gera"_s;
         QTest::newRow("shortening") << 3 << QStringList{u"txtV1Ausbdauer=6"_s} << u"AKurz"_s << u"6"_s;
         QTest::newRow("end") << 3 << QStringList{u"txtV1bis=31.07.2029"_s} << u"ABis"_s << u"31.07.2029"_s;
         QTest::newRow("daily time") << 4 << QStringList{u"txttaegl=8"_s} << u"AZeitT"_s << u"8"_s;
@@ -120,15 +118,13 @@ private slots:
         QTest::newRow("probation 2") << 4 << QStringList{u"optprobe2"_s} << u"4monat"_s << u"2monat"_s;
         QTest::newRow("probation 3") << 4 << QStringList{u"optprobe3"_s} << u"4monat"_s << u"3monat"_s;
         QTest::newRow("probation 4") << 4 << QStringList{u"optprobe4"_s} << u"4monat"_s << QString();
-        QTest::newRow("no examination")
-            << 5 << QStringList{u"optArztNein"_s} << u"arztJa"_s << u"arztNein"_s;
+        QTest::newRow("no examination") << 5 << QStringList{u"optArztNein"_s} << u"arztJa"_s << u"arztNein"_s;
         QTest::newRow("examination") << 5 << QStringList{u"optArztJa"_s} << u"arztJa"_s << QString();
         QTest::newRow("school 1 by itself")
             << 6 << QStringList{u"optSch1"_s} << u"Schulab1"_s << u"Schulab1"_s;
         QTest::newRow("school 4") << 6 << QStringList{u"optSch4"_s} << u"Schulab1"_s << u"Schulab4"_s;
         QTest::newRow("school 5") << 6 << QStringList{u"optSch5"_s} << u"Schulab1"_s << u"Schulab5"_s;
-        QTest::newRow("no funding") << 6 << QStringList{u"optOeffFoeN"_s} << u"oeffKeine"_s
-                                    << u"oeffKeine"_s;
+        QTest::newRow("no funding") << 6 << QStringList{u"optOeffFoeN"_s} << u"oeffKeine"_s << u"oeffKeine"_s;
         QTest::newRow("funding") << 6 << QStringList{u"optOeffFoeJ"_s} << u"oeffKeine"_s << u"oeffJa"_s;
     }
     void states() {

@@ -114,8 +114,7 @@ private slots:
         }
         for (const PrintRow& row : printRows()) {
             const bool asName = row.kind != PrintKind::Value || row.key == u"Ausbild_Gen_m"_s;
-            const QString placed =
-                asName ? u"/V /"_s + row.key + u" >>"_s : u"/V ("_s + row.key + u") >>"_s;
+            const QString placed = asName ? u"/V /"_s + row.key + u" >>"_s : u"/V ("_s + row.key + u") >>"_s;
             QVERIFY2(text.contains(placed), qPrintable(placed));
         }
         // No other text: every field is filled by a key, no field name holds one.

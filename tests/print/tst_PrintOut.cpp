@@ -247,8 +247,7 @@ private slots:
         }
 
         // The finished contract shows every text.
-        const QString text =
-            collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
+        const QString text = collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
         QCOMPARE(code, 0);
         int texts = 0;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -307,8 +306,7 @@ private slots:
     }
 
     void emptyFormsRendered() {
-        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s,
-                        u"print-form-lemo07"_s);
+        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s, u"print-form-lemo07"_s);
         saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07e.pdf"_s,
                         u"print-form-lemo07e"_s);
     }
