@@ -18,7 +18,7 @@ void assign(PageFields& page, const QStringList& assignments);
 // Rules is the page's rules class, for tests that call more than the PageRules interface.
 template <class Rules = PageRules> class RulesFixture {
 public:
-    using Factory = std::unique_ptr<PageRules> (*)(RulesContext);
+    using Factory = std::unique_ptr<PageRules> (*)(const RulesContext&);
 
     // mode: the mode word the rules see ("intern", "ruva", …).
     explicit RulesFixture(Factory make, const QString& mode = {}) {

@@ -12,7 +12,7 @@ const QString kUnbekannt = control::chkStaatUnbek;
 const QString kAndere = control::txtStaat;
 } // namespace
 
-Antrag1Rules::Antrag1Rules(RulesContext context) : PageRules(context, 5) {
+Antrag1Rules::Antrag1Rules(const RulesContext& context) : PageRules(context, 5) {
     // The three nationality answers exclude each other. The reactions only enable and disable
     // (a disabled text box shows grey); they never change another control's value.
     for (const QString& name : {kDeutsch, kUnbekannt, kAndere})
@@ -81,7 +81,7 @@ QStringList Antrag1Rules::forwardChecks() {
     return errors;
 }
 
-std::unique_ptr<PageRules> makeAntrag1Rules(RulesContext context) {
+std::unique_ptr<PageRules> makeAntrag1Rules(const RulesContext& context) {
     return std::make_unique<Antrag1Rules>(context);
 }
 

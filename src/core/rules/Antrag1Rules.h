@@ -7,7 +7,7 @@ namespace lemo {
 
 class Antrag1Rules : public PageRules {
 public:
-    explicit Antrag1Rules(RulesContext context);
+    explicit Antrag1Rules(const RulesContext& context);
 
     // Chamber from the settings when empty, trainer from the company page, the current year.
     void activated() override;
@@ -17,6 +17,6 @@ private:
     void nationalityInterlock(const QString& changed);
 };
 
-std::unique_ptr<PageRules> makeAntrag1Rules(RulesContext context);
+std::unique_ptr<PageRules> makeAntrag1Rules(const RulesContext& context);
 
 } // namespace lemo

@@ -31,7 +31,7 @@ bool anyOn(const PageFields& f, const QString& stem, int first, int last) {
 }
 } // namespace
 
-Antrag2Rules::Antrag2Rules(RulesContext context) : PageRules(context, 6) {
+Antrag2Rules::Antrag2Rules(const RulesContext& context) : PageRules(context, 6) {
     PageFields& f = fields();
     // A text box for "... als" is only shown while its box is checked.
     for (const PreviousTraining& p : kPrevious)
@@ -131,7 +131,7 @@ QStringList Antrag2Rules::forwardChecks() {
     return errors;
 }
 
-std::unique_ptr<PageRules> makeAntrag2Rules(RulesContext context) {
+std::unique_ptr<PageRules> makeAntrag2Rules(const RulesContext& context) {
     return std::make_unique<Antrag2Rules>(context);
 }
 

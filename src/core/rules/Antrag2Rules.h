@@ -7,7 +7,7 @@ namespace lemo {
 
 class Antrag2Rules : public PageRules {
 public:
-    explicit Antrag2Rules(RulesContext context);
+    explicit Antrag2Rules(const RulesContext& context);
 
     // The funding boxes follow the funding option; an empty training year becomes "1".
     void activated() override;
@@ -20,6 +20,6 @@ private:
     void fundingChosen(bool funded);
 };
 
-std::unique_ptr<PageRules> makeAntrag2Rules(RulesContext context);
+std::unique_ptr<PageRules> makeAntrag2Rules(const RulesContext& context);
 
 } // namespace lemo

@@ -15,7 +15,7 @@ const QString kPostcodeSentence = QStringLiteral("Postleitzahl muss eine 5-stell
 constexpr int kAdultAge = 18;
 } // namespace
 
-AzubiRules::AzubiRules(RulesContext context) : PageRules(context, 2) {
+AzubiRules::AzubiRules(const RulesContext& context) : PageRules(context, 2) {
     PageFields& f = fields();
     for (const QString& name : representativeBlock())
         f.setVisible(name, false);
@@ -128,7 +128,7 @@ void AzubiRules::forwardAccepted() {
     }
 }
 
-std::unique_ptr<PageRules> makeAzubiRules(RulesContext context) {
+std::unique_ptr<PageRules> makeAzubiRules(const RulesContext& context) {
     return std::make_unique<AzubiRules>(context);
 }
 

@@ -13,7 +13,7 @@ namespace lemo {
 
 class AzubiRules : public PageRules {
 public:
-    explicit AzubiRules(RulesContext context);
+    explicit AzubiRules(const RulesContext& context);
 
     // The representative's six text boxes.
     static const QStringList& representativeFields();
@@ -40,6 +40,6 @@ private:
     std::function<void(const QDate&)> listener_;
 };
 
-std::unique_ptr<PageRules> makeAzubiRules(RulesContext context);
+std::unique_ptr<PageRules> makeAzubiRules(const RulesContext& context);
 
 } // namespace lemo

@@ -19,7 +19,7 @@ const QString kSiteTown = control::txtAusbstOrt;
 
 } // namespace
 
-BetriebRules::BetriebRules(RulesContext context) : PageRules(context, 1) {}
+BetriebRules::BetriebRules(const RulesContext& context) : PageRules(context, 1) {}
 
 QStringList BetriebRules::forwardChecks() {
     PageFields& f = fields();
@@ -70,7 +70,7 @@ bool BetriebRules::carouselRequested() {
     return fields().text(kName) == QStringLiteral("Karussell");
 }
 
-std::unique_ptr<PageRules> makeBetriebRules(RulesContext context) {
+std::unique_ptr<PageRules> makeBetriebRules(const RulesContext& context) {
     return std::make_unique<BetriebRules>(context);
 }
 

@@ -10,7 +10,7 @@ namespace lemo {
 
 class BetriebRules : public PageRules {
 public:
-    explicit BetriebRules(RulesContext context);
+    explicit BetriebRules(const RulesContext& context);
 
     QStringList forwardChecks() override;
 
@@ -29,6 +29,6 @@ public:
     bool carouselRequested();
 };
 
-std::unique_ptr<PageRules> makeBetriebRules(RulesContext context);
+std::unique_ptr<PageRules> makeBetriebRules(const RulesContext& context);
 
 } // namespace lemo

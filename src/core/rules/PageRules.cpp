@@ -9,7 +9,7 @@
 
 namespace lemo {
 
-std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context) {
+std::unique_ptr<PageRules> makePageRules(int pageNumber, const RulesContext& context) {
     switch (pageNumber) {
     case 1:
         return makeBetriebRules(context);

@@ -24,7 +24,7 @@ struct RulesContext {
 
 class PageRules {
 public:
-    PageRules(RulesContext context, int pageNumber) : context_(context), number_(pageNumber) {}
+    PageRules(const RulesContext& context, int pageNumber) : context_(context), number_(pageNumber) {}
     virtual ~PageRules() = default;
     PageRules(const PageRules&) = delete;
     PageRules& operator=(const PageRules&) = delete;
@@ -56,6 +56,6 @@ private:
 };
 
 // The rules of input page 1..6, with their change reactions connected to context.pages.
-std::unique_ptr<PageRules> makePageRules(int pageNumber, RulesContext context);
+std::unique_ptr<PageRules> makePageRules(int pageNumber, const RulesContext& context);
 
 } // namespace lemo

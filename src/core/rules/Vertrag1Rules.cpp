@@ -20,7 +20,7 @@ const int kDauerMonate[] = {42, 36, 24};
 const QString kGruende[] = {control::txtV1Grund1, control::txtV1Grund2, control::txtV1Grund3};
 } // namespace
 
-Vertrag1Rules::Vertrag1Rules(RulesContext context) : PageRules(context, 3) {
+Vertrag1Rules::Vertrag1Rules(const RulesContext& context) : PageRules(context, 3) {
     fields().onChange(kVerkuerzung, [this] { shorteningChanged(); });
     fields().onChange(kVon, [this] { startDateChanged(); });
     for (const QString& option : kDauer)
@@ -127,7 +127,7 @@ QStringList Vertrag1Rules::forwardChecks() {
     return errors;
 }
 
-std::unique_ptr<PageRules> makeVertrag1Rules(RulesContext context) {
+std::unique_ptr<PageRules> makeVertrag1Rules(const RulesContext& context) {
     return std::make_unique<Vertrag1Rules>(context);
 }
 

@@ -9,7 +9,7 @@ namespace lemo {
 
 class Vertrag1Rules : public PageRules {
 public:
-    explicit Vertrag1Rules(RulesContext context);
+    explicit Vertrag1Rules(const RulesContext& context);
 
     // Shortening empty → "0"; then the reason fields follow the shortening.
     void activated() override;
@@ -37,6 +37,6 @@ private:
     void durationChanged();
 };
 
-std::unique_ptr<PageRules> makeVertrag1Rules(RulesContext context);
+std::unique_ptr<PageRules> makeVertrag1Rules(const RulesContext& context);
 
 } // namespace lemo

@@ -33,7 +33,7 @@ std::optional<int> shortYear(const QString& text) {
 }
 } // namespace
 
-Vertrag2Rules::Vertrag2Rules(RulesContext context) : PageRules(context, 4) {}
+Vertrag2Rules::Vertrag2Rules(const RulesContext& context) : PageRules(context, 4) {}
 
 void Vertrag2Rules::activated() {
     fillVacationYears();
@@ -129,7 +129,7 @@ QStringList Vertrag2Rules::forwardHints() {
     return lawHints(terms, MinimumAllowanceTable::shipped());
 }
 
-std::unique_ptr<PageRules> makeVertrag2Rules(RulesContext context) {
+std::unique_ptr<PageRules> makeVertrag2Rules(const RulesContext& context) {
     return std::make_unique<Vertrag2Rules>(context);
 }
 

@@ -9,7 +9,7 @@ namespace lemo {
 
 class Vertrag2Rules : public PageRules {
 public:
-    explicit Vertrag2Rules(RulesContext context);
+    explicit Vertrag2Rules(const RulesContext& context);
 
     // Fills the vacation rows' years from page 3's start and end dates.
     void activated() override;
@@ -26,6 +26,6 @@ private:
     void checkAllowances(QStringList& errors);
 };
 
-std::unique_ptr<PageRules> makeVertrag2Rules(RulesContext context);
+std::unique_ptr<PageRules> makeVertrag2Rules(const RulesContext& context);
 
 } // namespace lemo
