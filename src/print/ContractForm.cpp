@@ -267,6 +267,8 @@ void applicationPartTwo(FormSheet& s) {
     s.section(t("Berufsvorbereitung, berufliche Grundbildung (mehrere Angaben möglich)"));
     const char* preparation[] = {
         "keine Teilnahme",
+        // One entry, too long for one line.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "betriebliche Qualifizierungsmaßnahme (mindestens 6 Monate, z. B. Einstiegsqualifizierung, "
         "Qualifizierungsbausteine)",
         "Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)",

@@ -51,7 +51,7 @@ VersionStatus versionStatus(const QString& answer, const ProgramVersion& own) {
 
 VersionStatus isCurrentVersion(const UpdateConfig& config, const ProgramVersion& own) {
     // Enough to tell an overlong answer from a usable one.
-    constexpr qint64 kMaxBytes = 64 * 1024;
+    constexpr qint64 kMaxBytes = qint64{64} * 1024;
     const FetchResult fetched = fetchUrl(config.versionFileUrl(), config.versionTimeoutMs, kMaxBytes);
     switch (fetched.outcome) {
     case FetchResult::Outcome::Ok:
