@@ -15,7 +15,7 @@ QString germanQtTranslationsFile() {
     const QStringList folders{programFolder() + QStringLiteral("/translations"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& folder : folders) {
-        const QString file = folder + QStringLiteral("/qtbase_de.qm");
+        QString file = folder + QStringLiteral("/qtbase_de.qm");
         if (QFileInfo(file).isFile())
             return file;
     }
