@@ -29,6 +29,8 @@ public:
 
 protected:
     QVBoxLayout* contentLayout() const { return content_; }
+    // A plain, selectable, word-wrapped text that scrolls when it is long, added to the content.
+    QLabel* addScrollingText(const QString& objectName);
     // The row at the bottom right that holds OK.
     QHBoxLayout* buttonRow() const { return buttonRow_; }
     // What OK and the close mark do; hides the window by default.

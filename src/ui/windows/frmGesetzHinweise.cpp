@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -18,17 +17,7 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
     // Going on from here skips the page's entries being changed: nothing else may be touched.
     setWindowModality(Qt::ApplicationModal);
     heading()->setText(QStringLiteral("Hinweise zu gesetzlichen Regelungen:"));
-    text_ = new QLabel(this);
-    text_->setObjectName(QStringLiteral("lblHinweise"));
-    text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(text_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    contentLayout()->addWidget(scroll);
+    text_ = addScrollingText(QStringLiteral("lblHinweise"));
 
     change_ = makePictureButton(this, QStringLiteral("cmdAendern"), QStringLiteral("aendern"),
                                 QStringLiteral("Eingaben ändern"));

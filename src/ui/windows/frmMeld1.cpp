@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lemo {
@@ -11,17 +10,7 @@ frmMeld1::frmMeld1(QWidget* parent)
     : SmallWindow(QStringLiteral("LEMO V06"), QStringLiteral("Label4"), parent) {
     setObjectName(QStringLiteral("frmMeld1"));
     heading()->setText(QStringLiteral("Eingabefehler:"));
-    text_ = new QLabel(this);
-    text_->setObjectName(QStringLiteral("Label2"));
-    text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(text_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    contentLayout()->addWidget(scroll);
+    text_ = addScrollingText(QStringLiteral("Label2"));
     resize(420, 300);
 }
 
