@@ -3,41 +3,15 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "refdata/TextFile.h"
 
 #include <algorithm>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace lemo {
 
 namespace {
-
-bool copyOver(const QString& from, const QString& to) {
-    if (!QFile::exists(from))
-        return false;
-    if (QFile::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::copy(from, to);
-}
-
-std::optional<QByteArray> readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
@@ -267,7 +241,7 @@ QByteArray fillFdfBytes(const QByteArray& fdf, const FdfValues& values) {
 }
 
 bool initLEMOFile(const QString& destination) {
-    if (copyOver(programFile(QStringLiteral("lemo07.fdf")), destination))
+    if (copyReplacing(programFile(QStringLiteral("lemo07.fdf")), destination))
         return true;
     showFailure(failure::initLEMOFile);
     return false;
@@ -280,12 +254,12 @@ void initLEMOFile() {
 bool fillFDF(const QString& file, const FdfValues& values) {
     // The working copy sits in the user's folder, as a crashed fill leaves the file itself whole.
     const QString temp = datenPfad() + QStringLiteral("/TempOut_lemo07.fdf");
-    if (!copyOver(file, temp)) {
+    if (!copyReplacing(file, temp)) {
         showFailure(failure::ChangeFDF);
         return false;
     }
-    const std::optional<QByteArray> bytes = readAll(temp);
-    const bool written = bytes && writeAtomically(file, fillFdfBytes(*bytes, values));
+    const std::optional<QByteArray> bytes = readWholeFile(temp);
+    const bool written = bytes && writeBytesAtomically(file, fillFdfBytes(*bytes, values));
     QFile::remove(temp);
     if (!written)
         showFailure(failure::ChangeFDF);

@@ -7,6 +7,7 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "refdata/TextFile.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -21,14 +22,6 @@ namespace {
 constexpr int kOpened = 33;
 constexpr int kNoAssociation = 31;
 constexpr int kFileNotFound = 2;
-
-bool copyFormBeside(const QString& source, const QString& destination) {
-    if (!QFile::exists(source))
-        return false;
-    if (QFile::exists(destination) && !QFile::remove(destination))
-        return false;
-    return QFile::copy(source, destination);
-}
 
 bool writeFinishedPdf(const QString& path, print::FormVariant variant, const print::FieldValues& values) {
     print::loadFormFonts(programFile(QStringLiteral("fonts")));
@@ -90,7 +83,7 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
 
     const print::FormVariant variant = print::formVariantForMode(settings.mode());
     const QString formCopy = QFileInfo(targets.fdf).absolutePath() + QStringLiteral("/lemo07.pdf");
-    if (!copyFormBeside(programFile(print::formFileName(variant)), formCopy)) {
+    if (!copyReplacing(programFile(print::formFileName(variant)), formCopy)) {
         showFailure(failure::ausdrucken);
         return false;
     }

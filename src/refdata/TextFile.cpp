@@ -77,26 +77,47 @@ QByteArray encodeLines(const QStringList& lines, PlainBytes plain) {
     return kUtf8Bom + text.toUtf8();
 }
 
-std::optional<QStringList> readLines(const QString& path, PlainBytes plain) {
+std::optional<QByteArray> readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitLines(decodeText(bytes, plain));
+    return bytes;
 }
 
-bool writeLinesAtomically(const QString& path, const QStringList& lines, PlainBytes plain) {
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
+                          QFileDevice::Permissions permissions) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = encodeLines(lines, plain);
+    if (permissions)
+        file.setPermissions(permissions);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool copyReplacing(const QString& from, const QString& to) {
+    if (!QFile::exists(from))
+        return false;
+    if (QFile::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::copy(from, to);
+}
+
+std::optional<QStringList> readLines(const QString& path, PlainBytes plain) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return splitLines(decodeText(*bytes, plain));
+}
+
+bool writeLinesAtomically(const QString& path, const QStringList& lines, PlainBytes plain) {
+    return writeBytesAtomically(path, encodeLines(lines, plain));
 }
 
 bool isTextLine(QStringView text) {

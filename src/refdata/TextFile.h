@@ -5,6 +5,7 @@
 // from other editors; their readers ask for that guess.
 #include <optional>
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,15 @@ QStringList splitLines(const QString& text);
 // back the same under plain, else UTF-8 with BOM.
 QByteArray encodeLines(const QStringList& lines, PlainBytes plain = PlainBytes::Windows1252);
 bool fitsWindows1252(const QString& text);
+
+// The whole file; nullopt when it cannot be read.
+std::optional<QByteArray> readWholeFile(const QString& path);
+// Replaces the file only once bytes are completely on disk; permissions, when given, are the
+// new file's.
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
+                          QFileDevice::Permissions permissions = {});
+// Copies from over to, replacing an earlier to; false when from is missing or to stays.
+bool copyReplacing(const QString& from, const QString& to);
 
 // The whole file as lines; nullopt when it cannot be read.
 std::optional<QStringList> readLines(const QString& path, PlainBytes plain = PlainBytes::Windows1252);

@@ -1,7 +1,8 @@
 #include "update/PackageSignature.h"
 
+#include "refdata/TextFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <sodium.h>
 
@@ -12,16 +13,6 @@ namespace {
 bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
-}
-
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
 }
 
 } // namespace
@@ -57,7 +48,7 @@ bool verifyDetached(QByteArrayView message, QByteArrayView signature, const QByt
 }
 
 std::optional<QByteArray> readKeyFile(const QString& path, qsizetype keySize) {
-    const std::optional<QByteArray> text = readWhole(path);
+    const std::optional<QByteArray> text = readWholeFile(path);
     if (!text)
         return std::nullopt;
     const auto decoded =
@@ -68,13 +59,9 @@ std::optional<QByteArray> readKeyFile(const QString& path, qsizetype keySize) {
 }
 
 bool writeKeyFile(const QString& path, const QByteArray& key, bool secret) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (secret)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(key.toBase64() + '\n');
-    return file.commit();
+    return writeBytesAtomically(path, key.toBase64() + '\n',
+                                secret ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       : QFileDevice::Permissions());
 }
 
 SignatureCheck checkPackageSignature(const QString& packagePath, const QString& signaturePath,
@@ -82,10 +69,10 @@ SignatureCheck checkPackageSignature(const QString& packagePath, const QString& 
     const std::optional<QByteArray> key = readKeyFile(keyPath, kPublicKeySize);
     if (!key)
         return SignatureCheck::KeyMissing;
-    const std::optional<QByteArray> signature = readWhole(signaturePath);
+    const std::optional<QByteArray> signature = readWholeFile(signaturePath);
     if (!signature || signature->isEmpty())
         return SignatureCheck::SignatureMissing;
-    const std::optional<QByteArray> package = readWhole(packagePath);
+    const std::optional<QByteArray> package = readWholeFile(packagePath);
     if (!package || !verifyDetached(*package, *signature, *key))
         return SignatureCheck::SignatureInvalid;
     return SignatureCheck::Accepted;

@@ -2,6 +2,7 @@
 
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
+#include "refdata/TextFile.h"
 #include "refdata/Windows1252.h"
 #include "update/CodePage850.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -33,11 +33,8 @@ QString shellQuoted(const QString& text) {
 }
 
 bool writeScript(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return file.write(text) == text.size() && file.commit();
+    return writeBytesAtomically(path, text,
+                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 bool startHidden(const QString& script) {
