@@ -39,12 +39,14 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
     update_->returnToMainMenu = [this] { showMainMenu(); };
     update_->endProgram = [this] { shell_->UnloadForms(); };
     shell_->updateCheck = [this, config](int flag) {
+        const UpdateConfig current = config();
         UpdateCheck(
-            qint16(flag), [&config] { return isCurrentVersion(config()); },
+            qint16(flag), [&current] { return isCurrentVersion(current); },
             [this] {
                 update_->showWindow();
                 shell_->window().hide();
-            });
+            },
+            updateRoute(current));
     };
 }
 

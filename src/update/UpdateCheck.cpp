@@ -5,7 +5,7 @@
 namespace lemo {
 
 void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
-                 const std::function<void()>& openUpdateWindow) {
+                 const std::function<void()>& openUpdateWindow, UpdateRoute route) {
     // The check keeps the event loop running; the update button may be pressed meanwhile.
     static bool checking = false;
     if (checking)
@@ -16,7 +16,10 @@ void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
     const bool interactive = flag == 1;
     switch (status) {
     case VersionNewer:
-        if (showMessage(MsgIcon::None, QString(), updatetext::kNewer, MsgButtons::YesNo) == MsgAnswer::Yes)
+        if (route == UpdateRoute::PackageManager)
+            showMessage(MsgIcon::Information, QString(), updatetext::kNewerByPackageManager);
+        else if (showMessage(MsgIcon::None, QString(), updatetext::kNewer, MsgButtons::YesNo) ==
+                 MsgAnswer::Yes)
             openUpdateWindow();
         break;
     case VersionCurrent:
@@ -34,9 +37,14 @@ void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
     }
 }
 
+UpdateRoute updateRoute(const UpdateConfig& config) {
+    return config.updatedByPackageManager() ? UpdateRoute::PackageManager : UpdateRoute::UpdateWindow;
+}
+
 void UpdateCheck(qint16 flag, const std::function<void()>& openUpdateWindow) {
+    const UpdateConfig config = updateConfigFromSettings();
     UpdateCheck(
-        flag, [] { return isCurrentVersion(updateConfigFromSettings()); }, openUpdateWindow);
+        flag, [&config] { return isCurrentVersion(config); }, openUpdateWindow, updateRoute(config));
 }
 
 } // namespace lemo

@@ -68,6 +68,10 @@ int runUpdate(const QStringList& args) {
     }
     iniLa(settings());
     const UpdateConfig config = updateConfigFromSettings();
+    if (!checkOnly && config.updatedByPackageManager()) {
+        printError(updatetext::kByPackageManager);
+        return UpdateExitRefused;
+    }
     const StatusWord& status = wordFor(isCurrentVersion(config));
     if (checkOnly) {
         std::printf("%s\n", status.word);

@@ -11,7 +11,7 @@ enum UpdateExit {
     UpdateExitCurrent = 1,  // nothing newer on the server
     UpdateExitUnusable = 2, // the server's answer is unusable
     UpdateExitFailed = 3,   // the check failed (no connection, malformed version)
-    UpdateExitRefused = 4,  // download, signature, unpacking or the swap failed
+    UpdateExitRefused = 4,  // package-managed install, or download, signature, unpacking or swap failed
     UpdateExitUsage = 64,
 };
 

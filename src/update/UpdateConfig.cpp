@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QTemporaryFile>
 
 namespace lemo {
 
@@ -48,6 +49,17 @@ QString UpdateConfig::programPath() const {
 
 QString UpdateConfig::newProgramPath() const {
     return inFolder(programFolder, QFileInfo(programFileName).completeBaseName() + QStringLiteral(".e32"));
+}
+
+bool UpdateConfig::updatedByPackageManager() const {
+    if (QFileInfo::exists(inFolder(programFolder, QString::fromLatin1(kPackageManagerMarker))))
+        return true;
+    return QFileInfo(programFolder).isDir() && !folderWritable(programFolder);
+}
+
+bool folderWritable(const QString& folder) {
+    QTemporaryFile probe(inFolder(folder, QStringLiteral(".lemo-write-test-XXXXXX")));
+    return probe.open();
 }
 
 UpdateConfig updateConfigFromSettings() {

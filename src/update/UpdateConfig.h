@@ -25,7 +25,24 @@ struct UpdateConfig {
     // The program file and the new one the package brings (".e32" instead of the extension).
     QString programPath() const;
     QString newProgramPath() const;
+    // The system's package manager owns the program folder: the Debian package puts a marker
+    // file there, and a folder this user cannot write was installed by someone who can. The
+    // program then leaves updating to that package manager.
+    bool updatedByPackageManager() const;
 };
+
+namespace updatetext {
+inline const QString kByPackageManager =
+    QStringLiteral("Diese LEMO-Installation wird von der Paketverwaltung Ihres Systems aktualisiert, "
+                   "nicht vom Programm selbst. Bitte installieren Sie neue Versionen dort (zum Beispiel mit "
+                   "„sudo apt upgrade“) oder wenden Sie sich an Ihren Administrator.");
+} // namespace updatetext
+
+// The marker file the Debian package installs into its program folder.
+inline constexpr char kPackageManagerMarker[] = "paketverwaltung.txt";
+
+// True when a file can be created in folder.
+bool folderWritable(const QString& folder);
 
 // Update address and variant from settings(), the program folder and the running program.
 UpdateConfig updateConfigFromSettings();

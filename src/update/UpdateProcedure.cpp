@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryFile>
 
 namespace lemo {
 
@@ -20,11 +19,6 @@ constexpr qint64 kLargestSignatureFile = 1024;
 QString updatetext::crashReport(qint32 number, const QString& description) {
     return QStringLiteral("Fehlernummer: ") + QString::number(number) + QStringLiteral("\r\nFehler:") +
            description + QStringLiteral("\r\n");
-}
-
-bool folderWritable(const QString& folder) {
-    QTemporaryFile probe(folder + QStringLiteral("/.lemo-write-test-XXXXXX"));
-    return probe.open();
 }
 
 UpdateProcedure::UpdateProcedure(UpdateConfig config, QObject* parent)
@@ -78,6 +72,11 @@ bool UpdateProcedure::download() {
         return false;
     };
     // Nothing is downloaded that could not be unpacked or checked.
+    if (config_.updatedByPackageManager()) {
+        emit statusChanged(updatetext::kNotInstalled);
+        showMessage(MsgIcon::Information, QStringLiteral("LEMO-Update"), updatetext::kByPackageManager);
+        return false;
+    }
     if (!folderWritable(config_.programFolder))
         return refuse(failure::CreateBatch, QStringLiteral("Fehler"));
     if (!readKeyFile(config_.keyPath(), kPublicKeySize))

@@ -81,7 +81,4 @@ private:
     bool userCancelled_ = false;
 };
 
-// True when a file can be created in folder.
-bool folderWritable(const QString& folder);
-
 } // namespace lemo

@@ -1,6 +1,6 @@
 # Helpers for the installation tests: run a command and fail with its output, check a file.
 function(run)
-  cmake_parse_arguments(R "" "OUTPUT;CODE;WORKING_DIRECTORY" "" ${ARGN})
+  cmake_parse_arguments(R "" "OUTPUT;ERROR;CODE;WORKING_DIRECTORY" "" ${ARGN})
   if(NOT R_WORKING_DIRECTORY)
     set(R_WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
@@ -16,6 +16,9 @@ function(run)
   if(R_OUTPUT)
     string(STRIP "${out}" out)
     set(${R_OUTPUT} "${out}" PARENT_SCOPE)
+  endif()
+  if(R_ERROR)
+    set(${R_ERROR} "${err}" PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -12,7 +12,8 @@ expect_equal("packages built" "${count}" "1")
 run(dpkg-deb -c "${packages}" OUTPUT listing)
 string(APPEND listing "\n") # the last entry ends a line too
 foreach(path IN ITEMS ./opt/lemo/lemo ./opt/lemo/lemo.ini ./opt/lemo/comp/opengeodbplz.dat
-                      ./opt/lemo/translations/qtbase_de.qm ./usr/bin/lemo)
+                      ./opt/lemo/translations/qtbase_de.qm ./opt/lemo/paketverwaltung.txt
+                      ./usr/bin/lemo)
   string(FIND "${listing}" " ${path}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "package lacks ${path}:\n${listing}")
@@ -41,5 +42,11 @@ set(root "${work}/root")
 run(dpkg-deb -x "${packages}" "${root}")
 run(chmod -R a-w "${root}")
 expect_commands_work("${root}/usr/bin")
+# The program's own update leaves a packaged install to the package manager, before going online.
+run(env "PATH=${root}/usr/bin:$ENV{PATH}" lemo update CODE 4 ERROR err)
+string(FIND "${err}" "von der Paketverwaltung Ihres Systems aktualisiert" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "lemo update in the package did not name the package manager: ${err}")
+endif()
 run(chmod -R u+w "${root}")
 file(REMOVE_RECURSE "${work}")

@@ -32,9 +32,16 @@ void writeSettings(const UpdateFixture& f) {
     test::writeBytes(f.programFile("lemo.ini"), test::crlf(lines));
 }
 
+enum class Folder { Writable, ReadOnly };
+
 // Runs the built program on the fixture's folder while the test's server answers.
-Run lemoUpdate(const UpdateFixture& f, const QStringList& args) {
+Run lemoUpdate(const UpdateFixture& f, const QStringList& args, Folder folder = Folder::Writable) {
     writeSettings(f);
+    const bool readOnly = folder == Folder::ReadOnly && test::makeReadOnly(f.program.path());
+    const auto restore = qScopeGuard([&] {
+        if (readOnly)
+            test::restoreWritable(f.program.path());
+    });
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LEMO_PROGRAM_DIR", f.program.path());
@@ -133,6 +140,37 @@ private slots:
         QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
         QVERIFY(!f.programFiles().contains("lemo.upd"));
         QVERIFY(!f.programFiles().contains("lemo.e32"));
+    }
+
+    void packagedInstallIsLeftToThePackageManager_data() {
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("marker of the Debian package") << true;
+        QTest::newRow("program folder read-only") << false;
+    }
+
+    void packagedInstallIsLeftToThePackageManager() {
+        QFETCH(bool, marker);
+        if (!marker && test::runningAsRoot())
+            QSKIP("root writes into a read-only folder");
+        UpdateFixture f;
+        f.publish(kRelease);
+        if (marker)
+            test::writeBytes(f.programFile(kPackageManagerMarker), "Paketverwaltung\n");
+        writeSettings(f);
+        const QStringList before = f.programFiles();
+        const Folder folder = marker ? Folder::Writable : Folder::ReadOnly;
+
+        const Run install = lemoUpdate(f, {}, folder);
+        QCOMPARE(install.code, 4);
+        QCOMPARE(install.err.trimmed(), updatetext::kByPackageManager);
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(f.programFiles(), before);
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
+
+        // Whether a newer version exists is still worth knowing.
+        const Run check = lemoUpdate(f, {"--check"}, folder);
+        QCOMPARE(check.code, 0);
+        QCOMPARE(check.out, QByteArray("newer\n"));
     }
 
     void usage() {

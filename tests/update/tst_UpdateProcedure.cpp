@@ -160,6 +160,23 @@ private slots:
         QCOMPARE(f.programFiles(), before);
     }
 
+    // The window may have been opened before the package manager took the folder over.
+    void packagedInstallIsRefusedBeforeDownload() {
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::writeBytes(f.programFile(kPackageManagerMarker), "Paketverwaltung\n");
+        const QStringList before = f.programFiles();
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(sink.messages,
+                 QList{box(MsgIcon::Information, "LEMO-Update", updatetext::kByPackageManager)});
+        QCOMPARE(watched.statuses, QStringList{"Update nicht installiert."});
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(f.programFiles(), before);
+    }
+
     void failedDownloadReportsCrashThenDownloadError() {
         UpdateFixture f;
         test::RecordingSink sink;

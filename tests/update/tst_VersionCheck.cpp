@@ -29,6 +29,7 @@ UpdateConfig configFor(const QString& base, int timeoutMs = 15000) {
 Q_DECLARE_METATYPE(lemo::VersionStatus)
 Q_DECLARE_METATYPE(lemo::test::HttpAnswer)
 Q_DECLARE_METATYPE(lemo::test::RecordedMessage)
+Q_DECLARE_METATYPE(lemo::UpdateRoute)
 
 class tst_VersionCheck : public QObject {
     Q_OBJECT
@@ -152,6 +153,7 @@ private slots:
     void reactions_data() {
         QTest::addColumn<int>("flag");
         QTest::addColumn<VersionStatus>("status");
+        QTest::addColumn<UpdateRoute>("route");
         QTest::addColumn<QList<RecordedMessage>>("expected");
         const QList<RecordedMessage> none;
         const RecordedMessage current{MsgIcon::None, QString(), updatetext::kCurrent, MsgButtons::Ok};
@@ -169,28 +171,46 @@ private slots:
         const RecordedMessage newer{
             MsgIcon::None, QString(),
             test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"), MsgButtons::YesNo};
-        QTest::newRow("button, current") << 1 << VersionCurrent << QList{current};
-        QTest::newRow("start-up, current") << 0 << VersionCurrent << none;
-        QTest::newRow("button, unusable") << 1 << VersionUnusable << QList{unusable};
-        QTest::newRow("start-up, unusable") << 0 << VersionUnusable << none;
-        QTest::newRow("button, failed") << 1 << VersionFailed << QList{failed};
-        QTest::newRow("start-up, failed") << 0 << VersionFailed << none;
-        QTest::newRow("button, newer") << 1 << VersionNewer << QList{newer};
-        QTest::newRow("start-up, newer") << 0 << VersionNewer << QList{newer};
+        QTest::newRow("button, current")
+            << 1 << VersionCurrent << UpdateRoute::UpdateWindow << QList{current};
+        QTest::newRow("start-up, current") << 0 << VersionCurrent << UpdateRoute::UpdateWindow << none;
+        QTest::newRow("button, unusable")
+            << 1 << VersionUnusable << UpdateRoute::UpdateWindow << QList{unusable};
+        QTest::newRow("start-up, unusable") << 0 << VersionUnusable << UpdateRoute::UpdateWindow << none;
+        QTest::newRow("button, failed") << 1 << VersionFailed << UpdateRoute::UpdateWindow << QList{failed};
+        QTest::newRow("start-up, failed") << 0 << VersionFailed << UpdateRoute::UpdateWindow << none;
+        QTest::newRow("button, newer") << 1 << VersionNewer << UpdateRoute::UpdateWindow << QList{newer};
+        QTest::newRow("start-up, newer") << 0 << VersionNewer << UpdateRoute::UpdateWindow << QList{newer};
+        // A packaged install names the package manager instead of offering the update window.
+        const RecordedMessage byPackage{
+            MsgIcon::Information, QString(),
+            test::s("Es ist eine neue Version des LEMO V.07 verfügbar.\nDiese LEMO-Installation wird von "
+                    "der Paketverwaltung Ihres Systems aktualisiert, nicht vom Programm selbst. Bitte "
+                    "installieren Sie neue Versionen dort (zum Beispiel mit „sudo apt upgrade“) oder "
+                    "wenden Sie sich an Ihren Administrator."),
+            MsgButtons::Ok};
+        QTest::newRow("button, newer, packaged")
+            << 1 << VersionNewer << UpdateRoute::PackageManager << QList{byPackage};
+        QTest::newRow("start-up, newer, packaged")
+            << 0 << VersionNewer << UpdateRoute::PackageManager << QList{byPackage};
+        QTest::newRow("button, current, packaged")
+            << 1 << VersionCurrent << UpdateRoute::PackageManager << QList{current};
     }
 
     void reactions() {
         QFETCH(int, flag);
         QFETCH(VersionStatus, status);
+        QFETCH(UpdateRoute, route);
         QFETCH(QList<RecordedMessage>, expected);
         for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
             test::RecordingSink sink;
             sink.answers = {answer};
             int opened = 0;
             UpdateCheck(
-                qint16(flag), [status] { return status; }, [&opened] { ++opened; });
+                qint16(flag), [status] { return status; }, [&opened] { ++opened; }, route);
             QCOMPARE(sink.messages, expected);
-            QCOMPARE(opened, status == VersionNewer && answer == MsgAnswer::Yes ? 1 : 0);
+            const bool offered = status == VersionNewer && route == UpdateRoute::UpdateWindow;
+            QCOMPARE(opened, offered && answer == MsgAnswer::Yes ? 1 : 0);
         }
     }
 

@@ -11,6 +11,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmUpdate.h"
+#include "update/UpdateCheck.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -215,6 +216,29 @@ private slots:
         QCOMPARE(sink.messages, (QList{kNewerBox, kRestartBox}));
         QCOMPARE(replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
         QVERIFY(!app.updateWindow()->isVisible());
+    }
+
+    void packagedInstallNamesThePackageManagerInsteadOfUpdating() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::writeBytes(f.programFile(kPackageManagerMarker), "Paketverwaltung\n");
+        test::RecordingSink sink;
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        // The start-up check tells about the new version once, without offering to install it.
+        QCOMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QVERIFY(!app.updateWindow()->isVisible());
+        app.showMainMenu();
+        sink.clear();
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QCOMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
+        QVERIFY(!app.updateWindow()->isVisible());
+        QVERIFY(app.shell().window().isVisible());
+        QCOMPARE(f.server.requests(), (QStringList{"/lemo07.version", "/lemo07.version"}));
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
     }
 
     void buttonReportsCurrentVersionAndUnreachableServer() {
