@@ -153,7 +153,7 @@ void WizardPage::activated() {
 
 void WizardPage::focusFirstField() {
     if (QWidget* first = firstTabStop(body_))
-        first->setFocus(Qt::TabFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
     else
         ShellPage::focusFirstField();
 }

@@ -13,7 +13,7 @@ QWidget* ShellPage::firstTabStop(QWidget* container) {
 
 void ShellPage::focusFirstField() {
     if (QWidget* first = firstTabStop(this))
-        first->setFocus(Qt::TabFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lemo

@@ -18,7 +18,8 @@ public:
     // The text the main window's title bar shows while this page is current.
     virtual QString windowCaption() const { return QStringLiteral("LEMO V06"); }
     // Puts the keyboard focus where typing should begin when the page appears: the first
-    // control in its tab order.
+    // control in its tab order, with nothing selected, so a key press never replaces a text
+    // already there.
     virtual void focusFirstField();
 
 protected:

@@ -73,17 +73,22 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, firstField);
         Program program;
-        // Arrive from the neighbouring page whose own field had the focus.
+        // A filled first field keeps its text: typing adds to it instead of replacing it.
+        auto* filled = program.page(inputPage(page)).findChild<QLineEdit*>(firstField);
+        if (filled && filled->text().isEmpty())
+            filled->setText(test::s("Müller"));
+        const QString before = filled ? filled->text() : QString();
+        // Arrive from the neighbouring page whose own field had the focus, in the active window.
         program.app.shell().showPage(inputPage(page == 1 ? 2 : page - 1));
-        program.app.shell().showPage(inputPage(page));
         QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        program.app.shell().showPage(inputPage(page));
         QCOMPARE(focusName(), firstField);
         QWidget* field = QApplication::focusWidget();
         QVERIFY(program.page(inputPage(page)).isAncestorOf(field));
         if (auto* box = qobject_cast<QLineEdit*>(field)) {
-            // A field the settings prefill (the chamber on page 5) keeps its text before the typing.
+            QVERIFY(!box->hasSelectedText());
             typeIntoWindow(program.window(), test::s(" Größe"));
-            QVERIFY2(box->text().endsWith(test::s(" Größe")), qPrintable(box->text()));
+            QCOMPARE(box->text(), before + test::s(" Größe"));
         } else {
             auto* option = qobject_cast<QRadioButton*>(field);
             QVERIFY(option);
