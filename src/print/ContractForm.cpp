@@ -268,9 +268,8 @@ void applicationPartTwo(FormSheet& s) {
     const char* preparation[] = {
         "keine Teilnahme",
         // One entry, too long for one line.
-        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
-        "betriebliche Qualifizierungsmaßnahme (mindestens 6 Monate, z. B. Einstiegsqualifizierung, "
-        "Qualifizierungsbausteine)",
+        ("betriebliche Qualifizierungsmaßnahme (mindestens 6 Monate, z. B. Einstiegsqualifizierung, "
+         "Qualifizierungsbausteine)"),
         "Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)",
         "schulisches Berufsvorbereitungsjahr (BVJ), Zeugnis beifügen",
         "schulisches Berufsgrundbildungsjahr (BGJ), Zeugnis beifügen",
@@ -299,8 +298,8 @@ void applicationPartTwo(FormSheet& s) {
              1);
     const char* funding[] = {
         "Sonderprogramme des Bundes, des Landes oder der Kommunen",
-        "außerbetriebliche Berufsausbildung nach SGB III (in der Regel von der Bundesagentur für Arbeit "
-        "gefördert)",
+        ("außerbetriebliche Berufsausbildung nach SGB III (in der Regel von der Bundesagentur für Arbeit "
+         "gefördert)"),
         "außerbetriebliche Berufsausbildung für Menschen mit Behinderung bzw. Rehabilitation nach SGB III"};
     for (int n = 1; n <= 3; ++n)
         s.checkBox({t(funding[n - 1]), numbered("OEFOE", n), numbered("foerderung_durch_", n)}, 20);
@@ -348,12 +347,12 @@ void describeContractForm(FormSheet& s, FormVariant variant) {
     applicationPartTwo(s);
 }
 
-PaintedForm paintContractForm(QIODevice& out, FormVariant variant, const FieldValues* values) {
+PaintedForm paintContractForm(QIODevice& out, FormVariant variant) {
     QPdfWriter writer(&out);
     prepareWriter(writer, t("Berufsausbildungsvertrag und Antrag auf Eintragung"));
     PaintedForm painted;
     {
-        FormSheet sheet(writer, values);
+        FormSheet sheet(writer);
         describeContractForm(sheet, variant);
         painted.fields = sheet.fields();
         painted.fitted = sheet.fitted();

@@ -1,7 +1,7 @@
 #pragma once
 // The contract form: part one the training contract, part two the chamber's registration
 // application, described once and painted by FormSheet. The form generator turns it into the PDF
-// forms and the template; the print-out paints it again with the values.
+// forms and the template; the print-out stamps the values onto those forms (FormStamp).
 #include "print/FormSheet.h"
 
 #include <QIODevice>
@@ -23,7 +23,7 @@ struct PaintedForm {
     QList<FormField> fields;
     bool fitted = false; // nothing ran over a page's bottom margin
 };
-// The whole form as a PDF written to out: empty (values == nullptr) or filled with the values.
-PaintedForm paintContractForm(QIODevice& out, FormVariant variant, const FieldValues* values);
+// The whole empty form as a PDF written to out, and where its fields go.
+PaintedForm paintContractForm(QIODevice& out, FormVariant variant);
 
 } // namespace lemo::print

@@ -15,8 +15,6 @@ namespace {
 
 constexpr qreal kBodySize = 7.6;
 constexpr qreal kCaptionSize = 5.8;
-constexpr qreal kValueSize = 9;
-constexpr qreal kSmallestValueSize = 5;
 constexpr qreal kCellGap = 8;
 constexpr int kResolution = 720; // ten device units per point
 
@@ -62,8 +60,8 @@ void prepareWriter(QPdfWriter& writer, const QString& title) {
     writer.setCreator(QStringLiteral("LEMO"));
 }
 
-FormSheet::FormSheet(QPdfWriter& writer, const FieldValues* values)
-    : writer_(writer), painter_(new QPainter(&writer)), values_(values), family_(formFontFamily()),
+FormSheet::FormSheet(QPdfWriter& writer)
+    : writer_(writer), painter_(new QPainter(&writer)), family_(formFontFamily()),
       scale_(writer.resolution() / 72.0) {
     painter_->setRenderHint(QPainter::Antialiasing);
 }
@@ -74,7 +72,11 @@ FormSheet::~FormSheet() {
 }
 
 QFont FormSheet::font(qreal points, bool bold) const {
-    QFont f(family_);
+    return formFont(family_, points, bold);
+}
+
+QFont formFont(const QString& family, qreal points, bool bold) {
+    QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -184,24 +186,6 @@ void FormSheet::textField(const QString& name, const QString& key, const QRectF&
     painter_->setBrush(Qt::NoBrush);
     painter_->setPen(QPen(palette_.fieldLine, 0.5 * scale_));
     painter_->drawLine(device(rect.bottomLeft()), device(rect.bottomRight()));
-    if (!values_)
-        return;
-    const QString value = values_->value(name);
-    if (value.isEmpty())
-        return;
-    // Line breaks typed into a one-line field print as blanks.
-    QString shown = value;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-    const QRectF inner = rect.adjusted(2.5, 0, -2.5, 0);
-    // Text width grows with the size: one step to the size that fits, rounded down to a quarter point.
-    qreal size = kValueSize;
-    const qreal fullWidth = textWidth(shown, font(size));
-    if (fullWidth > inner.width())
-        size = std::max(kSmallestValueSize, std::floor(size * inner.width() / fullWidth * 4) / 4);
-    const QFont f = font(size);
-    if (textWidth(shown, f) > inner.width())
-        shown = QFontMetricsF(f, &writer_).elidedText(shown, Qt::ElideRight, inner.width() * scale_);
-    text(inner.adjusted(0, 0, 0, -0.5), shown, f, palette_.value, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void FormSheet::button(FieldKind kind, const QString& name, const QString& key, const QString& state,
@@ -214,20 +198,6 @@ void FormSheet::button(FieldKind kind, const QString& name, const QString& key, 
     else
         painter_->drawRect(device(rect));
     painter_->setBrush(Qt::NoBrush);
-    const QString value = values_ ? values_->value(name) : QString();
-    if (value.isEmpty() || value != state || value == QStringLiteral("Off"))
-        return;
-    if (kind == FieldKind::RadioButton) {
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(palette_.value);
-        painter_->drawEllipse(device(rect.adjusted(2, 2, -2, -2)));
-        painter_->setBrush(Qt::NoBrush);
-        return;
-    }
-    painter_->setPen(QPen(palette_.value, 1.1 * scale_, Qt::SolidLine, Qt::RoundCap));
-    const QRectF m = rect.adjusted(1.8, 1.8, -1.8, -1.8);
-    painter_->drawLine(device(m.topLeft()), device(m.bottomRight()));
-    painter_->drawLine(device(m.topRight()), device(m.bottomLeft()));
 }
 
 void FormSheet::row(const QList<Cell>& cells, qreal indent) {

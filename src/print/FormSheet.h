@@ -1,8 +1,7 @@
 #pragma once
 // Paints the contract forms page by page onto a PDF writer, laying out the content from top to
-// bottom. The same description paints the empty form (the form generator adds the fields on
-// top) and the finished contract (the values drawn into the fields). Lengths are in points on
-// A4 portrait, measured from the page's top left corner.
+// bottom; the form generator adds the fields on top. Lengths are in points on A4 portrait,
+// measured from the page's top left corner.
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -78,8 +77,7 @@ public:
     static constexpr qreal kFieldHeight = 13;
     static constexpr qreal kBoxSize = 8;
 
-    // values == nullptr paints the empty form.
-    FormSheet(QPdfWriter& writer, const FieldValues* values);
+    explicit FormSheet(QPdfWriter& writer);
     ~FormSheet();
     FormSheet(const FormSheet&) = delete;
     FormSheet& operator=(const FormSheet&) = delete;
@@ -130,7 +128,6 @@ private:
 
     QPdfWriter& writer_;
     QPainter* painter_;
-    const FieldValues* values_;
     QString family_;
     Palette palette_;
     QList<FormField> fields_;
@@ -147,5 +144,7 @@ QString loadFormFonts(const QString& folder);
 QString formFontFamily();
 // A4 portrait, no margins, the sheet's resolution; the document's title.
 void prepareWriter(QPdfWriter& writer, const QString& title);
+// The forms' typeface at a size: no hinting, kerning, no ligatures.
+QFont formFont(const QString& family, qreal points, bool bold = false);
 
 } // namespace lemo::print

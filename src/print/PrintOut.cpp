@@ -4,6 +4,7 @@
 #include "core/PrintTable.h"
 #include "print/ContractForm.h"
 #include "print/FdfReader.h"
+#include "print/FormStamp.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -12,7 +13,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace lemo {
@@ -23,13 +23,13 @@ constexpr int kOpened = 33;
 constexpr int kNoAssociation = 31;
 constexpr int kFileNotFound = 2;
 
-bool writeFinishedPdf(const QString& path, print::FormVariant variant, const print::FieldValues& values) {
-    print::loadFormFonts(programFile(QStringLiteral("fonts")));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+bool writeFinishedPdf(const QString& path, const QString& form, const print::FieldValues& values) {
+    const std::optional<QByteArray> formBytes = readWholeFile(form);
+    if (!formBytes)
         return false;
-    print::paintContractForm(file, variant, &values);
-    return file.commit();
+    print::loadFormFonts(programFile(QStringLiteral("fonts")));
+    const std::optional<QByteArray> finished = print::stampForm(*formBytes, values);
+    return finished && writeBytesAtomically(path, *finished);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
         return false;
     }
     // A viewer holding the earlier copy open keeps it from being replaced.
-    if (!writeFinishedPdf(targets.pdf, variant, *values)) {
+    if (!writeFinishedPdf(targets.pdf, programFile(print::formFileName(variant)), *values)) {
         showFailure(failure::ausdrucken);
         return false;
     }

@@ -12,7 +12,6 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -136,16 +135,6 @@ QMap<QString, Placeholder> templateFields() {
     return fields;
 }
 
-QString run(const QString& program, const QStringList& args, int* code = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(120000))
-        return {};
-    if (code)
-        *code = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString collapsed(QString text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     return text.replace(space, QStringLiteral(" "));
@@ -178,7 +167,7 @@ void saveScreenshots(const QString& pdf, const QString& prefix) {
     const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     int code = -1;
-    run(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, folder + u'/' + prefix}, &code);
+    runTool(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, folder + u'/' + prefix}, &code);
     QCOMPARE(code, 0);
 }
 
@@ -219,11 +208,11 @@ private slots:
         // pdftk merges the form data into the form and reads every field back.
         const QString merged = p.folders.data() + u"/merged.pdf"_s;
         int code = -1;
-        run(u"pdftk"_s,
-            {p.folders.data() + u"/lemo07.pdf"_s, u"fill_form"_s, outputFdfPath(), u"output"_s, merged},
-            &code);
+        runTool(u"pdftk"_s,
+                {p.folders.data() + u"/lemo07.pdf"_s, u"fill_form"_s, outputFdfPath(), u"output"_s, merged},
+                &code);
         QCOMPARE(code, 0);
-        const QString dump = run(u"pdftk"_s, {merged, u"dump_data_fields_utf8"_s}, &code);
+        const QString dump = runTool(u"pdftk"_s, {merged, u"dump_data_fields_utf8"_s}, &code);
         QCOMPARE(code, 0);
         QMap<QString, QString> dumped;
         for (const QString& block : dump.split(u"---\n"_s)) {
@@ -247,7 +236,8 @@ private slots:
         }
 
         // The finished contract shows every text.
-        const QString text = collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
+        const QString text =
+            collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
         QCOMPARE(code, 0);
         int texts = 0;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -266,8 +256,13 @@ private slots:
         for (const QString& name : {s("Şahin, Yılmaz"), s("Łukasz Wójcik"), s("Nguyễn Thị Lan")})
             QVERIFY2(text.contains(name), qPrintable(name));
 
+        // The values are part of the pages: no form field is left to cover or change them.
+        QCOMPARE(runTool(u"pdftk"_s, {p.pdf(), u"dump_data_fields_utf8"_s}, &code), QString());
+        QCOMPARE(code, 0);
+        QCOMPARE(runTool(u"qpdf"_s, {u"--show-npages"_s, p.pdf()}).trimmed(), u"5"_s);
+
         // Fonts embedded, small.
-        const QString fonts = run(u"pdffonts"_s, {p.pdf()}, &code);
+        const QString fonts = runTool(u"pdffonts"_s, {p.pdf()}, &code);
         QCOMPARE(code, 0);
         const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fontLines.isEmpty());
@@ -297,7 +292,7 @@ private slots:
                               s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh"));
         pages.page(3).setText(u"txtV1Ausbdauer"_s, u"12,5"_s);
         QVERIFY(p.print(pages, ContractRecord()));
-        const QString text = collapsed(run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
+        const QString text = collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
         for (const QString& assignment : assignments)
             QVERIFY2(text.contains(splitAssignment(assignment).value), qPrintable(assignment));
         QVERIFY(text.contains(s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh")));
@@ -330,14 +325,22 @@ private slots:
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
         // The copy beside the form data always has the plain name.
         QCOMPARE(readBytes(p.folders.data() + u"/lemo07.pdf"_s), readBytes(programFile(form)));
-        const QString text = run(u"pdftotext"_s, {p.pdf(), u"-"_s});
+        const QString text = runTool(u"pdftotext"_s, {p.pdf(), u"-"_s});
         QCOMPARE(text.contains(u"Gerabronn"_s), form == u"lemo07e.pdf"_s);
         QCOMPARE(text.contains(u"Geburtsort"_s), form == u"lemo07e.pdf"_s);
     }
 
-    void missingForm() {
+    void missingOrDamagedForm_data() {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("missing") << false;
+        QTest::newRow("damaged") << true;
+    }
+    void missingOrDamagedForm() {
+        QFETCH(bool, damaged);
         Printing p;
         QFile::remove(programFile(u"lemo07.pdf"_s));
+        if (damaged)
+            writeBytes(programFile(u"lemo07.pdf"_s), "%PDF-1.4\nnothing of a form\n");
         MapWizardFields pages;
         QVERIFY(!p.print(pages, ContractRecord()));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{failureBox(failure::ausdrucken)});
@@ -366,7 +369,7 @@ private slots:
         pages.page(1).setText(u"txtFirmaName"_s, u"Neu GmbH"_s);
         QVERIFY(p.print(pages, ContractRecord()));
         QVERIFY(readBytes(p.pdf()).startsWith("%PDF-"));
-        QVERIFY(run(u"pdftotext"_s, {p.pdf(), u"-"_s}).contains(u"Neu GmbH"_s));
+        QVERIFY(runTool(u"pdftotext"_s, {p.pdf(), u"-"_s}).contains(u"Neu GmbH"_s));
         // Nothing left over from writing it.
         QCOMPARE(entries(p.folders.data()),
                  (QStringList{u"Out_lemo07.fdf"_s, u"Out_lemo07.pdf"_s, u"lemo07.pdf"_s}));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QtTest>
 
@@ -94,6 +95,15 @@ QByteArray crlfBytes(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines)
         out += line + "\r\n";
     return out;
+}
+
+QString runTool(const QString& program, const QStringList& args, int* code) {
+    QProcess process;
+    process.start(program, args);
+    const bool ended = process.waitForFinished(120000);
+    if (code)
+        *code = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 bool runningAsRoot() {

@@ -61,6 +61,10 @@ private:
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+// Runs an outside tool (pdftotext, pdftk, ...) and returns its standard output as UTF-8; code
+// gets its exit code, -1 when it did not end within two minutes.
+QString runTool(const QString& program, const QStringList& args, int* code = nullptr);
+
 // Lines joined with CR LF, each ended by CR LF, in Latin-1 (test data is ASCII/Latin-1).
 QByteArray crlf(const QStringList& lines);
 // Lines in Windows-1252, each ended by CR LF, as the Windows program writes its files.

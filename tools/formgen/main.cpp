@@ -163,7 +163,7 @@ bool addFields(QPDF& pdf, const QList<FormField>& fields) {
 bool writeForm(const QString& folder, FormVariant variant, QList<FormField>* fields) {
     QBuffer painted;
     painted.open(QIODevice::WriteOnly);
-    const PaintedForm form = paintContractForm(painted, variant, nullptr);
+    const PaintedForm form = paintContractForm(painted, variant);
     if (!form.fitted) {
         std::fprintf(stderr, "formgen: %s: content runs over a page's bottom\n",
                      qPrintable(formFileName(variant)));
