@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <utility>
 
 namespace lemo {
 
@@ -38,7 +39,7 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
     update_ = std::make_unique<frmUpdate>(config);
     update_->returnToMainMenu = [this] { showMainMenu(); };
     update_->endProgram = [this] { shell_->UnloadForms(); };
-    shell_->updateCheck = [this, config](int flag) {
+    shell_->updateCheck = [this, config = std::move(config)](int flag) {
         const UpdateConfig current = config();
         UpdateCheck(
             qint16(flag), [&current] { return isCurrentVersion(current); },
