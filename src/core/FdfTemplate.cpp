@@ -4,6 +4,7 @@
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
+#include "refdata/TextUtils.h"
 
 #include <algorithm>
 #include <QFile>
@@ -24,16 +25,6 @@ bool isDelimiter(char c) {
 
 bool isOctal(char c) {
     return c >= '0' && c <= '7';
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The text a literal string's raw content (between the outer parentheses) stands for.
@@ -95,8 +86,9 @@ QString decodeStringContent(QByteArrayView raw) {
 QString decodeName(QByteArrayView raw) {
     QByteArray bytes;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '#' && i + 2 < raw.size() && hexValue(raw[i + 1]) >= 0 && hexValue(raw[i + 2]) >= 0) {
-            bytes.append(char(hexValue(raw[i + 1]) * 16 + hexValue(raw[i + 2])));
+        if (raw[i] == '#' && i + 2 < raw.size() && hexDigitValue(raw[i + 1]) >= 0 &&
+            hexDigitValue(raw[i + 2]) >= 0) {
+            bytes.append(char(hexDigitValue(raw[i + 1]) * 16 + hexDigitValue(raw[i + 2])));
             i += 2;
         } else {
             bytes.append(raw[i]);

@@ -26,6 +26,17 @@ bool isText(const QString& text);
 // The part after the last path separator; the whole path when there is none.
 QString GetFileName(const QString& path);
 
+// The value of a hexadecimal digit ("0"-"9", "a"-"f", "A"-"F"); -1 for any other character.
+constexpr int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // The leading number of a text, "." as decimal point, blanks ignored; 0 when there is none.
 double leadingNumber(const QString& text);
 // The leading number of an amount or a time as a German user types it: "," is the decimal comma,

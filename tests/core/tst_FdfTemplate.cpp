@@ -1,9 +1,8 @@
 // The form-data template: a fresh copy before each print-out, then one rewrite per placeholder.
 #include "core/FdfTemplate.h"
 #include "refdata/Paths.h"
+#include "support/FdfCatalogue.h"
 #include "support/TestSupport.h"
-
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <QFile>
 #include <QtTest>
@@ -216,9 +215,7 @@ QByteArray formData() {
 
 // The field values of FDF bytes as qpdf's parser reads them: name -> text or /state.
 QMap<QString, QString> parsedFields(const QByteArray& fdf) {
-    const qsizetype start = fdf.indexOf("obj") + 3;
-    QPDFObjectHandle root =
-        QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString());
+    QPDFObjectHandle root = fdfCatalogue(fdf);
     QMap<QString, QString> fields;
     for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
         QPDFObjectHandle v = field.getKey("/V");

@@ -20,12 +20,8 @@ Q_DECLARE_METATYPE(lemo::print::FormVariant)
 
 namespace {
 
-QString builtFile(const QString& name) {
-    return QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u'/' + name;
-}
-
 QByteArray shippedForm(FormVariant variant = FormVariant::Standard) {
-    return readBytes(builtFile(formFileName(variant)));
+    return readBytes(builtProgramFile(formFileName(variant)));
 }
 
 FormField fieldNamed(const QList<FormField>& fields, const QString& name, const QString& state = {}) {
@@ -86,7 +82,7 @@ class tst_FormStamp : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadFormFonts(builtFile(u"fonts"_s)); }
+    void initTestCase() { loadFormFonts(builtProgramFile(u"fonts"_s)); }
 
     void fieldsReadBackAsLaidOut_data() {
         QTest::addColumn<FormVariant>("variant");

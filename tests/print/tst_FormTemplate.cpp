@@ -1,11 +1,11 @@
 // The shipped form-data template and PDF forms fit each other and the print-out's rows: every key
 // exactly once where it belongs, every field in the forms with the states the rows write.
+#include "support/FdfCatalogue.h"
 #include "support/TestSupport.h"
 
 #include "core/PrintTable.h"
 
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <QFile>
 #include <QSet>
@@ -17,10 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString builtFile(const QString& name) {
-    return QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u'/' + name;
-}
-
 struct TemplateField {
     QString name;
     QString value;
@@ -28,13 +24,11 @@ struct TemplateField {
 };
 
 QByteArray templateBytes() {
-    return readBytes(builtFile(u"lemo07.fdf"_s));
+    return readBytes(builtProgramFile(u"lemo07.fdf"_s));
 }
 
 QPDFObjectHandle templateCatalogue() {
-    const QByteArray fdf = templateBytes();
-    const qsizetype start = fdf.indexOf("1 0 obj") + 7;
-    return QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString(), "template");
+    return fdfCatalogue(templateBytes());
 }
 
 QList<TemplateField> templateFields() {
@@ -56,7 +50,7 @@ struct FormFieldInfo {
 // The form's fields with their type and the appearance states of their widgets.
 QMap<QString, FormFieldInfo> formFields(const QString& form) {
     QPDF pdf;
-    pdf.processFile(QFile::encodeName(builtFile(form)).constData());
+    pdf.processFile(QFile::encodeName(builtProgramFile(form)).constData());
     QMap<QString, FormFieldInfo> fields;
     for (QPDFObjectHandle field : pdf.getRoot().getKey("/AcroForm").getKey("/Fields").aitems()) {
         FormFieldInfo info;

@@ -1,6 +1,7 @@
 // The print-out end to end on the shipped forms and template: the filled form data read back by
 // pdftk and qpdf, the finished contract read back by pdftotext, the form chosen by the mode, every
 // failure with its message and the viewer's result.
+#include "support/FdfCatalogue.h"
 #include "support/TestSupport.h"
 
 #include "core/FdfTemplate.h"
@@ -8,8 +9,6 @@
 #include "print/PrintOut.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
-
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -122,10 +121,7 @@ struct Placeholder {
 
 // The shipped template's placeholders by key.
 QMap<QString, Placeholder> templateFields() {
-    const QByteArray fdf = readBytes(programFile(u"lemo07.fdf"_s));
-    const qsizetype start = fdf.indexOf("obj") + 3;
-    QPDFObjectHandle root =
-        QPDFObjectHandle::parse(fdf.mid(start, fdf.indexOf("endobj") - start).toStdString());
+    QPDFObjectHandle root = fdfCatalogue(readBytes(programFile(u"lemo07.fdf"_s)));
     QMap<QString, Placeholder> fields;
     for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
         QPDFObjectHandle v = field.getKey("/V");
@@ -301,9 +297,8 @@ private slots:
     }
 
     void emptyFormsRendered() {
-        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s, u"print-form-lemo07"_s);
-        saveScreenshots(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07e.pdf"_s,
-                        u"print-form-lemo07e"_s);
+        saveScreenshots(builtProgramFile(u"lemo07.pdf"_s), u"print-form-lemo07"_s);
+        saveScreenshots(builtProgramFile(u"lemo07e.pdf"_s), u"print-form-lemo07e"_s);
     }
 
     void modeChoosesTheForm_data() {

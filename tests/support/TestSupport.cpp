@@ -97,6 +97,10 @@ QByteArray crlfBytes(const QList<QByteArray>& lines) {
     return out;
 }
 
+QString builtProgramFile(const QString& relative) {
+    return QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u'/' + relative;
+}
+
 QString runTool(const QString& program, const QStringList& args, int* code) {
     QProcess process;
     process.start(program, args);

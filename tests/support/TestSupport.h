@@ -61,6 +61,9 @@ private:
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+// A file of the program folder the build assembled (not a test's copy of it).
+QString builtProgramFile(const QString& relative);
+
 // Runs an outside tool (pdftotext, pdftk, ...) and returns its standard output as UTF-8; code
 // gets its exit code, -1 when it did not end within two minutes.
 QString runTool(const QString& program, const QStringList& args, int* code = nullptr);

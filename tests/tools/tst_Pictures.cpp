@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString gfx(const QString& relative) {
-    return QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER "/gfx/") + relative;
+    return test::builtProgramFile(QStringLiteral("gfx/") + relative);
 }
 
 // Relative luminance as used for contrast ratios (sRGB, linearised).

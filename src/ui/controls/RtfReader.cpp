@@ -1,5 +1,6 @@
 #include "ui/controls/RtfReader.h"
 
+#include "refdata/TextUtils.h"
 #include "refdata/Windows1252.h"
 
 #include <QColor>
@@ -592,15 +593,6 @@ private:
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    static int hexValue(char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
 
     // True when the token is swallowed: a fallback character after \u, inside a group deeper
     // than the limit, or the first token after \* that does not name a destination this reader
@@ -665,8 +657,8 @@ private:
             // Two hex digits; a broken escape takes the digits it has and yields nothing.
             int value = 0;
             int digits = 0;
-            while (digits < 2 && pos_ < end_ && hexValue(*pos_) >= 0) {
-                value = value * 16 + hexValue(*pos_++);
+            while (digits < 2 && pos_ < end_ && hexDigitValue(*pos_) >= 0) {
+                value = value * 16 + hexDigitValue(*pos_++);
                 ++digits;
             }
             if (swallowed() || digits < 2)

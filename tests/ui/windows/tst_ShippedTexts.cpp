@@ -11,7 +11,7 @@
 namespace {
 
 QString shippedPath(const QString& rel) {
-    return QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + QLatin1Char('/') + rel;
+    return lemo::test::builtProgramFile(rel);
 }
 
 // First structural fault of the group nesting, empty when the document is one balanced group.
