@@ -66,7 +66,7 @@ LemoFileKind lemoFileKind(const QString& path) {
 
 QStringList antragDefaults() {
     QStringList cells(ContractRecord::kAntragSlots);
-    for (const SlotSpec& entry : recordSlots()) {
+    for (const SlotLayout& entry : recordSlots()) {
         if (entry.table == RecordTable::Antrag &&
             (entry.encoding == SlotEncoding::CheckBox || entry.encoding == SlotEncoding::Reserved))
             cells[entry.slot] = QStringLiteral("0");

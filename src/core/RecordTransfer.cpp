@@ -12,20 +12,20 @@ namespace {
 using E = SlotEncoding;
 using T = RecordTable;
 
-SlotSpec text(T table, int slot, int page, const QString& control) {
+SlotLayout text(T table, int slot, int page, const QString& control) {
     return {table, slot, E::Text, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
 }
 
-SlotSpec joined(T table, int slot, int page, QStringList controls) {
+SlotLayout joined(T table, int slot, int page, QStringList controls) {
     return {table, slot, E::Joined, page, std::move(controls), {}, OptionLoad::SelectOrKeep, {}};
 }
 
-SlotSpec check(T table, int slot, int page, const QString& control) {
+SlotLayout check(T table, int slot, int page, const QString& control) {
     return {table, slot, E::CheckBox, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
 }
 
-SlotSpec option(T table, int slot, int page, QStringList controls, QStringList states,
-                OptionLoad load = OptionLoad::SelectOrKeep, QString defaultControl = {}) {
+SlotLayout option(T table, int slot, int page, QStringList controls, QStringList states,
+                  OptionLoad load = OptionLoad::SelectOrKeep, QString defaultControl = {}) {
     return {table,
             slot,
             E::Option,
@@ -44,9 +44,9 @@ QStringList states(std::initializer_list<const char*> list) {
     return out;
 }
 
-QList<SlotSpec> buildTable() {
+QList<SlotLayout> buildTable() {
     using namespace control;
-    QList<SlotSpec> s;
+    QList<SlotLayout> s;
     // Company page.
     s << text(T::Betrieb, 0, 1, txtFirmaName) << joined(T::Betrieb, 1, 1, {txtFirmaStr, txtfirmaNr})
       << text(T::Betrieb, 2, 1, txtFirmaPLZ) << text(T::Betrieb, 3, 1, txtFirmaOrt)
@@ -108,7 +108,7 @@ QList<SlotSpec> buildTable() {
       << text(T::Antrag, 28, 6, txtAbgebrBAb) << check(T::Antrag, 29, 6, numbered(chkVorBA, 4))
       << text(T::Antrag, 30, 6, txtAbgschlBAs) << text(T::Antrag, 31, 6, txtAJ)
       << option(T::Antrag, 32, 6, {optOeffFoeN, optOeffFoeJ}, states({"oeffKeine", "oeffJa"}))
-      << SlotSpec{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}}
+      << SlotLayout{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}}
       << check(T::Antrag, 34, 6, numbered(chkOeffFoe, 1)) << check(T::Antrag, 35, 6, numbered(chkOeffFoe, 2))
       << check(T::Antrag, 36, 6, numbered(chkOeffFoe, 3));
     return s;
@@ -123,7 +123,7 @@ std::optional<int> checkBoxValue(const QString& slot) {
     return value;
 }
 
-void loadOption(const SlotSpec& entry, const QString& value, PageFields& page) {
+void loadOption(const SlotLayout& entry, const QString& value, PageFields& page) {
     const qsizetype match = entry.states.indexOf(value);
     switch (entry.load) {
     case OptionLoad::SelectOrKeep:
@@ -153,7 +153,7 @@ void loadOption(const SlotSpec& entry, const QString& value, PageFields& page) {
 }
 
 // False when the slot cannot be shown; the controls filled before that keep their text.
-bool loadSlot(const SlotSpec& entry, const QString& value, PageFields& page) {
+bool loadSlot(const SlotLayout& entry, const QString& value, PageFields& page) {
     switch (entry.encoding) {
     case E::Text:
         page.setText(entry.controls.first(), value);
@@ -187,7 +187,7 @@ bool loadSlot(const SlotSpec& entry, const QString& value, PageFields& page) {
     return true;
 }
 
-void storeSlot(const SlotSpec& entry, PageFields& page, QString& slot) {
+void storeSlot(const SlotLayout& entry, PageFields& page, QString& slot) {
     switch (entry.encoding) {
     case E::Text:
         slot = page.text(entry.controls.first());
@@ -216,13 +216,13 @@ void storeSlot(const SlotSpec& entry, PageFields& page, QString& slot) {
 }
 
 // Joined slots first, then every other slot in table order.
-QList<const SlotSpec*> loadOrder() {
-    QList<const SlotSpec*> order;
-    for (const SlotSpec& entry : recordSlots()) {
+QList<const SlotLayout*> loadOrder() {
+    QList<const SlotLayout*> order;
+    for (const SlotLayout& entry : recordSlots()) {
         if (entry.encoding == E::Joined)
             order.append(&entry);
     }
-    for (const SlotSpec& entry : recordSlots()) {
+    for (const SlotLayout& entry : recordSlots()) {
         if (entry.encoding != E::Joined)
             order.append(&entry);
     }
@@ -231,18 +231,18 @@ QList<const SlotSpec*> loadOrder() {
 
 } // namespace
 
-const QList<SlotSpec>& recordSlots() {
-    static const QList<SlotSpec> table = buildTable();
+const QList<SlotLayout>& recordSlots() {
+    static const QList<SlotLayout> table = buildTable();
     return table;
 }
 
 void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
-    for (const SlotSpec& entry : recordSlots())
+    for (const SlotLayout& entry : recordSlots())
         storeSlot(entry, pages.page(entry.page), table(record, entry.table)[entry.slot]);
 }
 
 void auslesen(const ContractRecord& record, WizardFields& pages) {
-    for (const SlotSpec* entry : loadOrder()) {
+    for (const SlotLayout* entry : loadOrder()) {
         if (!loadSlot(*entry, table(record, entry->table).at(entry->slot), pages.page(entry->page))) {
             showFailure(failure::auslesen);
             return;
@@ -252,7 +252,7 @@ void auslesen(const ContractRecord& record, WizardFields& pages) {
 
 QStringList tableFromFields(RecordTable which, WizardFields& pages) {
     QStringList cells = table(ContractRecord(), which); // empty slots, the table's size
-    for (const SlotSpec& entry : recordSlots()) {
+    for (const SlotLayout& entry : recordSlots()) {
         if (entry.table == which)
             storeSlot(entry, pages.page(entry.page), cells[entry.slot]);
     }
@@ -260,14 +260,14 @@ QStringList tableFromFields(RecordTable which, WizardFields& pages) {
 }
 
 void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages) {
-    for (const SlotSpec* entry : loadOrder()) {
+    for (const SlotLayout* entry : loadOrder()) {
         if (entry->table == which)
             loadSlot(*entry, cells.value(entry->slot), pages.page(entry->page));
     }
 }
 
 void leeren(WizardFields& pages) {
-    for (const SlotSpec& entry : recordSlots()) {
+    for (const SlotLayout& entry : recordSlots()) {
         PageFields& page = pages.page(entry.page);
         switch (entry.encoding) {
         case E::Text:

@@ -25,7 +25,7 @@ enum class OptionLoad {
     ClearThenSelect, // all cleared first, then a known state selects its option
 };
 
-struct SlotSpec {
+struct SlotLayout {
     RecordTable table;
     int slot;
     SlotEncoding encoding;
@@ -37,7 +37,7 @@ struct SlotSpec {
 };
 
 // Every slot in the order inVarSpeichern writes them.
-const QList<SlotSpec>& recordSlots();
+const QList<SlotLayout>& recordSlots();
 
 void inVarSpeichern(WizardFields& pages, ContractRecord& record);
 // Stops at the first slot that cannot be shown (a check box slot that is no whole number, a

@@ -1,5 +1,5 @@
 #pragma once
-// Line files as the Windows program writes them: Windows-1252, CR LF. A text that Windows-1252
+// Line files as Windows editors write them: Windows-1252, CR LF. A text that Windows-1252
 // cannot hold is written as UTF-8 behind a byte-order mark instead, so nothing typed is lost.
 // Files users exchange (contracts, company templates) may also come as UTF-8 without a mark
 // from other editors; their readers ask for that guess.

@@ -1,5 +1,5 @@
 #pragma once
-// Windows-1252, the code page of the files the Windows program exchanges. Written out here
+// Windows-1252, the code page of contract and template files on German Windows PCs. Written out here
 // because Qt's named codecs need ICU, which not every Qt build (Windows especially) carries.
 #include <optional>
 #include <QByteArray>

@@ -136,7 +136,7 @@ void tst_CommandLinePlz::shippedDirectory() {
     QVERIFY(lines.size() > PostcodeDirectory::kMinimumLines);
     QCOMPARE(postcodes().OrtAusPLZ(u"01067"_s), u"Dresden"_s);
     QCOMPARE(postcodes().OrtAusPLZ(u"99998"_s), u"Weinbergen"_s);
-    // The point of reading the whole file: Weinbergen lies beyond the old fixed line count.
+    // The directory is read whole: Weinbergen stands near its very end.
     int line = -1;
     for (int i = 0; i < lines.size() && line < 0; ++i) {
         if (lines.at(i).startsWith(u"99998"_s))

@@ -14,7 +14,7 @@ class tst_ControlNames : public QObject {
 
 private slots:
     void everyRecordControlIsOnItsPage() {
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             for (const QString& name : entry.controls)
                 QVERIFY2(control::pageControlNames(entry.page).contains(name), qPrintable(name));
         }

@@ -14,7 +14,7 @@ namespace {
 // Every control of every page filled with a value that names it, every option group with its
 // last option, every check box checked.
 void fillAll(MapWizardFields& pages) {
-    for (const SlotSpec& entry : recordSlots()) {
+    for (const SlotLayout& entry : recordSlots()) {
         PageFields& page = pages.page(entry.page);
         switch (entry.encoding) {
         case SlotEncoding::Text:
@@ -42,7 +42,7 @@ class tst_RecordTransfer : public QObject {
 private slots:
     void tableCoversEverySlotOnce() {
         QSet<QString> seen;
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             const QString key = u"%1/%2"_s.arg(int(entry.table)).arg(entry.slot);
             QVERIFY2(!seen.contains(key), qPrintable(key));
             seen.insert(key);
@@ -178,8 +178,8 @@ private slots:
         ContractRecord record = validRecord();
         table(record, RecordTable(tableIndex))[slot] = value;
         auslesen(record, pages);
-        const SlotSpec* entry = nullptr;
-        for (const SlotSpec& s : recordSlots()) {
+        const SlotLayout* entry = nullptr;
+        for (const SlotLayout& s : recordSlots()) {
             if (int(s.table) == tableIndex && s.slot == slot)
                 entry = &s;
         }
@@ -238,7 +238,7 @@ private slots:
     void loadOrderPutsJoinedSlotsFirst() {
         MapWizardFields pages;
         QStringList order;
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             for (const QString& control : entry.controls)
                 pages.page(entry.page).onChange(control, [&order, control] { order.append(control); });
         }
@@ -260,7 +260,7 @@ private slots:
         inVarSpeichern(pages, record);
         const ContractRecord kept = record;
         leeren(pages);
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             for (const QString& control : entry.controls) {
                 QCOMPARE(pages.page(entry.page).text(control), QString());
                 QCOMPARE(pages.page(entry.page).state(control), 0);
@@ -273,7 +273,7 @@ private:
     // A record that loads without complaint: check-box slots hold "0".
     static ContractRecord validRecord() {
         ContractRecord record;
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             if (entry.encoding == SlotEncoding::CheckBox)
                 table(record, entry.table)[entry.slot] = u"0"_s;
         }

@@ -70,7 +70,7 @@ QString runTool(const QString& program, const QStringList& args, int* code = nul
 
 // Lines joined with CR LF, each ended by CR LF, in Latin-1 (test data is ASCII/Latin-1).
 QByteArray crlf(const QStringList& lines);
-// Lines in Windows-1252, each ended by CR LF, as the Windows program writes its files.
+// Lines in Windows-1252, each ended by CR LF, as contract files are written.
 QByteArray crlfAnsi(const QStringList& lines);
 // Raw byte lines, each ended by CR LF.
 QByteArray crlfBytes(const QList<QByteArray>& lines);

@@ -125,12 +125,12 @@ private slots:
         QTemporaryDir dir;
         const QString old = dir.filePath("lemo");
         const QString script = dir.filePath("lemo.e32.sh");
-        test::writeBytes(old, "old program");
+        test::writeBytes(old, "previous version");
         test::writeBytes(script,
                          shellScriptText(dir.filePath("lemo.e32"), old, script, 0x7FFFFFF0, kRunnable));
         QCOMPARE(runScript(script), 0);
         QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
-        QCOMPARE(test::readBytes(old), QByteArray("old program"));
+        QCOMPARE(test::readBytes(old), QByteArray("previous version"));
     }
 
     void scriptWithoutStartLeavesTheProgramAlone() {

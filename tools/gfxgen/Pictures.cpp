@@ -146,11 +146,11 @@ QSize buttonPixelSize(ButtonSize size) {
     return size == ButtonSize::Menu ? QSize(220 * kScale, 44 * kScale) : QSize(160 * kScale, 36 * kScale);
 }
 
-int captionPixelSize(const QList<ButtonSpec>& buttons, ButtonSize size) {
+int captionPixelSize(const QList<ButtonLook>& buttons, ButtonSize size) {
     const int preferred = (size == ButtonSize::Menu ? 15 : 12) * kScale;
     const QRectF face(QPointF(0, 0), QSizeF(buttonPixelSize(size)));
     int pixels = preferred;
-    for (const ButtonSpec& b : buttons) {
+    for (const ButtonLook& b : buttons) {
         if (b.size != size)
             continue;
         const qreal room = captionArea(face, b.icon).width();
@@ -160,7 +160,7 @@ int captionPixelSize(const QList<ButtonSpec>& buttons, ButtonSize size) {
     return pixels;
 }
 
-QImage paintButton(const ButtonSpec& button, int captionPixels, bool hot) {
+QImage paintButton(const ButtonLook& button, int captionPixels, bool hot) {
     const Colours& c = colours();
     QImage image = transparentCanvas(buttonPixelSize(button.size));
     QPainter p(&image);

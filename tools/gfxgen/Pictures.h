@@ -15,7 +15,7 @@ enum class ButtonKind { Primary, Secondary };
 enum class ButtonSize { Menu, Text };
 enum class ButtonIcon { None, Forward, Back };
 
-struct ButtonSpec {
+struct ButtonLook {
     QString id;
     QString caption;
     ButtonKind kind;
@@ -26,14 +26,14 @@ struct ButtonSpec {
 // The picture's pixel size (already doubled).
 QSize buttonPixelSize(ButtonSize size);
 // The largest caption size (pixels, doubled) at which every caption of that size class fits.
-int captionPixelSize(const QList<ButtonSpec>& buttons, ButtonSize size);
+int captionPixelSize(const QList<ButtonLook>& buttons, ButtonSize size);
 
 // DejaVu Sans at a pixel size; the build has no other font it can rely on.
 QFont uiFont(int pixelSize, bool bold);
 
 QImage paintLogo(const QString& chamberLine);
 QImage paintContactBackground();
-QImage paintButton(const ButtonSpec& button, int captionPixels, bool hot);
+QImage paintButton(const ButtonLook& button, int captionPixels, bool hot);
 QImage paintCalendar();
 QImage paintHint();
 QImage paintSignature();

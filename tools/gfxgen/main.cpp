@@ -19,11 +19,11 @@ using namespace gfxgen;
 
 namespace {
 
-const QList<ButtonSpec>& buttons() {
+const QList<ButtonLook>& buttons() {
     using K = ButtonKind;
     using S = ButtonSize;
     using I = ButtonIcon;
-    static const QList<ButtonSpec> list = {
+    static const QList<ButtonLook> list = {
         {QStringLiteral("start"), QStringLiteral("Neuer Vertrag"), K::Primary, S::Menu, I::Forward},
         {QStringLiteral("laden"), QStringLiteral("Vertrag laden"), K::Primary, S::Menu, I::None},
         {QStringLiteral("drucken"), QStringLiteral("Vertrag drucken"), K::Primary, S::Menu, I::None},
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
 
     const int menuCaption = captionPixelSize(buttons(), ButtonSize::Menu);
     const int textCaption = captionPixelSize(buttons(), ButtonSize::Text);
-    for (const ButtonSpec& b : buttons()) {
+    for (const ButtonLook& b : buttons()) {
         const int caption = b.size == ButtonSize::Menu ? menuCaption : textCaption;
         ok &= save(paintButton(b, caption, false), folder, QStringLiteral("buttons/%1.png").arg(b.id));
         ok &= save(paintButton(b, caption, true), folder, QStringLiteral("buttons/%1-hot.png").arg(b.id));

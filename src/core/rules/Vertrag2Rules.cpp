@@ -23,7 +23,8 @@ QString row(const QString& stem, int n) {
     return control::numbered(stem, n);
 }
 
-// A year as the old program's 16-bit whole numbers hold it.
+// A year in the range a contract file's year fields hold (16-bit whole numbers); a larger
+// number is no year at all.
 std::optional<int> shortYear(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);

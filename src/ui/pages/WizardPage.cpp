@@ -20,8 +20,8 @@
 
 namespace lemo {
 
-WizardPage::WizardPage(Shell& shell, const WizardPageSpec& design)
-    : shell_(shell), spec_(design), fields_(std::make_unique<WidgetPageFields>(this)) {
+WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
+    : shell_(shell), description_(design), fields_(std::make_unique<WidgetPageFields>(this)) {
     setObjectName(design.objectName);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 10, 10, 10);
@@ -92,8 +92,8 @@ WizardPage::WizardPage(Shell& shell, const WizardPageSpec& design)
     connect(back_, &HoverButton::Click, this, &WizardPage::back);
     connect(help_, &HoverButton::Click, this, [this] { shell_.showHelp(); });
     auto end = [this] {
-        if (spec_.number)
-            shell_.endFromPage(spec_.number);
+        if (description_.number)
+            shell_.endFromPage(description_.number);
         else
             shell_.UnloadForms();
     };
@@ -188,13 +188,13 @@ void WizardPage::goOn() {
 }
 
 void WizardPage::back() {
-    if (spec_.number > 1)
-        shell_.showPage(inputPage(spec_.number - 1));
+    if (description_.number > 1)
+        shell_.showPage(inputPage(description_.number - 1));
 }
 
 void WizardPage::proceed() {
-    if (spec_.number >= 1 && spec_.number < 6)
-        shell_.showPage(inputPage(spec_.number + 1));
+    if (description_.number >= 1 && description_.number < 6)
+        shell_.showPage(inputPage(description_.number + 1));
 }
 
 } // namespace lemo

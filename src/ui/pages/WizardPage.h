@@ -21,7 +21,7 @@ class HoverButton;
 class Shell;
 class WidgetPageFields;
 
-struct WizardPageSpec {
+struct WizardPageDescription {
     int number = 0;         // 1..6 for input pages, 0 for the closing page
     QString objectName;     // frm1_Betrieb …
     QString title;          // "Daten zum Ausbildenden (Betrieb)"
@@ -36,10 +36,10 @@ struct WizardPageSpec {
 class WizardPage : public ShellPage {
     Q_OBJECT
 public:
-    WizardPage(Shell& shell, const WizardPageSpec& design);
+    WizardPage(Shell& shell, const WizardPageDescription& design);
     ~WizardPage() override;
 
-    int number() const { return spec_.number; }
+    int number() const { return description_.number; }
     void activated() override;
     // The first input field of the page's own controls; the button row when it has none.
     void focusFirstField() override;
@@ -76,7 +76,7 @@ private:
     void goOn();
 
     Shell& shell_;
-    WizardPageSpec spec_;
+    WizardPageDescription description_;
     QWidget* body_;
     QScrollArea* scroll_;
     HoverButton* back_;

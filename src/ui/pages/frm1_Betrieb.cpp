@@ -21,8 +21,8 @@
 namespace lemo {
 
 namespace {
-WizardPageSpec betriebSpec() {
-    WizardPageSpec design;
+WizardPageDescription betriebDescription() {
+    WizardPageDescription design;
     design.number = 1;
     design.objectName = QStringLiteral("frm1_Betrieb");
     design.title = QStringLiteral("Daten zum Ausbildenden (Betrieb)");
@@ -49,7 +49,7 @@ struct RowPart {
 };
 } // namespace
 
-frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebSpec()) {
+frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebDescription()) {
     QWidget* b = body();
     auto* grid = new QGridLayout(b);
     grid->setContentsMargins(4, 8, 8, 4);

@@ -19,8 +19,8 @@
 namespace lemo {
 
 namespace {
-WizardPageSpec azubiSpec() {
-    WizardPageSpec design;
+WizardPageDescription azubiDescription() {
+    WizardPageDescription design;
     design.number = 2;
     design.objectName = QStringLiteral("frm2_Azubi");
     design.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
@@ -46,7 +46,7 @@ struct RowPart {
 };
 } // namespace
 
-frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiSpec()) {
+frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiDescription()) {
     QWidget* b = body();
     auto* grid = new QGridLayout(b);
     grid->setContentsMargins(4, 6, 8, 4);

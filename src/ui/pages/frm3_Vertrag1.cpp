@@ -22,8 +22,8 @@
 namespace lemo {
 
 namespace {
-WizardPageSpec vertrag1Spec() {
-    WizardPageSpec design;
+WizardPageDescription vertrag1Description() {
+    WizardPageDescription design;
     design.number = 3;
     design.objectName = QStringLiteral("frm3_Vertrag1");
     design.title = QStringLiteral("Vertragsdaten - Seite 1");
@@ -35,7 +35,7 @@ WizardPageSpec vertrag1Spec() {
 }
 } // namespace
 
-frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Spec()) {
+frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Description()) {
     QWidget* b = body();
     auto* grid = new QGridLayout(b);
     grid->setContentsMargins(4, 8, 4, 4);

@@ -17,8 +17,8 @@
 namespace lemo {
 
 namespace {
-WizardPageSpec vertrag2Spec() {
-    WizardPageSpec design;
+WizardPageDescription vertrag2Description() {
+    WizardPageDescription design;
     design.number = 4;
     design.objectName = QStringLiteral("frm4_Vertrag2");
     design.title = QStringLiteral("Vertragsdaten - Seite 2");
@@ -47,7 +47,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidg
 }
 } // namespace
 
-frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Spec()) {
+frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Description()) {
     QWidget* b = body();
     auto* page = new QGridLayout(b);
     page->setContentsMargins(4, 4, 4, 4);

@@ -112,10 +112,10 @@ QRadioButton* option(QWidget* parent, const QString& name) {
 } // namespace
 
 frm6_Antrag2::frm6_Antrag2(Shell& shell)
-    : WizardPage(shell,
-                 WizardPageSpec{6, QStringLiteral("frm6_Antrag2"), QStringLiteral("Antragsdaten - Seite 2"),
-                                QStringLiteral("6/6"), QStringLiteral("cmdVertragErst"),
-                                QStringLiteral("speichern"), QStringLiteral("Vertrag &speichern")}) {
+    : WizardPage(shell, WizardPageDescription{6, QStringLiteral("frm6_Antrag2"),
+                                              QStringLiteral("Antragsdaten - Seite 2"), QStringLiteral("6/6"),
+                                              QStringLiteral("cmdVertragErst"), QStringLiteral("speichern"),
+                                              QStringLiteral("Vertrag &speichern")}) {
     QWidget* b = body();
     auto* columns = new QHBoxLayout(b);
     columns->setContentsMargins(0, 0, 6, 0);

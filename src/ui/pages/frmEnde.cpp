@@ -106,7 +106,7 @@ QString frmEnde::designHeading() {
 
 frmEnde::frmEnde(Shell& shell)
     : WizardPage(shell, [] {
-          WizardPageSpec design;
+          WizardPageDescription design;
           design.number = 0;
           design.objectName = QStringLiteral("frmEnde");
           design.title = QStringLiteral("Vertrag gespeichert");

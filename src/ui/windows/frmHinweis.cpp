@@ -11,8 +11,8 @@
 
 namespace lemo {
 
-const FieldHintSpec& fieldHintSpec(FieldHint hint) {
-    static const FieldHintSpec table[] = {
+const FieldHintEntry& fieldHintEntry(FieldHint hint) {
+    static const FieldHintEntry table[] = {
         {QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"), QStringLiteral("g_vert.rtf"),
          failure::HinweisVertreter},
         {QStringLiteral("Hinweise zum Feld 'Verkürzung'"), QStringLiteral("verk.rtf"),
@@ -30,7 +30,7 @@ const FieldHintSpec& fieldHintSpec(FieldHint hint) {
 }
 
 void frmHinweis::openHint(FieldHint hint) {
-    const FieldHintSpec& entry = fieldHintSpec(hint);
+    const FieldHintEntry& entry = fieldHintEntry(hint);
     openHint(entry.title, entry.file, entry.errorText);
 }
 

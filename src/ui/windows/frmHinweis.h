@@ -16,13 +16,13 @@ enum class FieldHint {
     AerztlicheUntersuchung,
 };
 
-struct FieldHintSpec {
+struct FieldHintEntry {
     QString title;
     QString file;      // below the program folder's hinweise/
     QString errorText; // when the file cannot be read
 };
 
-const FieldHintSpec& fieldHintSpec(FieldHint hint);
+const FieldHintEntry& fieldHintEntry(FieldHint hint);
 
 class frmHinweis : public SmallWindow {
     Q_OBJECT

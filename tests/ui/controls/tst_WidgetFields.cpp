@@ -120,7 +120,7 @@ private slots:
         shell.addPage(PageId::Azubi, azubi);
         shell.addPage(PageId::Vertrag1, &vertrag);
         ContractRecord record;
-        for (const SlotSpec& entry : recordSlots()) {
+        for (const SlotLayout& entry : recordSlots()) {
             if (entry.encoding == SlotEncoding::CheckBox)
                 table(record, entry.table)[entry.slot] = u"0"_s;
         }
