@@ -1,0 +1,47 @@
+# LEMO itself for Windows, sourced by scripts/build-windows after the libraries are in the cache
+# (dependency_prefix[...] set). Writes build-windows/{host,lemo,LEMO-<version>-win64.zip,
+# LEMO-<version>-setup.exe}.
+
+lemo_version=$(sed -nE 's/^project\(lemo VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+host_build="$out/host"
+cross_build="$out/lemo"
+qt_prefix="${dependency_prefix[qtbase]}"
+windows_prefixes="$qt_prefix;${dependency_prefix[qpdf]};${dependency_prefix[libsodium]}"
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+# The generators run at build time, so they come from a native build of the same source.
+started=$(date +%s)
+if [ ! -f "$host_build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEMO_BUILD_TESTS=OFF \
+    "${launcher[@]}" >/dev/null
+fi
+cmake --build "$host_build" --parallel "$(nproc)" --target plzgen gfxgen formgen updpack lemo
+
+if [ ! -f "$cross_build/CMakeCache.txt" ]; then
+  PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \
+  cmake -S "$root" -B "$cross_build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$windows_prefixes" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DLEMO_HOST_BUILD="$host_build" -DLEMO_BUILD_TESTS="${LEMO_WINDOWS_TESTS:-ON}" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/packaging/windows/wine-run" \
+    "${launcher[@]}"
+fi
+PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \
+  cmake --build "$cross_build" --parallel "$(nproc)"
+echo "LEMO built in $(( $(date +%s) - started )) s"
+
+# shellcheck source=packaging/windows/deploy.sh
+source "$root/packaging/windows/deploy.sh"
+portable="$out/LEMO-$lemo_version-win64"
+deploy_program_folder "$cross_build/lemo" "$portable"
+rm -f "$portable.zip"
+(cd "$out" && zip -qr9 "LEMO-$lemo_version-win64.zip" "LEMO-$lemo_version-win64")
+echo "$portable.zip: $(du -k "$portable.zip" | cut -f1) KiB"
+
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$lemo_version" -DSOURCE="$portable" \
+  -DOUTFILE="$out/LEMO-$lemo_version-setup.exe" -DICON="$cross_build/packaging/windows/lemo.ico" \
+  "$root/packaging/windows/lemo.nsi"
+echo "$out/LEMO-$lemo_version-setup.exe: $(du -k "$out/LEMO-$lemo_version-setup.exe" | cut -f1) KiB"
