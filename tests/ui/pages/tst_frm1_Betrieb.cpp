@@ -102,7 +102,7 @@ private slots:
     void carousel();
     void carouselOnlyForTheWord();
     void tabOrder();
-    void screenshot();
+    void filledPageNeedsNoScrolling();
 };
 
 void tst_frm1_Betrieb::design() {
@@ -429,18 +429,18 @@ void tst_frm1_Betrieb::tabOrder() {
     }
 }
 
-void tst_frm1_Betrieb::screenshot() {
+void tst_frm1_Betrieb::filledPageNeedsNoScrolling() {
     Fixture f;
     f.enter(kValid + QStringList{u"txtFirmaTelFAX=0351 4567890 / 0351 4567891"_s,
                                  u"txtFirmaEMail=info@baeckerei-gross.de"_s, u"txtAusbstStr=Werkstraße 12"_s,
                                  u"txtAusbstPLZ=01069"_s, u"txtAusbstOrt=Dresden"_s});
-    QTest::qWait(50);
-    // Nothing of the page needs scrolling.
+    // Nothing of the page needs scrolling: the page fills the visible area exactly.
     QScrollArea* scroll = f.page.findChild<QScrollArea*>();
     QVERIFY(scroll);
+    settleLayouts();
+    QCOMPARE(scroll->widget()->size(), scroll->viewport()->size());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(f.saveScreenshot(u"page1.png"_s));
 }
 
 QTEST_MAIN(tst_frm1_Betrieb)
