@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEnterEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -121,35 +120,36 @@ void helpWindow(Camera& camera) {
     camera.shoot(program.shell().help(), u"help-window"_s);
 }
 
-// The hover button in both modes, normal, hot (pointer over it) and disabled.
+// A picture button and one without pictures (its caption shows): normal, hot (the pointer over
+// the one, the focus on the other) and disabled.
 void hoverButtons(Camera& camera) {
     ProgramSandbox sandbox;
     QWidget panel;
     panel.setAttribute(Qt::WA_StyledBackground);
     panel.setStyleSheet(u"background: #F7F9FB;"_s);
     HoverButton* picture = makePictureButton(&panel, u"cmdWeiter"_s, u"weiter"_s, u"Weiter"_s);
-    auto* colour = new HoverButton(&panel);
-    colour->setObjectName(u"cmdOk"_s);
-    colour->setCaption(u"OK"_s);
-    colour->setBorderStyle(1);
-    colour->resize(120, 32);
+    auto* caption = new HoverButton(&panel);
+    caption->setText(u"OK"_s);
+    caption->resize(120, 32);
     picture->move(10, 10);
-    colour->move(10, 60);
+    caption->move(10, 60);
+    auto* away = new QWidget(&panel); // takes the focus while the buttons look normal
+    away->setFocusPolicy(Qt::StrongFocus);
+    away->setGeometry(150, 100, 1, 1);
     panel.resize(200, 110);
     panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
-        camera.report(u"hover buttons: the window was not shown"_s);
+    panel.activateWindow();
+    if (!QTest::qWaitForWindowActive(&panel))
+        camera.report(u"hover buttons: the window did not become active"_s);
+    away->setFocus();
+    QTest::mouseMove(panel.windowHandle(), QPoint(190, 5));
     camera.shoot(panel, u"hover-button-normal"_s);
-    for (HoverButton* button : {picture, colour}) {
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(button, &enter);
-    }
+    QTest::mouseMove(panel.windowHandle(), picture->geometry().center());
+    caption->setFocus();
     camera.shoot(panel, u"hover-button-hot"_s);
-    for (HoverButton* button : {picture, colour}) {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(button, &leave);
-        button->setEnabled(false);
-    }
+    QTest::mouseMove(panel.windowHandle(), QPoint(190, 5));
+    picture->setEnabled(false);
+    caption->setEnabled(false);
     camera.shoot(panel, u"hover-button-disabled"_s);
 }
 

@@ -256,8 +256,8 @@ private slots:
             QVERIFY(window.isVisible());
             QVERIFY(window.isModal());
             QCOMPARE(window.text(), hint);
-            QCOMPARE(window.changeButton()->caption(), u"Eingaben ändern"_s);
-            QCOMPARE(window.goOnButton()->caption(), u"Trotzdem weiter"_s);
+            QCOMPARE(window.changeButton()->text(), u"Eingaben ändern"_s);
+            QCOMPARE(window.goOnButton()->text(), u"Trotzdem weiter"_s);
             QCOMPARE(shell->currentPage(), PageId::Vertrag2);
             stay();
             QVERIFY(!window.isVisible());
