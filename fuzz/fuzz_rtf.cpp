@@ -1,7 +1,7 @@
 // The hint and help texts: RTF as word processors save it.
 #include "FuzzSupport.h"
 
-#include "ui/controls/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

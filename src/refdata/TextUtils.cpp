@@ -4,13 +4,6 @@
 
 namespace lemo {
 
-QString Replace(const QString& text, const QString& find, const QString& replacement) {
-    if (find.isEmpty())
-        return text;
-    QString result = text;
-    return result.replace(find, replacement, Qt::CaseSensitive);
-}
-
 QString SoZeEntf(const QString& text) {
     QString result = text;
     result.remove(u' ');
@@ -41,19 +34,6 @@ QStringList Split(const QString& text, const QString& delimiter, int limit, Comp
     return parts;
 }
 
-int InstrRev(const QString& text, const QString& find, int start, CompareMode mode) {
-    const int length = int(text.size());
-    if (find.size() > text.size() || start == 0 || start < -1 || start > length)
-        return 0;
-    const Qt::CaseSensitivity cs = mode == CompareMode::Text ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (int pos = (start == -1 ? length : start); pos >= 1; --pos) {
-        if (QStringView(text).mid(pos - 1, find.size()).compare(find, cs) == 0 &&
-            pos - 1 + find.size() <= length)
-            return pos;
-    }
-    return 0;
-}
-
 bool isPLZ(const QString& text) {
     if (text.size() != 5 || !isNumericGerman(text) || text.contains(u',') || text.contains(u'.'))
         return false;
@@ -69,11 +49,6 @@ bool isText(const QString& text) {
             return false;
     }
     return true;
-}
-
-QString GetFileName(const QString& path) {
-    const qsizetype at = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    return at < 0 ? path : path.mid(at + 1);
 }
 
 double leadingNumber(const QString& text) {

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <chrono>
+#include <filesystem>
+
 using namespace lemo;
 using namespace lemo::test;
 using namespace Qt::StringLiterals;
@@ -43,6 +46,15 @@ struct FolderState {
     QStringList names;
     bool operator==(const FolderState&) const = default;
 };
+
+// Moves a folder's modification time a day into the past, so any later change to it shows at once.
+bool backdate(const QString& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::last_write_time(fs::path(folder.toStdU16String()),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24), error);
+    return !error;
+}
 
 FolderState stateOf(const QString& folder) {
     const QFileInfo info(folder);
@@ -169,10 +181,12 @@ void tst_Paths::existingFoldersAreLeftAlone() {
     QCOMPARE(datenPfad(), lemo);
     QCOMPARE(entries(lemo), (QStringList{u"Out_lemo07.fdf"_s, u"betrieb"_s, u"vertrag"_s}));
 
+    for (const QString& folder : {lemo, lemo + u"/betrieb"_s, lemo + u"/vertrag"_s})
+        QVERIFY(backdate(folder));
     const FolderState top = stateOf(lemo);
     const FolderState betrieb = stateOf(lemo + u"/betrieb"_s);
     const FolderState vertrag = stateOf(lemo + u"/vertrag"_s);
-    QTest::qWait(20); // a change would show in the modification times
+    QVERIFY(top.modified < QDateTime::currentDateTime().addSecs(-3600));
     prepareDataFolders();
     prepareDataFolders();
     QCOMPARE(stateOf(lemo), top);

@@ -19,22 +19,16 @@ private slots:
         sink_.reset();
     }
 
-    void replace_data();
-    void replace();
     void soZeEntf_data();
     void soZeEntf();
     void split_data();
     void split();
-    void instrRev_data();
-    void instrRev();
     void isPlz_data();
     void isPlz();
     void isTextAllowed_data();
     void isTextAllowed();
     void everyForbiddenCharacter_data();
     void everyForbiddenCharacter();
-    void getFileName_data();
-    void getFileName();
     void leadingNumber_data();
     void leadingNumber();
     void germanNumber_data();
@@ -45,32 +39,6 @@ private slots:
 private:
     std::unique_ptr<RecordingSink> sink_;
 };
-
-void tst_TextUtils::replace_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("find");
-    QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("inserted text not searched again") << u"aXa"_s << u"a"_s << u"aa"_s << u"aaXaa"_s;
-    QTest::newRow("every occurrence") << u"FName FName"_s << u"FName"_s << u"Bau"_s << u"Bau Bau"_s;
-    QTest::newRow("left to right, no overlap") << u"aaa"_s << u"aa"_s << u"X"_s << u"Xa"_s;
-    QTest::newRow("case-sensitive") << u"Key key KEY"_s << u"key"_s << u"v"_s << u"Key v KEY"_s;
-    QTest::newRow("empty replacement removes") << u"(FName)"_s << u"FName"_s << QString() << u"()"_s;
-    QTest::newRow("not found") << u"abc"_s << u"x"_s << u"y"_s << u"abc"_s;
-    QTest::newRow("find longer than text") << u"ab"_s << u"abc"_s << u"y"_s << u"ab"_s;
-    QTest::newRow("empty text") << QString() << u"a"_s << u"b"_s << QString();
-    QTest::newRow("at the end") << u"xa"_s << u"a"_s << u"bb"_s << u"xbb"_s;
-    QTest::newRow("replacement holds find") << u"aa"_s << u"a"_s << u"ba"_s << u"baba"_s;
-    QTest::newRow("umlauts") << u"Grüße"_s << u"ü"_s << u"ue"_s << u"Grueße"_s;
-}
-
-void tst_TextUtils::replace() {
-    QFETCH(QString, text);
-    QFETCH(QString, find);
-    QFETCH(QString, replacement);
-    QFETCH(QString, result);
-    QCOMPARE(Replace(text, find, replacement), result);
-}
 
 void tst_TextUtils::soZeEntf_data() {
     QTest::addColumn<QString>("text");
@@ -124,37 +92,6 @@ void tst_TextUtils::split() {
     QFETCH(int, mode);
     QFETCH(QStringList, parts);
     QCOMPARE(Split(text, delimiter, limit, CompareMode(mode)), parts);
-}
-
-void tst_TextUtils::instrRev_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("find");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("position");
-    QTest::newRow("rightmost") << u"abcabc"_s << u"bc"_s << -1 << 0 << 5;
-    QTest::newRow("from 5") << u"abcabc"_s << u"bc"_s << 5 << 0 << 5;
-    QTest::newRow("from 4") << u"abcabc"_s << u"bc"_s << 4 << 0 << 2;
-    QTest::newRow("from 1") << u"abcabc"_s << u"bc"_s << 1 << 0 << 0;
-    QTest::newRow("at the last character") << u"abcabc"_s << u"c"_s << 6 << 0 << 6;
-    QTest::newRow("start 0") << u"abcabc"_s << u"a"_s << 0 << 0 << 0;
-    QTest::newRow("start below -1") << u"abcabc"_s << u"a"_s << -2 << 0 << 0;
-    QTest::newRow("start beyond the text") << u"abcabc"_s << u"a"_s << 7 << 0 << 0;
-    QTest::newRow("find longer than text") << u"ab"_s << u"abc"_s << -1 << 0 << 0;
-    QTest::newRow("not found") << u"abcabc"_s << u"x"_s << -1 << 0 << 0;
-    QTest::newRow("binary is case-sensitive") << u"ABCabc"_s << u"B"_s << -1 << 0 << 2;
-    QTest::newRow("text ignores case") << u"ABCabc"_s << u"B"_s << -1 << 1 << 5;
-    QTest::newRow("backslash") << u"C:\\LEMO\\vertrag\\b.lemo"_s << u"\\"_s << -1 << 0 << 16;
-    QTest::newRow("empty text") << QString() << u"a"_s << -1 << 0 << 0;
-}
-
-void tst_TextUtils::instrRev() {
-    QFETCH(QString, text);
-    QFETCH(QString, find);
-    QFETCH(int, start);
-    QFETCH(int, mode);
-    QFETCH(int, position);
-    QCOMPARE(InstrRev(text, find, start, CompareMode(mode)), position);
 }
 
 void tst_TextUtils::isPlz_data() {
@@ -215,22 +152,6 @@ void tst_TextUtils::everyForbiddenCharacter() {
     QFETCH(QChar, character);
     QVERIFY(!isText(QString(character)));
     QVERIFY(!isText(u"Maler"_s + character + u"in"_s));
-}
-
-void tst_TextUtils::getFileName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("windows path") << u"C:\\Dokumente\\LEMO\\vertrag\\b.lemo"_s << u"b.lemo"_s;
-    QTest::newRow("no separator") << u"b.lemo"_s << u"b.lemo"_s;
-    QTest::newRow("separator at the end") << u"C:\\LEMO\\"_s << QString();
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("forward slashes") << u"/home/a/.local/share/LEMO/vertrag/b.lemo"_s << u"b.lemo"_s;
-}
-
-void tst_TextUtils::getFileName() {
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QCOMPARE(GetFileName(path), name);
 }
 
 void tst_TextUtils::leadingNumber_data() {

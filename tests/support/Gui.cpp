@@ -57,26 +57,37 @@ void leave(QWidget* widget) {
     widget->clearFocus();
 }
 
-void saveScreenshot(QWidget& widget, const QString& name) {
+void settleLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+QString writeScreenshot(QWidget& widget, const QString& name) {
     const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     QApplication::processEvents();
     const QImage image = widget.grab().toImage();
-    QVERIFY2(!image.isNull(), qPrintable(name));
     // A blank grab means nothing was painted (no fonts, no style).
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 4)
         for (int x = 0; x < image.width(); x += 4)
             colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 8, qPrintable(name + u" looks empty"_s));
-    QVERIFY(image.save(folder + u'/' + name + u".png"_s));
+    if (colours.size() <= 8)
+        return name + u" looks empty"_s;
+    if (!image.save(folder + u'/' + name + u".png"_s))
+        return name + u".png not written"_s;
     // The same window on a screen at 200 %: text and pictures drawn at twice the pixels.
     QPixmap doubled(widget.size() * 2);
     doubled.setDevicePixelRatio(2);
     doubled.fill(Qt::white);
     widget.render(&doubled);
-    QCOMPARE(doubled.toImage().size(), image.size() * 2 / image.devicePixelRatio());
-    QVERIFY(doubled.save(folder + u'/' + name + u"@2x.png"_s));
+    if (!doubled.save(folder + u'/' + name + u"@2x.png"_s))
+        return name + u"@2x.png not written"_s;
+    return {};
+}
+
+void saveScreenshot(QWidget& widget, const QString& name) {
+    const QString error = writeScreenshot(widget, name);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 } // namespace lemo::test

@@ -24,7 +24,13 @@ void type(QWidget* widget, const QString& text);
 void retype(QWidget* widget, const QString& text);
 // Moves the focus away from the widget as Tab would (the focus-loss reactions run).
 void leave(QWidget* widget);
-// Renders the widget into build/screenshots/<name>.png; fails when nothing was painted.
+// Lays out every widget whose layout waits for the event loop, at once: size checks then see
+// the final geometry without waiting.
+void settleLayouts();
+// Renders the widget into build/screenshots/<name>.png and, as on a screen at 200 %, into
+// <name>@2x.png; why it failed (nothing painted, not written), empty when it worked.
+QString writeScreenshot(QWidget& widget, const QString& name);
+// writeScreenshot as a test step: a failure fails the test.
 void saveScreenshot(QWidget& widget, const QString& name);
 
 } // namespace lemo::test

@@ -5,7 +5,6 @@
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -51,11 +50,6 @@ void ShellFixture::addStandIn(PageId id) {
 bool ShellFixture::activate() {
     shell.window().activateWindow();
     return QTest::qWaitForWindowActive(&shell.window());
-}
-
-bool ShellFixture::saveScreenshot(const QString& fileName) {
-    const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
-    return QDir().mkpath(folder) && shell.window().grab().save(folder + u'/' + fileName);
 }
 
 } // namespace lemo::test

@@ -1,7 +1,6 @@
 #pragma once
 // Widget page tests: a shell holding the page under test and plain stand-ins for the pages
-// around it, controls found by object name, "name=value" lists typed in, the keyboard walk and
-// the screenshot.
+// around it, controls found by object name, "name=value" lists typed in and the keyboard walk.
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellPage.h"
 
@@ -51,8 +50,6 @@ public:
     // Brings the main window to the front; focus and Tab need the active window. False when it
     // did not become active.
     bool activate();
-    // Saves the main window's picture as fileName in the screenshot folder.
-    bool saveScreenshot(const QString& fileName);
 
     Shell shell;
 };

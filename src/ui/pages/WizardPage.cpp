@@ -85,19 +85,19 @@ WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     if (!design.forwardName.isEmpty()) {
         forward_ = makePictureButton(this, design.forwardName, design.forwardPicture, design.forwardText);
         buttons->addWidget(forward_);
-        connect(forward_, &HoverButton::Click, this, &WizardPage::forward);
+        connect(forward_, &HoverButton::clicked, this, &WizardPage::forward);
     }
     outer->addLayout(buttons);
 
-    connect(back_, &HoverButton::Click, this, &WizardPage::back);
-    connect(help_, &HoverButton::Click, this, [this] { shell_.showHelp(); });
+    connect(back_, &HoverButton::clicked, this, &WizardPage::back);
+    connect(help_, &HoverButton::clicked, this, [this] { shell_.showHelp(); });
     auto end = [this] {
         if (description_.number)
             shell_.endFromPage(description_.number);
         else
             shell_.UnloadForms();
     };
-    connect(end_, &HoverButton::Click, this, end);
+    connect(end_, &HoverButton::clicked, this, end);
     connect(closeMark_, &ClickLabel::clicked, this, end);
 
     if (design.number)

@@ -136,8 +136,8 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebDescription(
     timer_->setInterval(kCarouselInterval);
     connect(timer_, &QTimer::timeout, this, &frm1_Betrieb::carouselTick);
 
-    connect(load_, &HoverButton::Click, this, &frm1_Betrieb::loadTemplate);
-    connect(save_, &HoverButton::Click, this, &frm1_Betrieb::saveTemplate);
+    connect(load_, &HoverButton::clicked, this, &frm1_Betrieb::loadTemplate);
+    connect(save_, &HoverButton::clicked, this, &frm1_Betrieb::saveTemplate);
 
     installRules(makeBetriebRules(rulesContext()));
 

@@ -151,8 +151,8 @@ frmEnde::frmEnde(Shell& shell)
     actions->addWidget(cmdNeuEin);
     actions->addStretch(1);
     outer->addLayout(actions);
-    connect(cmdVertragErst, &HoverButton::Click, this, &frmEnde::cmdVertragErst_Click);
-    connect(cmdNeuEin, &HoverButton::Click, this, &frmEnde::cmdNeuEin_Click);
+    connect(cmdVertragErst, &HoverButton::clicked, this, &frmEnde::cmdVertragErst_Click);
+    connect(cmdNeuEin, &HoverButton::clicked, this, &frmEnde::cmdNeuEin_Click);
 
     auto* contacts = new ContactArea(b);
     auto* cl = new QVBoxLayout(contacts);

@@ -91,15 +91,16 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
     outer->addWidget(lblVersion_);
 
     cmdVertErst_ = button(QStringLiteral("cmdVertErst"));
-    connect(button(QStringLiteral("cmdStart")), &HoverButton::Click, this, &frmMain::cmdStart_Click);
-    connect(button(QStringLiteral("cmdVertLaden")), &HoverButton::Click, this, &frmMain::cmdVertLaden_Click);
-    connect(cmdVertErst_, &HoverButton::Click, this, &frmMain::cmdVertErst_Click);
-    connect(button(QStringLiteral("cmdAktualisieren")), &HoverButton::Click, this, [this] {
+    connect(button(QStringLiteral("cmdStart")), &HoverButton::clicked, this, &frmMain::cmdStart_Click);
+    connect(button(QStringLiteral("cmdVertLaden")), &HoverButton::clicked, this,
+            &frmMain::cmdVertLaden_Click);
+    connect(cmdVertErst_, &HoverButton::clicked, this, &frmMain::cmdVertErst_Click);
+    connect(button(QStringLiteral("cmdAktualisieren")), &HoverButton::clicked, this, [this] {
         if (shell_.updateCheck)
             shell_.updateCheck(1);
     });
-    connect(button(QStringLiteral("cmdHilfe")), &HoverButton::Click, this, [this] { shell_.showHelp(); });
-    connect(button(QStringLiteral("cmdBeenden")), &HoverButton::Click, this,
+    connect(button(QStringLiteral("cmdHilfe")), &HoverButton::clicked, this, [this] { shell_.showHelp(); });
+    connect(button(QStringLiteral("cmdBeenden")), &HoverButton::clicked, this,
             [this] { shell_.UnloadForms(); });
     connect(lblEndX_, &ClickLabel::clicked, this, [this] { shell_.UnloadForms(); });
     cmdVertErst_->hide();

@@ -36,7 +36,7 @@ SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, Q
     if (buttons == Buttons::Ok) {
         ok_ = makePictureButton(this, QStringLiteral("cmdOk"), QStringLiteral("ok"), QStringLiteral("OK"));
         buttonRow_->addWidget(ok_);
-        connect(ok_, &HoverButton::Click, this, &SmallWindow::closeWindow);
+        connect(ok_, &HoverButton::clicked, this, &SmallWindow::closeWindow);
     }
     connect(closeMark_, &ClickLabel::clicked, this, &SmallWindow::closeWindow);
 }

@@ -25,8 +25,8 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
                               QStringLiteral("Trotzdem weiter"));
     buttonRow()->addWidget(change_);
     buttonRow()->addWidget(goOn_);
-    connect(change_, &HoverButton::Click, this, &frmGesetzHinweise::closeWindow);
-    connect(goOn_, &HoverButton::Click, this, &frmGesetzHinweise::goOnAnyway);
+    connect(change_, &HoverButton::clicked, this, &frmGesetzHinweise::closeWindow);
+    connect(goOn_, &HoverButton::clicked, this, &frmGesetzHinweise::goOnAnyway);
     resize(520, 340);
 }
 

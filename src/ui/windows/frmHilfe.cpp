@@ -3,8 +3,8 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "richtext/RtfReader.h"
 #include "ui/controls/ActivationWatcher.h"
-#include "ui/controls/RtfReader.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -3,7 +3,7 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
-#include "ui/controls/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include <QLabel>
 #include <QTextBrowser>

@@ -56,6 +56,27 @@ const QStringList kValid = {
     u"txtFirmaPLZ=01067"_s,          u"txtFirmaOrt=Dresden"_s,
 };
 
+// Takes the timer off the wall clock: started, it never fires on its own, so the test fires each
+// tick itself and sees every step.
+void holdOffWallClock(QTimer* timer) {
+    timer->setInterval(std::chrono::hours(1));
+}
+
+// Fires one tick as the timer's timeout would.
+void tick(QTimer* timer) {
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// Fires ticks until the timer is stopped; the number of ticks, or -1 when it still ran after many.
+int tickUntilStopped(QTimer* timer) {
+    for (int ticks = 0; ticks < 1000; ++ticks) {
+        if (!timer->isActive())
+            return ticks;
+        tick(timer);
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_frm1_Betrieb : public QObject {
@@ -81,7 +102,7 @@ private slots:
     void carousel();
     void carouselOnlyForTheWord();
     void tabOrder();
-    void screenshot();
+    void filledPageNeedsNoScrolling();
 };
 
 void tst_frm1_Betrieb::design() {
@@ -344,6 +365,7 @@ void tst_frm1_Betrieb::carousel() {
     // The company field's left edge in the page's pixels after every tick that went on.
     QList<int> edges;
     QTimer* timer = f.page.carouselTimer();
+    holdOffWallClock(timer);
     connect(timer, &QTimer::timeout, this, [&] {
         if (timer->isActive())
             edges << name->mapTo(&f.page, QPoint(0, 0)).x();
@@ -352,15 +374,17 @@ void tst_frm1_Betrieb::carousel() {
     QTest::keyClick(name, Qt::Key_Tab);
     QVERIFY(timer->isActive());
 
-    // Under way: company right, postcode left, town up, street down.
-    QTRY_VERIFY(name->x() >= before[0].x() + 30);
+    // Three ticks on: company right, postcode left, town up, street down, ten pixels a tick.
+    for (int i = 0; i < 3; ++i)
+        tick(timer);
     QVERIFY(timer->isActive());
-    QVERIFY(postcode->x() < before[4].x());
-    QVERIFY(town->y() < before[5].y());
-    QVERIFY(street->y() > before[2].y());
+    QCOMPARE(name->pos(), before[0].topLeft() + QPoint(30, 0));
+    QCOMPARE(postcode->pos(), before[4].topLeft() - QPoint(30, 0));
+    QCOMPARE(town->pos(), before[5].topLeft() - QPoint(0, 30));
+    QCOMPARE(street->pos(), before[2].topLeft() + QPoint(0, 30));
     QCOMPARE(f.edit("txtFirmaTelFAX")->geometry(), before[6]); // the others stay
 
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 15000);
+    QVERIFY(tickUntilStopped(timer) > 0);
     // It went on while the edge was at most 750 and stopped at the tick that took it beyond.
     QVERIFY(!edges.isEmpty());
     QVERIFY2(*std::max_element(edges.begin(), edges.end()) <= 750, qPrintable(QString::number(edges.last())));
@@ -380,6 +404,7 @@ void tst_frm1_Betrieb::carousel() {
 
 void tst_frm1_Betrieb::carouselOnlyForTheWord() {
     Fixture f;
+    holdOffWallClock(f.page.carouselTimer());
     for (const char* text : {"karussell", "Karussell2", "Muster"}) {
         retype(f.edit("txtFirmaName"), s(text));
         leave(f.edit("txtFirmaName"));
@@ -390,7 +415,7 @@ void tst_frm1_Betrieb::carouselOnlyForTheWord() {
     QVERIFY(!f.page.carouselTimer()->isActive());
     leave(f.edit("txtFirmaName"));
     QVERIFY(f.page.carouselTimer()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.page.carouselTimer()->isActive(), 15000);
+    QVERIFY(tickUntilStopped(f.page.carouselTimer()) > 0);
 }
 
 void tst_frm1_Betrieb::tabOrder() {
@@ -404,18 +429,18 @@ void tst_frm1_Betrieb::tabOrder() {
     }
 }
 
-void tst_frm1_Betrieb::screenshot() {
+void tst_frm1_Betrieb::filledPageNeedsNoScrolling() {
     Fixture f;
     f.enter(kValid + QStringList{u"txtFirmaTelFAX=0351 4567890 / 0351 4567891"_s,
                                  u"txtFirmaEMail=info@baeckerei-gross.de"_s, u"txtAusbstStr=Werkstraße 12"_s,
                                  u"txtAusbstPLZ=01069"_s, u"txtAusbstOrt=Dresden"_s});
-    QTest::qWait(50);
-    // Nothing of the page needs scrolling.
+    // Nothing of the page needs scrolling: the page fills the visible area exactly.
     QScrollArea* scroll = f.page.findChild<QScrollArea*>();
     QVERIFY(scroll);
+    settleLayouts();
+    QCOMPARE(scroll->widget()->size(), scroll->viewport()->size());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(f.saveScreenshot(u"page1.png"_s));
 }
 
 QTEST_MAIN(tst_frm1_Betrieb)

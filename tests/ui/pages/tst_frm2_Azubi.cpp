@@ -126,7 +126,7 @@ private slots:
     void postcodeFillsTown();
     void backShowsCompanyPage();
     void tabOrder();
-    void screenshot();
+    void filledPageNeedsNoScrolling();
 };
 
 void tst_frm2_Azubi::design() {
@@ -440,17 +440,18 @@ void tst_frm2_Azubi::tabOrder() {
     QCOMPARE(QApplication::focusWidget(), f.option("optW"));
 }
 
-void tst_frm2_Azubi::screenshot() {
+void tst_frm2_Azubi::filledPageNeedsNoScrolling() {
     Fixture f;
     f.enter(kApprentice + QStringList{u"txtAzubiGebD=12.05.2009"_s, u"txtAzubiTel=0351 7654321"_s} +
             kRepresentative);
     QVERIFY(f.blockShown());
-    QTest::qWait(50);
+    // With the representative's block shown, the page still fills the visible area exactly.
     QScrollArea* scroll = f.page.findChild<QScrollArea*>();
     QVERIFY(scroll);
+    settleLayouts();
+    QCOMPARE(scroll->widget()->size(), scroll->viewport()->size());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(f.saveScreenshot(u"page2.png"_s));
 }
 
 QTEST_MAIN(tst_frm2_Azubi)

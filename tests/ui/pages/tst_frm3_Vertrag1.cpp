@@ -366,24 +366,6 @@ private slots:
         QCOMPARE(shell->errors().message(), kDateMessage);
         QVERIFY(shell->errors().isVisible());
     }
-
-    void screenshot() {
-        shell->window().resize(800, 570);
-        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
-        type(edit(u"txtV1Fach"_s), u"Möbelbau"_s);
-        press(option(u"optV1Ad2"_s));
-        retype(edit(u"txtV1Ausbdauer"_s), u"6"_s);
-        type(edit(u"txtV1Grund1"_s), u"Holzmechaniker (abgebrochen)"_s);
-        type(edit(u"txtV1Grund3"_s), u"Fachhochschulreife"_s);
-        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
-        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.01.2010"_s);
-        QApplication::processEvents();
-        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
-        QVERIFY(fixture->saveScreenshot(u"page3.png"_s));
-        press(picture(u"Image6"_s));
-        QApplication::processEvents();
-        QVERIFY(fixture->saveScreenshot(u"page3-calendar.png"_s));
-    }
 };
 
 QTEST_MAIN(tst_frm3_Vertrag1)

@@ -256,8 +256,8 @@ private slots:
             QVERIFY(window.isVisible());
             QVERIFY(window.isModal());
             QCOMPARE(window.text(), hint);
-            QCOMPARE(window.changeButton()->caption(), u"Eingaben ändern"_s);
-            QCOMPARE(window.goOnButton()->caption(), u"Trotzdem weiter"_s);
+            QCOMPARE(window.changeButton()->text(), u"Eingaben ändern"_s);
+            QCOMPARE(window.goOnButton()->text(), u"Trotzdem weiter"_s);
             QCOMPARE(shell->currentPage(), PageId::Vertrag2);
             stay();
             QVERIFY(!window.isVisible());
@@ -285,7 +285,8 @@ private slots:
         QVERIFY(!shell->errors().isVisible());
     }
 
-    void hintWindowScreenshot() {
+    // Pay below the minimum, a long day for a minor and a short vacation: three hints in one window.
+    void threeHintsInOneWindow() {
         contract2026({u"700"_s, u"900"_s, u"1.000"_s});
         retype(edit(u"txttaegl"_s), u"8,5"_s);
         retype(edit(u"txtuw2"_s), QString());
@@ -294,9 +295,6 @@ private slots:
         frmGesetzHinweise& window = shell->lawHints();
         QVERIFY(window.isVisible());
         QCOMPARE(window.text().count(u"\n\n"_s), 2);
-        QApplication::processEvents();
-        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
-        QVERIFY(window.grab().save(QStringLiteral(LEMO_SCREENSHOT_DIR) + u"/law-hint-window.png"_s));
     }
 
     void backGoesToPage3() {
@@ -369,20 +367,6 @@ private slots:
                  (QStringList{u"optprobe1"_s, u"optprobe2"_s, u"optprobe3"_s, u"optprobe4"_s}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"txtAJ1V"_s);
-    }
-
-    void screenshot() {
-        throughPage3(u"optV1Ad2"_s);
-        shell->window().resize(800, 570);
-        fillPage4();
-        retype(edit(u"txtAJ4V"_s), QString());
-        retype(edit(u"txtuw1"_s), u"12"_s);
-        type(edit(u"txtua2"_s), u"20"_s);
-        type(edit(u"txtSV1"_s), u"Übernahme der Fahrtkosten zur Berufsschule"_s);
-        type(edit(u"txtSV2"_s), u"Arbeitskleidung wird gestellt"_s);
-        QApplication::processEvents();
-        QVERIFY(QDir().mkpath(QStringLiteral(LEMO_SCREENSHOT_DIR)));
-        QVERIFY(fixture->saveScreenshot(u"page4.png"_s));
     }
 };
 

@@ -262,7 +262,7 @@ private slots:
         QVERIFY(wz.sink.messages.isEmpty());
     }
 
-    void screenshot() {
+    void filledPageFitsWithoutScrolling() {
         Wizard wz;
         wz.shell.fields().page(1).setText(u"txtFirmaAusb"_s, u"Schreiner, Karl"_s);
         wz.shell.showPage(PageId::Antrag1);
@@ -277,10 +277,8 @@ private slots:
         press(wz.option("optArztJa"));
         type(wz.w("txtBSchuleName"), u"Berufsbildende Schulen II"_s);
         type(wz.w("txtBSchuleOrt"), u"Musterstadt"_s);
-        // Let the scroll area settle on the page's final size.
-        QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(u"page5.png"_s));
         // Everything fits without scrolling.
+        settleLayouts();
         QCOMPARE(wz.page.findChild<QWidget*>(u"body"_s)->height(),
                  wz.page.findChild<QWidget*>(u"body"_s)->parentWidget()->height());
     }

@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag1);
     }
 
-    void screenshot() {
+    void filledPageNeedsNoHorizontalScrolling() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
         press(wz.option(u"optSch3"_s));
@@ -363,12 +363,12 @@ private slots:
         type(wz.text(u"txtAbgebrBAb"_s), u"Bäcker"_s);
         press(wz.option(u"optOeffFoeJ"_s));
         press(wz.box(u"chkOeffFoe2"_s));
-        QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(u"page6.png"_s));
-        // Nothing needs a horizontal scroll bar.
-        auto* area = qobject_cast<QScrollArea*>(
-            wz.page.findChild<QWidget*>(u"body"_s)->parentWidget()->parentWidget());
+        // Nothing needs a horizontal scroll bar: the page is exactly as wide as the visible area.
+        QWidget* body = wz.page.findChild<QWidget*>(u"body"_s);
+        auto* area = qobject_cast<QScrollArea*>(body->parentWidget()->parentWidget());
         QVERIFY(area);
+        settleLayouts();
+        QCOMPARE(body->width(), area->viewport()->width());
         QVERIFY(!area->horizontalScrollBar()->isVisible());
     }
 };

@@ -308,7 +308,8 @@ private slots:
         QVERIFY(wz.antrag2.findChild<QRadioButton*>(u"optSch4"_s)->isChecked());
     }
 
-    void screenshot() {
+    // With the contacts, the signature and the background picture everything fits the window.
+    void filledPageFitsWithoutScrolling() {
         const QStringList lines{u"Frau Anna Beispiel"_s, u"(0123) 45 67-100"_s,    u"Herr Jürgen Muster"_s,
                                 u"(0123) 45 67-101"_s,   u"Frau Sabine Vorlage"_s, u"(0123) 45 67-102"_s};
         for (int i = 0; i < lines.size(); ++i)
@@ -329,9 +330,8 @@ private slots:
         QVERIFY(background.save(wz.folders.program() + u"/gfx/background-ansprechpartner-hwk.gif"_s, "PNG"));
         wz.buildEnde();
         wz.shell.showPage(PageId::Ende);
-        QTest::qWait(20);
-        QVERIFY(wz.saveScreenshot(u"ende.png"_s));
         QWidget* body = wz.ende->findChild<QWidget*>(u"body"_s);
+        settleLayouts();
         QCOMPARE(body->height(), body->parentWidget()->height());
         QCOMPARE(body->width(), body->parentWidget()->width());
     }

@@ -131,7 +131,8 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        QCOMPARE(app.mainMenu().versionLabel()->text(), u"v 2.1.19"_s);
+        // The release named in the build, as "v" and the three numbers.
+        QCOMPARE(app.mainMenu().versionLabel()->text(), u"v "_s + QStringLiteral(LEMO_PROJECT_VERSION));
         QCOMPARE(app.mainMenu().serviceLabel()->isVisibleTo(&app.mainMenu()), service);
         QCOMPARE(app.mainMenu().serviceLabel()->text(), u"! KH Service-Version - nur für interne Zwecke !"_s);
         QVERIFY(sink.messages.isEmpty());

@@ -1,8 +1,8 @@
 // The help text and the six field hints ship as hand-written RTF in the program folder. Any RTF
 // viewer must be able to read them, and read through the program's own RTF reader, as the help
 // and hint windows show them, they must say what the user relies on.
+#include "richtext/RtfReader.h"
 #include "support/TestSupport.h"
-#include "ui/controls/RtfReader.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "ui/controls/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 #include "refdata/TextUtils.h"
 #include "refdata/Windows1252.h"
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lemo {
@@ -42,16 +43,12 @@ enum class W : quint8 {
     Binary,
     Blue,
     Bold,
-    Bullet,
     Caps,
+    Character,
     Cell,
     ColorTable,
     DefaultFont,
     DefaultTab,
-    EmDash,
-    EmSpace,
-    EnDash,
-    EnSpace,
     Field,
     FieldInstruction,
     FieldResult,
@@ -64,10 +61,7 @@ enum class W : quint8 {
     Green,
     Hidden,
     Italic,
-    LeftDoubleQuote,
     LeftIndent,
-    LeftQuote,
-    Line,
     LineMultiple,
     LineSpacing,
     ListText,
@@ -76,12 +70,9 @@ enum class W : quint8 {
     Par,
     Pard,
     Plain,
-    QmSpace,
     Red,
     Result,
-    RightDoubleQuote,
     RightIndent,
-    RightQuote,
     Row,
     SkipDestination,
     SmallCaps,
@@ -90,7 +81,6 @@ enum class W : quint8 {
     Strike,
     Sub,
     Super,
-    Tab,
     TabCenter,
     TabDecimal,
     TabRight,
@@ -103,13 +93,12 @@ enum class W : quint8 {
     Unicode,
     UnicodeSkip,
     Unknown,
-    Zwj,
-    Zwnj,
 };
 
 struct WordEntry {
     std::string_view name;
     W word;
+    char16_t character = 0; // the character a W::Character word stands for
 };
 
 // Sorted by name (byte order) for binary search.
@@ -135,7 +124,7 @@ constexpr WordEntry kWords[] = {
     {"bkmkstart", W::SkipDestination},
     {"blipuid", W::SkipDestination},
     {"blue", W::Blue},
-    {"bullet", W::Bullet},
+    {"bullet", W::Character, 0x2022},
     {"buptim", W::SkipDestination},
     {"caps", W::Caps},
     {"category", W::SkipDestination},
@@ -158,10 +147,10 @@ constexpr WordEntry kWords[] = {
     {"doccomm", W::SkipDestination},
     {"docvar", W::SkipDestination},
     {"dptxbxtext", W::SkipDestination},
-    {"emdash", W::EmDash},
-    {"emspace", W::EmSpace},
-    {"endash", W::EnDash},
-    {"enspace", W::EnSpace},
+    {"emdash", W::Character, 0x2014},
+    {"emspace", W::Character, 0x2003},
+    {"endash", W::Character, 0x2013},
+    {"enspace", W::Character, 0x2002},
     {"f", W::Font},
     {"factoidname", W::SkipDestination},
     {"falt", W::SkipDestination},
@@ -209,12 +198,12 @@ constexpr WordEntry kWords[] = {
     {"keywords", W::SkipDestination},
     {"latentstyles", W::SkipDestination},
     {"lchars", W::SkipDestination},
-    {"ldblquote", W::LeftDoubleQuote},
+    {"ldblquote", W::Character, 0x201C},
     {"levelnumbers", W::SkipDestination},
     {"leveltext", W::SkipDestination},
     {"lfolevel", W::SkipDestination},
     {"li", W::LeftIndent},
-    {"line", W::Line},
+    {"line", W::Character, 0x2028},
     {"linkval", W::SkipDestination},
     {"list", W::SkipDestination},
     {"listname", W::SkipDestination},
@@ -224,7 +213,7 @@ constexpr WordEntry kWords[] = {
     {"liststylename", W::SkipDestination},
     {"listtable", W::SkipDestination},
     {"listtext", W::ListText},
-    {"lquote", W::LeftQuote},
+    {"lquote", W::Character, 0x2018},
     {"manager", W::SkipDestination},
     {"mhtmltag", W::SkipDestination},
     {"mmathPr", W::SkipDestination},
@@ -276,16 +265,16 @@ constexpr WordEntry kWords[] = {
     {"qd", W::AlignJustify},
     {"qj", W::AlignJustify},
     {"ql", W::AlignLeft},
-    {"qmspace", W::QmSpace},
+    {"qmspace", W::Character, 0x2005},
     {"qr", W::AlignRight},
-    {"rdblquote", W::RightDoubleQuote},
+    {"rdblquote", W::Character, 0x201D},
     {"red", W::Red},
     {"result", W::Result},
     {"revtbl", W::SkipDestination},
     {"revtim", W::SkipDestination},
     {"ri", W::RightIndent},
     {"row", W::Row},
-    {"rquote", W::RightQuote},
+    {"rquote", W::Character, 0x2019},
     {"rsidtbl", W::SkipDestination},
     {"rxe", W::SkipDestination},
     {"sa", W::SpaceAfter},
@@ -310,7 +299,7 @@ constexpr WordEntry kWords[] = {
     {"super", W::Super},
     {"sv", W::SkipDestination},
     {"svb", W::SkipDestination},
-    {"tab", W::Tab},
+    {"tab", W::Character, u'\t'},
     {"tc", W::SkipDestination},
     {"tcn", W::SkipDestination},
     {"template", W::SkipDestination},
@@ -355,14 +344,16 @@ constexpr WordEntry kWords[] = {
     {"xmlname", W::SkipDestination},
     {"xmlnsdecl", W::SkipDestination},
     {"xmlopen", W::SkipDestination},
-    {"zwj", W::Zwj},
-    {"zwnj", W::Zwnj},
+    {"zwj", W::Character, 0x200D},
+    {"zwnj", W::Character, 0x200C},
 };
 
 static_assert(std::is_sorted(std::begin(kWords), std::end(kWords),
                              [](const WordEntry& a, const WordEntry& b) { return a.name < b.name; }));
 
-W lookupWord(const char* name, size_t length) {
+constexpr WordEntry kUnknownWord{"", W::Unknown};
+
+const WordEntry& lookupWord(const char* name, size_t length) {
     size_t lo = 0;
     size_t hi = std::size(kWords);
     while (lo < hi) {
@@ -376,8 +367,8 @@ W lookupWord(const char* name, size_t length) {
     }
     if (lo < std::size(kWords) && kWords[lo].name.size() == length &&
         std::memcmp(kWords[lo].name.data(), name, length) == 0)
-        return kWords[lo].word;
-    return W::Unknown;
+        return kWords[lo];
+    return kUnknownWord;
 }
 
 // Byte to character in Windows-1252; 0 for bytes that carry no visible character.
@@ -484,6 +475,71 @@ int clampInt(qint64 v, int lo, int hi) {
     return int(std::clamp<qint64>(v, lo, hi));
 }
 
+// A control word's numeric parameter.
+struct Parameter {
+    bool given = false;
+    qint64 value = 0;
+    // Switches are on without a parameter and off with 0.
+    bool on() const { return !given || value != 0; }
+    int clamped(int lo, int hi) const { return clampInt(value, lo, hi); }
+};
+
+// What the formatting words set, one table per property.
+constexpr std::pair<W, bool CharProps::*> kCharSwitches[] = {
+    {W::Bold, &CharProps::bold},
+    {W::Italic, &CharProps::italic},
+    {W::Strike, &CharProps::strike},
+    {W::Hidden, &CharProps::hidden},
+};
+constexpr std::pair<W, QTextCharFormat::UnderlineStyle> kUnderlines[] = {
+    {W::Underline, QTextCharFormat::SingleUnderline},
+    {W::UnderlineDotted, QTextCharFormat::DotLine},
+    {W::UnderlineDashed, QTextCharFormat::DashUnderline},
+    {W::UnderlineWave, QTextCharFormat::WaveUnderline},
+};
+constexpr std::pair<W, QTextCharFormat::VerticalAlignment> kVerticalAlignments[] = {
+    {W::Super, QTextCharFormat::AlignSuperScript},
+    {W::Sub, QTextCharFormat::AlignSubScript},
+};
+constexpr std::pair<W, QFont::Capitalization> kCapitalizations[] = {
+    {W::Caps, QFont::AllUppercase},
+    {W::SmallCaps, QFont::SmallCaps},
+};
+constexpr std::pair<W, Qt::AlignmentFlag> kAlignments[] = {
+    {W::AlignLeft, Qt::AlignLeft},
+    {W::AlignCenter, Qt::AlignHCenter},
+    {W::AlignRight, Qt::AlignRight},
+    {W::AlignJustify, Qt::AlignJustify},
+};
+constexpr std::pair<W, QTextOption::TabType> kTabTypes[] = {
+    {W::TabRight, QTextOption::RightTab},
+    {W::TabCenter, QTextOption::CenterTab},
+    {W::TabDecimal, QTextOption::DelimiterTab},
+};
+// Paragraph measures in twips and the smallest value each takes (indents may be negative).
+struct Measure {
+    int ParaProps::*field;
+    int lowest;
+};
+constexpr std::pair<W, Measure> kParagraphMeasures[] = {
+    {W::LeftIndent, {&ParaProps::left, -kMaxTwips}},
+    {W::RightIndent, {&ParaProps::right, -kMaxTwips}},
+    {W::FirstIndent, {&ParaProps::first, -kMaxTwips}},
+    {W::SpaceBefore, {&ParaProps::before, 0}},
+    {W::SpaceAfter, {&ParaProps::after, 0}},
+    {W::LineSpacing, {&ParaProps::lineSpacing, -kMaxTwips}},
+};
+constexpr std::pair<W, int> kColorComponents[] = {{W::Red, 0}, {W::Green, 1}, {W::Blue, 2}};
+
+// The value a table gives the word, or nullptr when the table does not name it.
+template <class Value, std::size_t N> const Value* valueFor(const std::pair<W, Value> (&table)[N], W word) {
+    for (const auto& [key, value] : table) {
+        if (key == word)
+            return &value;
+    }
+    return nullptr;
+}
+
 // The target of a HYPERLINK field instruction: HYPERLINK "url" or HYPERLINK \l "bookmark".
 QString hyperlinkTarget(const QString& instruction) {
     QString s = instruction.trimmed();
@@ -573,7 +629,8 @@ private:
         const char* start = pos_;
         while (pos_ < end_ && isLetter(*pos_))
             ++pos_;
-        const W word = pos_ - start > kMaxWordLength ? W::Unknown : lookupWord(start, size_t(pos_ - start));
+        const WordEntry& word =
+            pos_ - start > kMaxWordLength ? kUnknownWord : lookupWord(start, size_t(pos_ - start));
         bool negative = false;
         if (pos_ + 1 < end_ && *pos_ == '-' && isDigit(pos_[1])) {
             negative = true;
@@ -588,7 +645,7 @@ private:
         }
         if (pos_ < end_ && *pos_ == ' ')
             ++pos_;
-        controlWord(word, hasParam, negative ? -value : value);
+        controlWord(word, {hasParam, negative ? -value : value});
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -704,272 +761,185 @@ private:
         }
     }
 
-    void controlWord(W word, bool hasParam, qint64 param) {
-        if (word == W::Binary && hasParam && param > 0)
-            pos_ += std::min<qint64>(param, end_ - pos_); // binary data is never text
-        if (swallowed(word == W::FieldInstruction))
-            return;
-        if (state_.dest == Dest::Skip)
+    // A control word, read in the destination it appears in.
+    void controlWord(const WordEntry& entry, Parameter param) {
+        const W word = entry.word;
+        if (word == W::Binary && param.given && param.value > 0)
+            pos_ += std::min<qint64>(param.value, end_ - pos_); // binary data is never text
+        if (swallowed(word == W::FieldInstruction) || state_.dest == Dest::Skip)
             return;
         if (state_.dest == Dest::Object) {
+            // Of an embedded object only its result shows.
             if (word == W::Result)
                 state_.dest = Dest::Text;
             return;
         }
-        const bool on = !hasParam || param != 0;
-        CharProps& chr = state_.chr;
-        ParaProps& para = state_.para;
+        if (destinationWord(word) || tableWord(word, param) || characterWord(word, param) ||
+            paragraphWord(word, param))
+            return;
+        textWord(entry, param);
+    }
+
+    // Words that say where the following text goes.
+    bool destinationWord(W word) {
         switch (word) {
-        // Destinations
         case W::SkipDestination:
             state_.dest = Dest::Skip;
-            break;
+            return true;
         case W::FontTable:
             state_.dest = Dest::FontTable;
-            break;
+            return true;
         case W::ColorTable:
             state_.dest = Dest::ColorTable;
             colorComponents_ = {-1, -1, -1};
-            break;
+            return true;
         case W::Object:
             state_.dest = Dest::Object;
-            break;
-        case W::Field: {
+            return true;
+        case W::ListText:
+        case W::Result:
+            state_.dest = Dest::Text;
+            return true;
+        case W::Field:
+        case W::FieldInstruction:
+        case W::FieldResult:
+            fieldWord(word);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // A field: its instruction is collected, its result shown; a HYPERLINK makes it a link.
+    void fieldWord(W word) {
+        if (word == W::Field) {
             const qsizetype depth = qsizetype(stack_.size());
             if (!fields_.empty() && fields_.back().depth == depth)
                 fields_.back().instruction.clear();
             else
                 fields_.push_back({depth, {}});
-            break;
-        }
-        case W::FieldInstruction:
+        } else if (word == W::FieldInstruction) {
             state_.dest = fields_.empty() ? Dest::Skip : Dest::FieldInstruction;
             if (!fields_.empty())
                 fields_.back().instruction.clear();
-            break;
-        case W::FieldResult:
+        } else {
             state_.dest = Dest::Text;
             if (!fields_.empty()) {
                 const QString target = hyperlinkTarget(fields_.back().instruction);
                 if (!target.isEmpty())
-                    chr.href = target;
+                    state_.chr.href = target;
             }
-            break;
-        case W::ListText:
-        case W::Result:
-            state_.dest = Dest::Text;
-            break;
+        }
+    }
 
-        // Font and colour tables
+    // Entries of the font and colour tables and the document's defaults.
+    bool tableWord(W word, Parameter param) {
+        if (const int* component = valueFor(kColorComponents, word)) {
+            colorComponents_[std::size_t(*component)] = param.clamped(0, 255);
+            return true;
+        }
+        switch (word) {
         case W::Font:
             if (state_.dest == Dest::FontTable) {
                 commitFont();
-                fontId_ = clampInt(param, 0, kMaxParameter);
+                fontId_ = param.clamped(0, kMaxParameter);
                 fontEntryOpen_ = true;
                 fontSymbolCharset_ = false;
             } else {
-                chr.font = clampInt(param, 0, kMaxParameter);
+                state_.chr.font = param.clamped(0, kMaxParameter);
             }
-            break;
+            return true;
         case W::FontCharset:
             if (state_.dest == Dest::FontTable)
-                fontSymbolCharset_ = param == 2;
-            break;
+                fontSymbolCharset_ = param.value == 2;
+            return true;
         case W::DefaultTab:
-            if (hasParam && param > 0)
-                defaultTab_ = clampInt(param, 1, kMaxTwips);
-            break;
+            if (param.given && param.value > 0)
+                defaultTab_ = param.clamped(1, kMaxTwips);
+            return true;
         case W::DefaultFont:
-            defaultFont_ = clampInt(param, 0, kMaxParameter);
+            defaultFont_ = param.clamped(0, kMaxParameter);
             ++fontsVersion_;
-            break;
-        case W::Red:
-            colorComponents_[0] = clampInt(param, 0, 255);
-            break;
-        case W::Green:
-            colorComponents_[1] = clampInt(param, 0, 255);
-            break;
-        case W::Blue:
-            colorComponents_[2] = clampInt(param, 0, 255);
-            break;
-
-        // Character formatting
-        case W::Bold:
-            chr.bold = on;
-            break;
-        case W::Italic:
-            chr.italic = on;
-            break;
-        case W::Strike:
-            chr.strike = on;
-            break;
-        case W::Hidden:
-            chr.hidden = on;
-            break;
-        case W::Underline:
-            underline(on, QTextCharFormat::SingleUnderline);
-            break;
-        case W::UnderlineDotted:
-            underline(on, QTextCharFormat::DotLine);
-            break;
-        case W::UnderlineDashed:
-            underline(on, QTextCharFormat::DashUnderline);
-            break;
-        case W::UnderlineWave:
-            underline(on, QTextCharFormat::WaveUnderline);
-            break;
-        case W::UnderlineNone:
-            chr.underline = QTextCharFormat::NoUnderline;
-            break;
-        case W::FontSize:
-            chr.halfPoints = hasParam ? clampInt(param, 2, kMaxHalfPoints) : 24;
-            break;
-        case W::Foreground:
-            chr.foreground = clampInt(param, 0, kMaxTableEntries);
-            break;
-        case W::Background:
-            chr.background = clampInt(param, 0, kMaxTableEntries);
-            break;
-        case W::Super:
-            chr.valign = on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal;
-            break;
-        case W::Sub:
-            chr.valign = on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal;
-            break;
-        case W::NoSuperSub:
-            chr.valign = QTextCharFormat::AlignNormal;
-            break;
-        case W::Caps:
-            chr.caps = on ? QFont::AllUppercase : QFont::MixedCase;
-            break;
-        case W::SmallCaps:
-            chr.caps = on ? QFont::SmallCaps : QFont::MixedCase;
-            break;
-        case W::Plain: {
-            const QString href = chr.href; // a link stays a link whatever its text looks like
-            chr = CharProps();
-            chr.href = href;
-            break;
+            return true;
+        default:
+            return false;
         }
+    }
 
-        // Paragraph formatting
-        case W::Pard:
-            para = ParaProps();
-            break;
-        case W::AlignLeft:
-            para.align = Qt::AlignLeft;
-            break;
-        case W::AlignCenter:
-            para.align = Qt::AlignHCenter;
-            break;
-        case W::AlignRight:
-            para.align = Qt::AlignRight;
-            break;
-        case W::AlignJustify:
-            para.align = Qt::AlignJustify;
-            break;
-        case W::LeftIndent:
-            para.left = clampInt(param, -kMaxTwips, kMaxTwips);
-            break;
-        case W::RightIndent:
-            para.right = clampInt(param, -kMaxTwips, kMaxTwips);
-            break;
-        case W::FirstIndent:
-            para.first = clampInt(param, -kMaxTwips, kMaxTwips);
-            break;
-        case W::SpaceBefore:
-            para.before = clampInt(param, 0, kMaxTwips);
-            break;
-        case W::SpaceAfter:
-            para.after = clampInt(param, 0, kMaxTwips);
-            break;
-        case W::LineSpacing:
-            para.lineSpacing = clampInt(param, -kMaxTwips, kMaxTwips);
-            break;
-        case W::LineMultiple:
-            para.lineMultiple = on;
-            break;
-        case W::TabRight:
-            para.nextTabType = QTextOption::RightTab;
-            break;
-        case W::TabCenter:
-            para.nextTabType = QTextOption::CenterTab;
-            break;
-        case W::TabDecimal:
-            para.nextTabType = QTextOption::DelimiterTab;
-            break;
-        case W::TabStop:
+    // Character formatting.
+    bool characterWord(W word, Parameter param) {
+        CharProps& chr = state_.chr;
+        if (bool CharProps::*const* property = valueFor(kCharSwitches, word))
+            chr.*(*property) = param.on();
+        else if (const auto* style = valueFor(kUnderlines, word))
+            chr.underline = param.on() ? *style : QTextCharFormat::NoUnderline;
+        else if (const auto* valign = valueFor(kVerticalAlignments, word))
+            chr.valign = param.on() ? *valign : QTextCharFormat::AlignNormal;
+        else if (const auto* caps = valueFor(kCapitalizations, word))
+            chr.caps = param.on() ? *caps : QFont::MixedCase;
+        else if (word == W::UnderlineNone)
+            chr.underline = QTextCharFormat::NoUnderline;
+        else if (word == W::NoSuperSub)
+            chr.valign = QTextCharFormat::AlignNormal;
+        else if (word == W::FontSize)
+            chr.halfPoints = param.given ? param.clamped(2, kMaxHalfPoints) : 24;
+        else if (word == W::Foreground)
+            chr.foreground = param.clamped(0, kMaxTableEntries);
+        else if (word == W::Background)
+            chr.background = param.clamped(0, kMaxTableEntries);
+        else if (word == W::Plain)
+            chr = CharProps{.href = chr.href}; // a link stays a link whatever its text looks like
+        else
+            return false;
+        return true;
+    }
+
+    // Paragraph formatting.
+    bool paragraphWord(W word, Parameter param) {
+        ParaProps& para = state_.para;
+        if (const auto* align = valueFor(kAlignments, word)) {
+            para.align = *align;
+        } else if (const Measure* measure = valueFor(kParagraphMeasures, word)) {
+            para.*(measure->field) = param.clamped(measure->lowest, kMaxTwips);
+        } else if (const auto* type = valueFor(kTabTypes, word)) {
+            para.nextTabType = *type;
+        } else if (word == W::TabStop) {
             if (para.tabs.size() < kMaxTabStops)
-                para.tabs.append({clampInt(param, 0, kMaxTwips), para.nextTabType});
+                para.tabs.append({param.clamped(0, kMaxTwips), para.nextTabType});
             para.nextTabType = QTextOption::LeftTab;
-            break;
+        } else if (word == W::LineMultiple) {
+            para.lineMultiple = param.on();
+        } else if (word == W::Pard) {
+            para = ParaProps();
+        } else {
+            return false;
+        }
+        return true;
+    }
 
-        // Text
+    // Words that stand for text: characters, paragraph and cell ends, Unicode.
+    void textWord(const WordEntry& entry, Parameter param) {
+        switch (entry.word) {
+        case W::Character:
+            putChar(entry.character);
+            break;
         case W::Par:
+        case W::Row:
             endParagraph();
-            break;
-        case W::Line:
-            putChar(QChar::LineSeparator);
-            break;
-        case W::Tab:
-            putChar(u'\t');
             break;
         case W::Cell:
             if (state_.dest == Dest::Text)
                 cellPending_ = true;
             break;
-        case W::Row:
-            endParagraph();
-            break;
-        case W::EmDash:
-            putChar(0x2014);
-            break;
-        case W::EnDash:
-            putChar(0x2013);
-            break;
-        case W::Bullet:
-            putChar(0x2022);
-            break;
-        case W::LeftQuote:
-            putChar(0x2018);
-            break;
-        case W::RightQuote:
-            putChar(0x2019);
-            break;
-        case W::LeftDoubleQuote:
-            putChar(0x201C);
-            break;
-        case W::RightDoubleQuote:
-            putChar(0x201D);
-            break;
-        case W::EmSpace:
-            putChar(0x2003);
-            break;
-        case W::EnSpace:
-            putChar(0x2002);
-            break;
-        case W::QmSpace:
-            putChar(0x2005);
-            break;
-        case W::Zwj:
-            putChar(0x200D);
-            break;
-        case W::Zwnj:
-            putChar(0x200C);
-            break;
         case W::Unicode:
-            unicodeChar(param);
+            unicodeChar(param.value);
             break;
         case W::UnicodeSkip:
-            state_.unicodeSkip = clampInt(param, 0, kMaxParameter);
+            state_.unicodeSkip = param.clamped(0, kMaxParameter);
             break;
         default:
             break;
         }
-    }
-
-    void underline(bool on, QTextCharFormat::UnderlineStyle style) {
-        state_.chr.underline = on ? style : QTextCharFormat::NoUnderline;
     }
 
     void unicodeChar(qint64 param) {

@@ -1,0 +1,278 @@
+// Pictures of the program's real windows for review, rendered offscreen into build/screenshots/
+// (<name>.png and, as on a screen at 200 %, <name>@2x.png): `cmake --build build --target
+// screenshots`. Each picture is one function below that starts the program, brings its windows
+// into the state to show as a user would, and hands the window to the camera; a new picture is a
+// new function added to kPictures.
+#include "support/Gui.h"
+#include "support/PageFixture.h"
+#include "support/TestSupport.h"
+
+#include "core/ContractFile.h"
+#include "core/RecordTransfer.h"
+#include "refdata/Clock.h"
+#include "ui/Application.h"
+#include "ui/controls/ClickLabel.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/windows/frmGesetzHinweise.h"
+#include "ui/windows/frmHilfe.h"
+#include "ui/windows/frmHinweis.h"
+#include "ui/windows/frmMeld1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace lemo;
+using namespace lemo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Writes the pictures and remembers whether one failed.
+class Camera {
+public:
+    void shoot(QWidget& widget, const QString& name) {
+        if (const QString error = writeScreenshot(widget, name); !error.isEmpty())
+            report(error);
+    }
+    void report(const QString& problem) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        failed_ = true;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+// The desktop program on a copy of the built program folder and an empty data folder, main menu
+// shown; message boxes are recorded instead of shown. "today" is the given day, if any.
+struct Program : ProgramSandbox {
+    explicit Program(const QDate& today = {}) {
+        setToday(today);
+        app.start(QSize(1024, 768));
+        app.showMainMenu();
+    }
+    ~Program() { setToday({}); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Shell& shell() { return app.shell(); }
+    QWidget& window() { return app.shell().window(); }
+    // Shows the page and returns it.
+    ShellPage& show(PageId id) {
+        app.shell().showPage(id);
+        return *app.shell().page(id);
+    }
+
+    Application app;
+};
+
+void mainMenu(Camera& camera) {
+    Program program;
+    camera.shoot(program.window(), u"main-menu"_s);
+}
+
+// Every page filled from the sample contract.
+void wizardPages(Camera& camera) {
+    Program program;
+    ContractRecord sample;
+    VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
+    auslesen(sample, program.shell().fields());
+    const std::pair<PageId, const char*> pages[] = {{PageId::Betrieb, "page1"},  {PageId::Azubi, "page2"},
+                                                    {PageId::Vertrag1, "page3"}, {PageId::Vertrag2, "page4"},
+                                                    {PageId::Antrag1, "page5"},  {PageId::Antrag2, "page6"},
+                                                    {PageId::Ende, "ende"}};
+    for (const auto& [id, name] : pages) {
+        program.show(id);
+        camera.shoot(program.window(), u"wizard-"_s + QString::fromLatin1(name));
+    }
+}
+
+void errorWindow(Camera& camera) {
+    Program program;
+    frmMeld1& errors = program.shell().errors();
+    errors.appendLine(u"'Firma / Betrieb' fehlt"_s);
+    errors.appendLine(u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."_s);
+    errors.appendLine(u"'Geburtsdatum' Jahr korrekt?"_s);
+    errors.showWindow();
+    camera.shoot(errors, u"error-window"_s);
+}
+
+void hintWindow(Camera& camera) {
+    Program program;
+    program.shell().hint().openHint(u"Hinweise zum Feld 'Urlaubsdauer'"_s, u"urlaub.rtf"_s,
+                                    u"(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"_s);
+    camera.shoot(program.shell().hint(), u"hint-window"_s);
+}
+
+void helpWindow(Camera& camera) {
+    Program program;
+    program.shell().showHelp();
+    camera.shoot(program.shell().help(), u"help-window"_s);
+}
+
+// A picture button and one without pictures (its caption shows): normal, hot (the pointer over
+// the one, the focus on the other) and disabled.
+void hoverButtons(Camera& camera) {
+    ProgramSandbox sandbox;
+    QWidget panel;
+    panel.setAttribute(Qt::WA_StyledBackground);
+    panel.setStyleSheet(u"background: #F7F9FB;"_s);
+    HoverButton* picture = makePictureButton(&panel, u"cmdWeiter"_s, u"weiter"_s, u"Weiter"_s);
+    auto* caption = new HoverButton(&panel);
+    caption->setText(u"OK"_s);
+    caption->resize(120, 32);
+    picture->move(10, 10);
+    caption->move(10, 60);
+    auto* away = new QWidget(&panel); // takes the focus while the buttons look normal
+    away->setFocusPolicy(Qt::StrongFocus);
+    away->setGeometry(150, 100, 1, 1);
+    panel.resize(200, 110);
+    panel.show();
+    panel.activateWindow();
+    if (!QTest::qWaitForWindowActive(&panel))
+        camera.report(u"hover buttons: the window did not become active"_s);
+    away->setFocus();
+    QTest::mouseMove(panel.windowHandle(), QPoint(190, 5));
+    camera.shoot(panel, u"hover-button-normal"_s);
+    QTest::mouseMove(panel.windowHandle(), picture->geometry().center());
+    caption->setFocus();
+    camera.shoot(panel, u"hover-button-hot"_s);
+    QTest::mouseMove(panel.windowHandle(), QPoint(190, 5));
+    picture->setEnabled(false);
+    caption->setEnabled(false);
+    camera.shoot(panel, u"hover-button-disabled"_s);
+}
+
+void page1(Camera& camera) {
+    Program program;
+    enter(program.show(PageId::Betrieb),
+          {u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaAusb=Groß, Anna"_s, u"txtFirmaStr=Hauptstraße"_s,
+           u"txtfirmaNr=5"_s, u"txtFirmaPLZ=01067"_s, u"txtFirmaOrt=Dresden"_s,
+           u"txtFirmaTelFAX=0351 4567890 / 0351 4567891"_s, u"txtFirmaEMail=info@baeckerei-gross.de"_s,
+           u"txtAusbstStr=Werkstraße 12"_s, u"txtAusbstPLZ=01069"_s, u"txtAusbstOrt=Dresden"_s});
+    camera.shoot(program.window(), u"page1"_s);
+}
+
+// An apprentice under 18, so the legal representative's block shows.
+void page2(Camera& camera) {
+    Program program(QDate(2026, 3, 15));
+    enter(program.show(PageId::Azubi),
+          {u"txtAzubiName=Muster"_s, u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Hauptstraße"_s,
+           u"txtAzubiNr=5"_s, u"txtAzubiPLZ=01067"_s, u"txtAzubiOrt=Dresden"_s, u"optM"_s,
+           u"txtAzubiGebD=12.05.2009"_s, u"txtAzubiTel=0351 7654321"_s, u"txtAzubiGVName=Muster, Eva"_s,
+           u"txtAzubiGVStr=Hauptstraße"_s, u"txtAzubiGVNr=5"_s, u"txtAzubiGVPLZ=01067"_s,
+           u"txtAzubiGVOrt=Dresden"_s, u"txtAzubiGVTel=0351 123"_s});
+    camera.shoot(program.window(), u"page2"_s);
+}
+
+// A shortened contract with its reasons, then the calendar open.
+void page3(Camera& camera) {
+    Program program(QDate(2007, 6, 15));
+    program.window().resize(800, 570);
+    ShellPage& page = program.show(PageId::Vertrag1);
+    enter(page, {u"txtV1Ausb=Tischler"_s, u"txtV1Fach=Möbelbau"_s, u"optV1Ad2"_s, u"txtV1Ausbdauer=6"_s,
+                 u"txtV1Grund1=Holzmechaniker (abgebrochen)"_s, u"txtV1Grund3=Fachhochschulreife"_s,
+                 u"txtV1von=01.08.2007"_s});
+    camera.shoot(program.window(), u"page3"_s);
+    press(need<ClickLabel>(page, u"Image6"_s));
+    camera.shoot(program.window(), u"page3-calendar"_s);
+}
+
+// Page 3 filled as far as page 4 needs it: a three-year contract from start.
+void contractFrom(Program& program, const QString& start) {
+    enter(program.show(PageId::Vertrag1), {u"txtV1Ausb=Tischler"_s, u"optV1Ad2"_s, u"txtV1von="_s + start});
+}
+
+// Probation, allowances, hours and a vacation of days in each year.
+void fillPage4(Program& program, const QStringList& allowances, const QString& days) {
+    ShellPage& page = program.show(PageId::Vertrag2);
+    QStringList entries{u"optprobe3"_s, u"txttaegl=8"_s, u"txtwoechentl=40"_s};
+    for (int n = 1; n <= allowances.size(); ++n)
+        entries << u"txtAJ%1V=%2"_s.arg(n).arg(allowances.at(n - 1));
+    for (int row = 1; row <= 5; ++row)
+        if (!need<QLineEdit>(page, n("txtuj", row))->text().isEmpty())
+            entries << n("txtuw", row) + u'=' + days;
+    enter(page, entries);
+}
+
+void page4(Camera& camera) {
+    Program program(QDate(2007, 6, 15));
+    program.window().resize(800, 570);
+    contractFrom(program, u"01.08.2007"_s);
+    fillPage4(program, {u"480"_s, u"520"_s, u"580"_s}, u"25"_s);
+    enter(*program.shell().page(PageId::Vertrag2), {u"txtAJ4V="_s, u"txtuw1=12"_s, u"txtua2=20"_s,
+                                                    u"txtSV1=Übernahme der Fahrtkosten zur Berufsschule"_s,
+                                                    u"txtSV2=Arbeitskleidung wird gestellt"_s});
+    camera.shoot(program.window(), u"page4"_s);
+}
+
+// Pay below the legal minimum, a long day for a minor and a short vacation: three hints.
+void lawHintWindow(Camera& camera) {
+    Program program(QDate(2026, 6, 15));
+    program.shell().fields().page(2).setText(u"txtAzubiGebD"_s, u"14.03.2010"_s);
+    contractFrom(program, u"01.08.2026"_s);
+    fillPage4(program, {u"700"_s, u"900"_s, u"1.000"_s}, u"30"_s);
+    ShellPage& page = *program.shell().page(PageId::Vertrag2);
+    enter(page, {u"txttaegl=8,5"_s, u"txtuw2="_s, u"txtua2=20"_s});
+    press(program.shell().page(PageId::Vertrag2)->findChild<HoverButton*>(u"cmdWeiter"_s));
+    camera.shoot(program.shell().lawHints(), u"law-hint-window"_s);
+}
+
+void page5(Camera& camera) {
+    Program program(QDate(2008, 8, 1));
+    program.shell().fields().page(1).setText(u"txtFirmaAusb"_s, u"Schreiner, Karl"_s);
+    ShellPage& page = program.show(PageId::Antrag1);
+    enter(page, {u"txtKH=Kreishandwerkerschaft Musterkreis"_s, u"txtAusbGeb=14.05.1962"_s,
+                 u"txtAusbGebName=Holzer"_s, u"optM"_s, u"txtAnzahlB=14"_s, u"txtAnzahlFach=6"_s,
+                 u"txtAnzahlAzubi=2"_s});
+    press(need<QCheckBox>(page, u"chkStaatDeutsch"_s));
+    enter(page,
+          {u"optArztJa"_s, u"txtBSchuleName=Berufsbildende Schulen II"_s, u"txtBSchuleOrt=Musterstadt"_s});
+    camera.shoot(program.window(), u"page5"_s);
+}
+
+void page6(Camera& camera) {
+    Program program;
+    ShellPage& page = program.show(PageId::Antrag2);
+    enter(page, {u"optSch3"_s, u"txtAKlasse=10"_s});
+    press(need<QCheckBox>(page, u"chkBV4"_s));
+    press(need<QCheckBox>(page, u"chkVorBA3"_s));
+    enter(page, {u"txtAbgebrBAb=Bäcker"_s, u"optOeffFoeJ"_s});
+    press(need<QCheckBox>(page, u"chkOeffFoe2"_s));
+    camera.shoot(program.window(), u"page6"_s);
+}
+
+void closingPage(Camera& camera) {
+    Program program;
+    program.show(PageId::Ende);
+    camera.shoot(program.window(), u"ende"_s);
+}
+
+using Picture = void (*)(Camera&);
+constexpr Picture kPictures[] = {mainMenu,      wizardPages, errorWindow, hintWindow, helpWindow,
+                                 hoverButtons,  page1,       page2,       page3,      page4,
+                                 lawHintWindow, page5,       page6,       closingPage};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyLook(app);
+    Camera camera;
+    for (const Picture picture : kPictures)
+        picture(camera);
+    std::printf("%s\n", LEMO_SCREENSHOT_DIR);
+    return camera.failed() ? 1 : 0;
+}
