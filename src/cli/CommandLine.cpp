@@ -61,6 +61,8 @@ int commandCheck(const QStringList& args) {
     }
     iniLa(settings());
     const ContractCheck check = checkContract(contract, withHints);
+    if (!check.loaded)
+        return 2;
     std::fputs(check.report.join(QString()).toLocal8Bit().constData(), stdout);
     return check.passed ? 0 : 1;
 }
@@ -69,21 +71,27 @@ int commandCheck(const QStringList& args) {
 
 std::unique_ptr<LoadedContract> loadContract(const QString& path) {
     auto loaded = std::make_unique<LoadedContract>();
-    VertragLaden(path, loaded->record);
+    loaded->loaded = VertragLaden(path, loaded->record);
     for (int n = 1; n <= 6; ++n)
         loaded->rules[n - 1] =
             makePageRules(n, RulesContext{loaded->pages, settings(), postcodes(), [] { return today(); }});
-    auslesen(loaded->record, loaded->pages);
+    // After a failed load the record holds no whole contract to show.
+    if (loaded->loaded)
+        auslesen(loaded->record, loaded->pages);
     return loaded;
 }
 
 ContractCheck checkContract(const QString& path, bool withHints) {
     const std::unique_ptr<LoadedContract> loaded = loadContract(path);
+    ContractCheck check;
+    if (!loaded->loaded) {
+        check.loaded = check.passed = false;
+        return check;
+    }
     auto& rules = loaded->rules;
     // As a user pressing forward through the filled wizard: each page becomes active, then
     // its forward button runs. Unlike the wizard, a page's hints are listed even when it has
     // errors: the report is there to show everything at once.
-    ContractCheck check;
     const auto section = [&check](const QString& heading, const QStringList& lines) {
         if (lines.isEmpty())
             return;

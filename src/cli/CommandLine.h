@@ -19,6 +19,8 @@ struct ContractCheck {
     QStringList report;
     // No page has errors; hints do not count.
     bool passed = true;
+    // False when the file did not load (its failure was reported); nothing was checked.
+    bool loaded = true;
 };
 
 // The error lines the wizard would show for a saved contract, and on request the hints that
@@ -28,6 +30,8 @@ ContractCheck checkContract(const QString& path, bool withHints = false);
 // A saved contract as the main menu loads it: into the record, then onto the pages, whose rules
 // react to the values as they arrive.
 struct LoadedContract {
+    // False when loading failed (the failure was reported): the record holds no whole contract.
+    bool loaded = false;
     ContractRecord record;
     MapWizardFields pages;
     std::unique_ptr<PageRules> rules[6];

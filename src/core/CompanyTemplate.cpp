@@ -17,9 +17,10 @@ void BetriebVorlageSp(const QStringList& betrieb, const QString& path) {
 }
 
 void BetriebVorlageLa(const QString& path, QStringList& betrieb) {
-    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kBetriebSlots);
+    LemoFileProblem problem = LemoFileProblem::None;
+    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kBetriebSlots, &problem);
     if (!lines) {
-        showFailure(failure::BetriebVorlageLa);
+        showFailure(loadFailureText(failure::BetriebVorlageLaHead, problem, path, failure::kNoTemplateFile));
         return;
     }
     while (betrieb.size() < ContractRecord::kBetriebSlots)

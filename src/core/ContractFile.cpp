@@ -6,6 +6,8 @@
 #include "refdata/TextFile.h"
 
 #include <algorithm>
+#include <QDir>
+#include <QFileInfo>
 
 namespace lemo {
 
@@ -25,24 +27,74 @@ bool readInto(const QStringList& lines, int from, QStringList& cells) {
 }
 } // namespace
 
-std::optional<QStringList> readLemoLines(const QString& path, int used) {
-    std::optional<QStringList> lines = readLines(path, PlainBytes::Utf8WhenValid);
-    if (!lines)
-        return lines;
+std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFileProblem* problem) {
+    const auto fail = [&](LemoFileProblem why) -> std::optional<QStringList> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    const FileBytes file = readFileUpTo(path, kMaxLemoFileBytes);
+    switch (file.failure) {
+    case ReadFailure::None:
+        break;
+    case ReadFailure::NotAFile:
+        return fail(LemoFileProblem::NotAFile);
+    case ReadFailure::NotReadable:
+        return fail(LemoFileProblem::NotReadable);
+    case ReadFailure::TooLarge:
+        return fail(LemoFileProblem::NotLemo);
+    case ReadFailure::Missing:
+    case ReadFailure::Failed:
+        return fail(LemoFileProblem::Unreadable);
+    }
+    QStringList lines = splitLines(decodeText(file.bytes, PlainBytes::Utf8WhenValid));
     // Documents users mistake for contracts whose first lines can be plain text.
     for (const QLatin1StringView signature : {QLatin1StringView("%PDF-"), QLatin1StringView("{\\rtf")}) {
-        if (!lines->isEmpty() && lines->first().startsWith(signature))
-            return std::nullopt;
+        if (!lines.isEmpty() && lines.first().startsWith(signature))
+            return fail(LemoFileProblem::NotLemo);
     }
-    for (qsizetype i = 0; i < std::min<qsizetype>(used, lines->size()); ++i) {
-        if (!isTextLine(lines->at(i)))
-            return std::nullopt;
+    for (qsizetype i = 0; i < std::min<qsizetype>(used, lines.size()); ++i) {
+        if (!isTextLine(lines.at(i)))
+            return fail(LemoFileProblem::NotLemo);
     }
+    if (problem)
+        *problem = LemoFileProblem::None;
     return lines;
 }
 
+QString loadFailureText(const QString& firstLine, LemoFileProblem problem, const QString& path,
+                        const QString& notLemoHint) {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    switch (problem) {
+    case LemoFileProblem::NotAFile:
+        return firstLine + u'\n' + failure::kNotAFile.arg(shown);
+    case LemoFileProblem::NotReadable:
+        return firstLine + u'\n' + failure::kNoReadPermission.arg(shown);
+    case LemoFileProblem::NotLemo:
+        return firstLine + u'\n' + notLemoHint.arg(shown);
+    case LemoFileProblem::None:
+    case LemoFileProblem::Unreadable:
+        break;
+    }
+    return firstLine + u'\n' + failure::kReadRights;
+}
+
+std::optional<ContractRecord> contractFromLines(const QStringList& lines) {
+    ContractRecord record;
+    if (!readInto(lines, 0, record.BetriebDaten) ||
+        !readInto(lines, ContractRecord::kBetriebSlots, record.AzubiDaten) ||
+        !readInto(lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten) ||
+        !readInto(lines, kAntragStart, record.AntragDaten))
+        return std::nullopt;
+    return record;
+}
+
+bool writeContractLines(const ContractRecord& record, const QStringList& extra, const QString& path) {
+    return writeLinesAtomically(path, record.toLines() + extra, PlainBytes::Utf8WhenValid);
+}
+
 bool VertragSpeichern(const ContractRecord& record, const QString& path) {
-    if (writeLinesAtomically(path, record.toLines(), PlainBytes::Utf8WhenValid))
+    if (writeContractLines(record, {}, path))
         return true;
     showFailure(failure::VertragSpeichern);
     return false;
@@ -74,26 +126,30 @@ QStringList antragDefaults() {
     return cells;
 }
 
-void VertragLaden(const QString& path, ContractRecord& record) {
-    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines);
+bool VertragLaden(const QString& path, ContractRecord& record) {
+    LemoFileProblem problem = LemoFileProblem::None;
+    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines, &problem);
     if (!lines) {
-        showFailure(failure::VertragLaden);
-        return;
+        showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
+        return false;
     }
     if (!readInto(*lines, 0, record.BetriebDaten) ||
         !readInto(*lines, ContractRecord::kBetriebSlots, record.AzubiDaten) ||
         !readInto(*lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten)) {
         showFailure(failure::VertragLaden);
-        return;
+        return false;
     }
     if (!CheckVersion(path)) {
         showMessage(MsgIcon::Information, QStringLiteral("Alte Vertragsdatei!"),
                     QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
         record.AntragDaten = antragDefaults();
-        return;
+        return true;
     }
-    if (!readInto(*lines, kAntragStart, record.AntragDaten))
+    if (!readInto(*lines, kAntragStart, record.AntragDaten)) {
         showFailure(failure::VertragLaden);
+        return false;
+    }
+    return true;
 }
 
 } // namespace lemo

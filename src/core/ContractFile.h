@@ -10,16 +10,36 @@ namespace lemo {
 // Writes the four tables; the earlier file stays untouched when writing fails (Fehler 08).
 // True when the file was written, so callers do not go on as if an unsaved contract were saved.
 bool VertragSpeichern(const ContractRecord& record, const QString& path);
+// The four tables followed by extra lines, which readers of contracts skip; no message.
+bool writeContractLines(const ContractRecord& record, const QStringList& extra, const QString& path);
 // Reads path into record (Fehler 09 on a missing or short file; the slots read so far stay).
-void VertragLaden(const QString& path, ContractRecord& record);
+// True when the contract loaded, an older layout included; false after a failure box.
+bool VertragLaden(const QString& path, ContractRecord& record);
 // True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
 bool CheckVersion(const QString& path);
 
+// Why a file chosen as a contract or company template cannot be used.
+enum class LemoFileProblem {
+    None,
+    Unreadable,  // missing, or an error while reading
+    NotAFile,    // a folder, FIFO or device
+    NotReadable, // no read permission
+    NotLemo,     // over kMaxLemoFileBytes, binary, or a PDF or RTF document
+};
+// Contracts and templates are a few kilobytes; anything over this is no file of ours and is not
+// read whole.
+constexpr qint64 kMaxLemoFileBytes = 1024 * 1024;
+
 // The lines of a contract or company template; nullopt when the file cannot be read or one of
 // the first `used` lines is no line of text (noise), or it begins like a PDF or RTF document:
-// that is no file of ours. UTF-8
-// without a mark, as other editors save it, is recognised.
-std::optional<QStringList> readLemoLines(const QString& path, int used);
+// that is no file of ours. UTF-8 without a mark, as other editors save it, is recognised.
+// problem, when given, tells why there are no lines.
+std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFileProblem* problem = nullptr);
+// A loader's failure text: its first line, then the hint that fits the problem.
+QString loadFailureText(const QString& firstLine, LemoFileProblem problem, const QString& path,
+                        const QString& notLemoHint);
+// The four tables of a current-layout contract's lines; nullopt when there are fewer than 93.
+std::optional<ContractRecord> contractFromLines(const QStringList& lines);
 
 // Contracts and company templates share the extension: a readable file of 10 to 53 lines can
 // only be a template (a contract has at least the 54 lines before the application block).

@@ -15,17 +15,24 @@ inline const QString kFdfMissing =
     QStringLiteral("Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.");
 inline const QString kProfileWriteRights =
     QStringLiteral("Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen.");
+// Hints of the load routines when the read rights are not the problem; %1 is the file.
+inline const QString kNotAFile = QStringLiteral("„%1“ ist keine Datei.");
+inline const QString kNoReadPermission = QStringLiteral("Sie haben keine Leserechte für die Datei „%1“.");
+inline const QString kNoContractFile = QStringLiteral("„%1“ ist keine Vertragsdatei von LEMO.");
+inline const QString kNoTemplateFile =
+    QStringLiteral("„%1“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO.");
 
 // Main module and windows.
 inline const QString ChangeFDF = QStringLiteral("(Fehler 05) Fehler in ChangeFDF()\n") + kFdfMissing + u'\n' +
                                  kReinstall + u'\n' + kProfileWriteRights;
 inline const QString BetriebVorlageSp =
     QStringLiteral("(Fehler 06) Fehler in BetriebVorlageSp()\n") + kWriteRights;
-inline const QString BetriebVorlageLa =
-    QStringLiteral("(Fehler 07) Fehler in BetriebVorlageLa()\n") + kReadRights;
+inline const QString BetriebVorlageLaHead = QStringLiteral("(Fehler 07) Fehler in BetriebVorlageLa()");
+inline const QString BetriebVorlageLa = BetriebVorlageLaHead + u'\n' + kReadRights;
 inline const QString VertragSpeichern =
     QStringLiteral("(Fehler 08) Fehler in VertragSpeichern()\n") + kWriteRights;
-inline const QString VertragLaden = QStringLiteral("(Fehler 09) Fehler in VertragLaden()\n") + kReadRights;
+inline const QString VertragLadenHead = QStringLiteral("(Fehler 09) Fehler in VertragLaden()");
+inline const QString VertragLaden = VertragLadenHead + u'\n' + kReadRights;
 inline const QString initPLZDatei =
     QStringLiteral("(Fehler 09) Fehler in initPLZDatei(). \n"
                    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n") +

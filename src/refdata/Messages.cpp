@@ -36,6 +36,8 @@ MsgAnswer StderrMessageSink::show(MsgIcon, const QString& title, const QString& 
         return MsgAnswer::Cancel; // nobody to agree: take the safe answer
     case MsgButtons::YesNo:
         return MsgAnswer::No;
+    case MsgButtons::RestoreDiscard:
+        return MsgAnswer::Restore; // keeps what was typed
     }
     return MsgAnswer::Ok;
 }

@@ -6,8 +6,9 @@
 namespace lemo {
 
 enum class MsgIcon { None, Critical, Exclamation, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+// RestoreDiscard: "Wiederherstellen" / "Verwerfen"; closing the box without a choice restores.
+enum class MsgButtons { Ok, OkCancel, YesNo, RestoreDiscard };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Restore, Discard };
 
 class MessageSink {
 public:

@@ -86,14 +86,17 @@ bool prepareDataFolders() {
         return false;
     }
     const QString folder = QDir::cleanPath(base) + QStringLiteral("/LEMO");
-    QDir dir;
-    if (!DirExists(folder))
-        dir.mkpath(folder);
-    currentDatenPfad = folder;
-    for (const QString& sub : {QStringLiteral("/betrieb"), QStringLiteral("/vertrag")}) {
-        if (!DirExists(folder + sub))
-            dir.mkpath(folder + sub);
+    // A folder that cannot be made would only show up later as misleading save and print
+    // failures: the program stops here instead.
+    for (const QString& path :
+         {folder, folder + QStringLiteral("/betrieb"), folder + QStringLiteral("/vertrag")}) {
+        if (!DirExists(path) && !QDir().mkpath(path)) {
+            currentDatenPfad.clear();
+            showFailure(failure::GetSpecialFolder);
+            return false;
+        }
     }
+    currentDatenPfad = folder;
     return true;
 }
 

@@ -28,7 +28,8 @@ QString outputFdfPath();
 
 // Creates DatenPfad with betrieb/ and vertrag/ below it where missing and sets DatenPfad: below
 // the application-data folder, else below the home folder. With neither (or only the file-system
-// root) it reports (Fehler 42), leaves DatenPfad empty and returns false.
+// root), or when one of the folders cannot be made, it reports (Fehler 42), leaves DatenPfad
+// empty and returns false.
 bool prepareDataFolders();
 
 } // namespace lemo

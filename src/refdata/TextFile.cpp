@@ -3,8 +3,11 @@
 #include "refdata/Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <limits>
 
 namespace lemo {
 
@@ -77,7 +80,33 @@ QByteArray encodeLines(const QStringList& lines, PlainBytes plain) {
     return kUtf8Bom + text.toUtf8();
 }
 
+FileBytes readFileUpTo(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, ReadFailure::Missing};
+    // Opening a FIFO would wait for a writer; a folder or device is no file either.
+    if (!info.isFile())
+        return {{}, ReadFailure::NotAFile};
+    if (info.size() > maxBytes)
+        return {{}, ReadFailure::TooLarge};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{},
+                file.error() == QFileDevice::PermissionsError || !info.isReadable() ? ReadFailure::NotReadable
+                                                                                    : ReadFailure::Failed};
+    // The size may have grown since it was asked, so no more than one byte beyond the limit.
+    QByteArray bytes = file.read(maxBytes < std::numeric_limits<qint64>::max() ? maxBytes + 1 : maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, ReadFailure::Failed};
+    if (bytes.size() > maxBytes)
+        return {{}, ReadFailure::TooLarge};
+    return {std::move(bytes), ReadFailure::None};
+}
+
 std::optional<QByteArray> readWholeFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -87,26 +116,39 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
     return bytes;
 }
 
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
-                          QFileDevice::Permissions permissions) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (permissions)
-        file.setPermissions(permissions);
-    if (file.write(bytes) != bytes.size()) {
+bool writeAndFlush(QFileDevice& device, const QByteArray& bytes) {
+    return device.write(bytes) == bytes.size() && device.flush() && device.error() == QFileDevice::NoError;
+}
+
+bool commitCompletely(QSaveFile& file) {
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
 
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
+                          QFileDevice::Permissions permissions) {
+    // Renaming over a folder, device or FIFO would replace it with a plain file.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (permissions)
+        file.setPermissions(permissions);
+    if (!writeAndFlush(file, bytes)) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitCompletely(file);
+}
+
 bool copyReplacing(const QString& from, const QString& to) {
-    if (!QFile::exists(from))
-        return false;
-    if (QFile::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::copy(from, to);
+    const std::optional<QByteArray> bytes = readWholeFile(from);
+    return bytes && writeBytesAtomically(to, *bytes);
 }
 
 std::optional<QStringList> readLines(const QString& path, PlainBytes plain) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <QByteArray>
 #include <QFileDevice>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +28,37 @@ QStringList splitLines(const QString& text);
 QByteArray encodeLines(const QStringList& lines, PlainBytes plain = PlainBytes::Windows1252);
 bool fitsWindows1252(const QString& text);
 
-// The whole file; nullopt when it cannot be read.
+// Why a file could not be read.
+enum class ReadFailure {
+    None,
+    Missing,
+    NotAFile,    // a folder, a FIFO, a device: never opened, so a FIFO cannot block the reader
+    NotReadable, // no read permission
+    TooLarge,    // more bytes than the reader accepts; not read whole
+    Failed,      // any other error while reading
+};
+struct FileBytes {
+    QByteArray bytes;
+    ReadFailure failure = ReadFailure::None;
+    bool ok() const { return failure == ReadFailure::None; }
+};
+// A regular file's bytes, refused as TooLarge beyond maxBytes before more is read.
+FileBytes readFileUpTo(const QString& path, qint64 maxBytes);
+
+// The whole regular file; nullopt when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path);
 // Replaces the file only once bytes are completely on disk; permissions, when given, are the
-// new file's.
+// new file's. On any failure (a full disk included) the earlier file stays as it was.
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
                           QFileDevice::Permissions permissions = {});
-// Copies from over to, replacing an earlier to; false when from is missing or to stays.
+// Writes bytes and pushes them out of Qt's buffer to the device, false when any of them did not
+// arrive. A small file's bytes only reach the disk when the buffer is flushed, and
+// QSaveFile::commit() does not report a failure there (a full disk): check before committing.
+bool writeAndFlush(QFileDevice& device, const QByteArray& bytes);
+// Commits file when everything written so far reached the disk, else cancels it so the earlier
+// file stays as it was.
+bool commitCompletely(QSaveFile& file);
+// Copies from over to as writeBytesAtomically does; false when from is missing or to stays.
 bool copyReplacing(const QString& from, const QString& to);
 
 // The whole file as lines; nullopt when it cannot be read.

@@ -13,6 +13,7 @@
 #include "ui/shell/GuiMessageSink.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
@@ -63,6 +64,7 @@ bool screenLargeEnough(const QSize& screen) {
 bool Application::start(const QSize& screen) {
     if (!prepareDataFolders())
         return false;
+    recovery_ = std::make_unique<RecoveryKeeper>(*shell_);
     iniLa(settings());
     if (!screenLargeEnough(screen))
         return false;
@@ -78,6 +80,10 @@ void Application::showMainMenu() {
     shell_->showPage(PageId::Main);
 }
 
+bool Application::offerRecovery() {
+    return recovery_ && recovery_->offerRestore();
+}
+
 void Application::openFile(const QString& path) {
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
@@ -86,11 +92,8 @@ void Application::openFile(const QString& path) {
                     QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shown));
         return;
     }
-    if (!info.isFile() || !info.isReadable()) {
-        showMessage(MsgIcon::Critical, QStringLiteral("Fehler"),
-                    QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shown));
-        return;
-    }
+    // Anything else (a folder, no read rights, no contract at all) the load routines report
+    // with the hint that fits, as for the load buttons.
     if (lemoFileKind(path) == LemoFileKind::CompanyTemplate) {
         shell_->showPage(PageId::Betrieb);
         static_cast<frm1_Betrieb*>(shell_->page(PageId::Betrieb))->loadTemplateFrom(path);
@@ -127,7 +130,8 @@ int runDesktopProgram(int argc, char** argv) {
     // An update accepted at start-up has replaced the main menu with the update window.
     if (!program.updateWindow()->isVisible()) {
         program.showMainMenu();
-        if (!options.file.isEmpty())
+        // Restored typing is not replaced by a file from the command line.
+        if (!program.offerRecovery() && !options.file.isEmpty())
             program.openFile(options.file);
     }
     return app.exec();

@@ -13,6 +13,7 @@ namespace lemo {
 class Shell;
 class frmMain;
 class frmUpdate;
+class RecoveryKeeper;
 
 class Application {
 public:
@@ -27,9 +28,14 @@ public:
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();
+    // With the main menu showing: offers the typing a killed or crashed program left behind.
+    // True when the user restored it; the pages then show it.
+    bool offerRecovery();
+    // The keeper of the recovery copy; null until start() found the data folder.
+    RecoveryKeeper* recovery() const { return recovery_.get(); }
     // A file given on the command line: a contract loads as the main menu's load button does, a
     // company template goes into the company page as "Vorlage laden" does. A file that is
-    // missing or cannot be read is reported and the main menu stays.
+    // missing or cannot be loaded is reported and the main menu stays.
     void openFile(const QString& path);
     // Connects the main menu's version check (start-up and update button) to the server that
     // config names, and the update window. Without it the program never goes online.
@@ -47,6 +53,7 @@ private:
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
     std::unique_ptr<frmUpdate> update_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 // The desktop program: builds everything, shows the main menu (opening a file named on the

@@ -69,6 +69,10 @@ private slots:
     void failedSaveLeavesEarlierFile();
     void saveFailingHalfwayLeavesEarlierFile();
     void saveIntoWriteProtectedFolder();
+    void saveOnFullDiskLeavesEarlierFile_data();
+    void saveOnFullDiskLeavesEarlierFile();
+    void unusableFileSaysWhy_data();
+    void unusableFileSaysWhy();
 };
 
 void tst_CompanyTemplate::savesExactBytes() {
@@ -230,6 +234,56 @@ void tst_CompanyTemplate::saveIntoWriteProtectedFolder() {
     QCOMPARE(old.sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
     QCOMPARE(left, QStringList{u"b.lemo"_s});
     QCOMPARE(readBytes(old.path), old.earlier);
+}
+
+void tst_CompanyTemplate::saveOnFullDiskLeavesEarlierFile_data() {
+    FailingFlush::addRows();
+}
+
+void tst_CompanyTemplate::saveOnFullDiskLeavesEarlierFile() {
+    FailingFlush place;
+    if (!place.skipReason().isEmpty())
+        QSKIP(qPrintable(place.skipReason()));
+    const QString path = place.folder() + u"/b.lemo"_s;
+    writeBytes(path, crlf(oldCompany()));
+    RecordingSink sink;
+    place.run([&] { BetriebVorlageSp(company(), path); });
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(path), crlf(oldCompany()));
+    QCOMPARE(entries(place.folder()), place.left(u"b.lemo"_s));
+}
+
+void tst_CompanyTemplate::unusableFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("hint"); // %1: the file
+    const QString noTemplate = u"„%1“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO."_s;
+    QTest::newRow("folder") << u"folder"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("zero byte") << u"nul"_s << noTemplate;
+    QTest::newRow("over 1 MB") << u"large"_s << noTemplate;
+}
+
+void tst_CompanyTemplate::unusableFileSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(QString, hint);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_s);
+    if (kind == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    if (kind == u"fifo"_s && !makeFifo(path))
+        QSKIP("no FIFOs on this platform");
+    if (kind == u"nul"_s)
+        writeBytes(
+            path, crlfBytes({"Firma", QByteArray("Weg\0|1", 6), "01067", "Dresden", "", "", "", "", "", ""}));
+    if (kind == u"large"_s)
+        writeBytes(path, companyBytes() + QByteArray(1024 * 1024, 'x'));
+    QStringList loaded = oldCompany();
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages,
+             QList<RecordedMessage>{failureBox(u"(Fehler 07) Fehler in BetriebVorlageLa()\n"_s +
+                                               hint.arg(QDir::toNativeSeparators(path)))});
+    QCOMPARE(loaded, oldCompany());
 }
 
 QTEST_GUILESS_MAIN(tst_CompanyTemplate)

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace lemo;
@@ -113,6 +114,11 @@ private slots:
     void lineCounts();
     void missingFile();
     void folderInsteadOfFile();
+    void unusableFileSaysWhy_data();
+    void unusableFileSaysWhy();
+    void unreadableFileSaysWhy();
+    void saveOnFullDiskLeavesEarlierFile_data();
+    void saveOnFullDiskLeavesEarlierFile();
     void checkVersion_data();
     void checkVersion();
     void defaults();
@@ -376,9 +382,97 @@ void tst_ContractFile::folderInsteadOfFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     ContractRecord record = fromLines(oldLines());
-    VertragLaden(dir.path(), record);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    QVERIFY(!VertragLaden(dir.path(), record));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n„"_s +
+                                                              QDir::toNativeSeparators(dir.path()) +
+                                                              u"“ ist keine Datei."_s)});
     QCOMPARE(record.toLines(), oldLines());
+}
+
+// Files that cannot be a contract: each says why, and the record stays as it was. A FIFO must
+// not make the program wait for a writer.
+void tst_ContractFile::unusableFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("hint"); // %1: the file
+    const QString noContract = u"„%1“ ist keine Vertragsdatei von LEMO."_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("zero bytes") << u"nul"_s << noContract;
+    QTest::newRow("over 1 MB of text") << u"large"_s << noContract;
+    QTest::newRow("exactly 1 MB of text") << u"1mb"_s << QString();
+}
+
+void tst_ContractFile::unusableFileSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(QString, hint);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_s);
+    QByteArray contract = crlfAnsi(sampleLines());
+    if (kind == u"fifo"_s && !makeFifo(path))
+        QSKIP("no FIFOs on this platform");
+    if (kind == u"nul"_s)
+        writeBytes(path, contract.replace("Zeile 3", QByteArray("Zeile\0003", 7)));
+    // A contract whose last, ignored lines make the file larger than any contract.
+    const auto padded = [&contract](qint64 size) {
+        QByteArray bytes = contract;
+        while (bytes.size() < size)
+            bytes += QByteArray(qMin<qint64>(998, size - bytes.size() - 2), 'x') + "\r\n";
+        return bytes.left(size);
+    };
+    if (kind == u"large"_s)
+        writeBytes(path, padded(1024 * 1024 + 1));
+    if (kind == u"1mb"_s)
+        writeBytes(path, padded(1024 * 1024));
+    ContractRecord record = fromLines(oldLines());
+    const bool loaded = VertragLaden(path, record);
+    if (hint.isEmpty()) {
+        QVERIFY(loaded);
+        QCOMPARE(sink.messages, QList<RecordedMessage>{});
+        QCOMPARE(record.toLines(), sampleLines());
+        return;
+    }
+    QVERIFY(!loaded);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n"_s +
+                                                              hint.arg(QDir::toNativeSeparators(path)))});
+    QCOMPARE(record.toLines(), oldLines());
+    QCOMPARE(lemoFileKind(path), LemoFileKind::Contract);
+}
+
+void tst_ContractFile::unreadableFileSaysWhy() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from reading");
+    EarlierFile file(u"v.lemo"_s, crlfAnsi(sampleLines()));
+    QVERIFY(QFile::setPermissions(file.path, QFile::WriteOwner));
+    ContractRecord record = fromLines(oldLines());
+    const bool loaded = VertragLaden(file.path, record);
+    QVERIFY(QFile::setPermissions(file.path, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(!loaded);
+    QCOMPARE(file.sink.messages,
+             QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n"
+                                               "Sie haben keine Leserechte für die Datei „"_s +
+                                               QDir::toNativeSeparators(file.path) + u"“."_s)});
+    QCOMPARE(record.toLines(), oldLines());
+}
+
+// A contract is a few kilobytes: on a nearly full disk its last bytes only fail when the file is
+// committed, and the earlier contract must survive that.
+void tst_ContractFile::saveOnFullDiskLeavesEarlierFile_data() {
+    FailingFlush::addRows();
+}
+
+void tst_ContractFile::saveOnFullDiskLeavesEarlierFile() {
+    FailingFlush place;
+    if (!place.skipReason().isEmpty())
+        QSKIP(qPrintable(place.skipReason()));
+    const QString path = place.folder() + u"/v.lemo"_s;
+    writeBytes(path, crlf(oldLines()));
+    RecordingSink sink;
+    bool saved = true;
+    place.run([&] { saved = VertragSpeichern(fromLines(sampleLines()), path); });
+    QVERIFY(!saved);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kSaveFailure)});
+    QCOMPARE(readBytes(path), crlf(oldLines()));
+    QCOMPARE(entries(place.folder()), place.left(u"v.lemo"_s));
 }
 
 void tst_ContractFile::checkVersion_data() {

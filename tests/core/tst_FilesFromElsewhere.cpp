@@ -7,6 +7,7 @@
 #include "refdata/Windows1252.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -118,31 +119,39 @@ private slots:
         QCOMPARE(lemoFileKind(path), LemoFileKind::CompanyTemplate);
     }
 
+    // A file too short for a contract keeps the read-rights hint; a file that is no text at all
+    // says so.
     void notAContract_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("pdf") << pdf();
-        QTest::newRow("pdf, text only") << crlf(QStringList(100, u"%PDF-1.4"_qs));
+        QTest::addColumn<bool>("noText");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("pdf") << pdf() << true;
+        QTest::newRow("pdf, text only") << crlf(QStringList(100, u"%PDF-1.4"_qs)) << true;
         QTest::newRow("rtf document")
-            << crlf(QStringList{u"{\\rtf1\\ansi"_qs} + QStringList(99, u"Text\\par"_qs));
-        QTest::newRow("5 MB noise") << noise(5 * 1024 * 1024);
+            << crlf(QStringList{u"{\\rtf1\\ansi"_qs} + QStringList(99, u"Text\\par"_qs)) << true;
+        QTest::newRow("5 MB noise") << noise(5 * 1024 * 1024) << true;
         QByteArray nul = joined(contractLines(), "\r\n", utf8);
         nul[3] = '\0';
-        QTest::newRow("a zero byte in line 1") << nul;
+        QTest::newRow("a zero byte in line 1") << nul << true;
         QByteArray late = joined(contractLines(), "\r\n", utf8);
         late.insert(late.size() - 4, '\x01');
-        QTest::newRow("a control byte in line 93") << late;
+        QTest::newRow("a control byte in line 93") << late << true;
     }
     void notAContract() {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, noText);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"v.lemo"_qs);
         writeBytes(path, bytes);
+        const QString shown = QDir::toNativeSeparators(path);
         {
             RecordingSink sink;
             ContractRecord record = oldRecord();
-            VertragLaden(path, record);
-            QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kContractFailure)});
+            QVERIFY(!VertragLaden(path, record));
+            const QString expected = noText ? u"(Fehler 09) Fehler in VertragLaden()\n„"_qs + shown +
+                                                  u"“ ist keine Vertragsdatei von LEMO."_qs
+                                            : kContractFailure;
+            QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(expected)});
             QVERIFY(record == oldRecord());
         }
         {
@@ -154,7 +163,11 @@ private slots:
                 QCOMPARE(sink.messages, QList<RecordedMessage>{});
                 return;
             }
-            QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kTemplateFailure)});
+            const QString expected =
+                noText ? u"(Fehler 07) Fehler in BetriebVorlageLa()\n„"_qs + shown +
+                             u"“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO."_qs
+                       : kTemplateFailure;
+            QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(expected)});
             QCOMPARE(betrieb, oldRecord().BetriebDaten);
         }
         QCOMPARE(lemoFileKind(path), LemoFileKind::Contract);

@@ -79,6 +79,9 @@ private slots:
     void dataFolderWithoutApplicationDataFolder_data();
     void dataFolderWithoutApplicationDataFolder();
     void existingFoldersAreLeftAlone();
+    void folderThatCannotBeMadeStopsTheStart_data();
+    void folderThatCannotBeMadeStopsTheStart();
+    void writeProtectedApplicationDataFolder();
     void dirExists();
     void programFolderSources();
     void outputFdfPath();
@@ -195,6 +198,50 @@ void tst_Paths::existingFoldersAreLeftAlone() {
     QCOMPARE(readBytes(lemo + u"/vertrag/a.lemo"_s), QByteArray("Vertrag\r\n"));
     QCOMPARE(readBytes(lemo + u"/Out_lemo07.fdf"_s), QByteArray("%FDF-1.2\r\n"));
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
+}
+
+// A file where a folder must go fails for the superuser too.
+void tst_Paths::folderThatCannotBeMadeStopsTheStart_data() {
+    QTest::addColumn<QString>("xdg");     // below the temporary folder
+    QTest::addColumn<QString>("blocker"); // a file at this place below the temporary folder
+    QTest::newRow("application-data folder below a file") << u"datei/share"_s << u"datei"_s;
+    QTest::newRow("LEMO is a file") << u"share"_s << u"share/LEMO"_s;
+    QTest::newRow("betrieb is a file") << u"share"_s << u"share/LEMO/betrieb"_s;
+    QTest::newRow("vertrag is a file") << u"share"_s << u"share/LEMO/vertrag"_s;
+}
+
+void tst_Paths::folderThatCannotBeMadeStopsTheStart() {
+    QFETCH(QString, xdg);
+    QFETCH(QString, blocker);
+    QTemporaryDir root;
+    writeBytes(root.filePath(blocker), "keine Ordner\r\n");
+    EnvGuard xdgVar("XDG_DATA_HOME", root.filePath(xdg));
+    RecordingSink sink;
+    setDatenPfad(u"/vorher"_s);
+    QVERIFY(!prepareDataFolders());
+    QCOMPARE(datenPfad(), QString());
+    QCOMPARE(
+        sink.messages,
+        QList<RecordedMessage>{failureBox(
+            u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s)});
+    QCOMPARE(readBytes(root.filePath(blocker)), QByteArray("keine Ordner\r\n"));
+}
+
+void tst_Paths::writeProtectedApplicationDataFolder() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from writing");
+    QTemporaryDir root;
+    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    QVERIFY(makeReadOnly(root.path()));
+    RecordingSink sink;
+    const bool prepared = prepareDataFolders();
+    const QStringList left = entries(root.path());
+    QVERIFY(restoreWritable(root.path()));
+    QVERIFY(!prepared);
+    QCOMPARE(left, QStringList{});
+    QCOMPARE(sink.texts(),
+             QStringList{
+                 u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s});
 }
 
 void tst_Paths::dirExists() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace lemo;
@@ -39,6 +40,14 @@ private slots:
     void writeFailingHalfwayLeavesEarlierFile();
     void writeProtectedFolder();
     void writeProtectedFile();
+    void smallWriteFailingAtTheEndLeavesEarlierFile_data();
+    void smallWriteFailingAtTheEndLeavesEarlierFile();
+    void failingDeviceIsReported();
+    void neverReplacesAFifo();
+    void copyOnFullDiskLeavesEarlierFile();
+    void readFileUpTo_data();
+    void readFileUpTo();
+    void unreadableFile();
 };
 
 void tst_TextFile::decodeWindows1252() {
@@ -270,6 +279,116 @@ void tst_TextFile::writeProtectedFile() {
     QVERIFY(!written);
     QCOMPARE(readBytes(old.path), QByteArray("old\r\n"));
     QCOMPARE(entries(old.dir.path()), QStringList{u"f.lemo"_s});
+}
+
+// The last bytes of a small file only reach the disk when it is committed; a full disk there
+// must not turn the earlier file into an empty one.
+void tst_TextFile::smallWriteFailingAtTheEndLeavesEarlierFile_data() {
+    FailingFlush::addRows();
+}
+
+void tst_TextFile::smallWriteFailingAtTheEndLeavesEarlierFile() {
+    FailingFlush place;
+    if (!place.skipReason().isEmpty())
+        QSKIP(qPrintable(place.skipReason()));
+    const QString path = place.folder() + u"/f.lemo"_s;
+    writeBytes(path, "alt\r\nalt\r\n");
+    bool linesWritten = true;
+    bool bytesWritten = true;
+    place.run([&] {
+        linesWritten = writeLinesAtomically(path, {u"eine neue Zeile"_s, u"und noch eine"_s});
+        bytesWritten = writeBytesAtomically(path, "neue Bytes, mehr als ein paar\r\n",
+                                            QFile::ReadOwner | QFile::WriteOwner);
+    });
+    QVERIFY(!linesWritten);
+    QVERIFY(!bytesWritten);
+    QCOMPARE(readBytes(path), QByteArray("alt\r\nalt\r\n"));
+    QCOMPARE(entries(place.folder()), place.left(u"f.lemo"_s));
+}
+
+// A device that refuses every byte stands in for a disk that fails while writing; it is only
+// written to, never renamed over.
+void tst_TextFile::failingDeviceIsReported() {
+    QFile full(u"/dev/full"_s);
+    if (!full.exists())
+        QSKIP("no /dev/full on this platform");
+    QVERIFY(full.open(QIODevice::WriteOnly));
+    QVERIFY(!writeAndFlush(full, "neu\r\n"));
+    QVERIFY(full.error() != QFileDevice::NoError);
+}
+
+void tst_TextFile::neverReplacesAFifo() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"f.lemo"_s);
+    if (!makeFifo(fifo))
+        QSKIP("no FIFOs on this platform");
+    QVERIFY(!writeLinesAtomically(fifo, {u"neu"_s}));
+    QVERIFY(!copyReplacing(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), fifo));
+    const QFileInfo info(fifo);
+    QVERIFY(info.exists() && !info.isFile() && !info.isDir());
+    QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_s});
+}
+
+void tst_TextFile::copyOnFullDiskLeavesEarlierFile() {
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    QTemporaryDir source;
+    writeBytes(source.filePath(u"neu.fdf"_s), "%FDF-1.2\r\nneu\r\n");
+    const QString target = disk.filePath(u"Out.fdf"_s);
+    writeBytes(target, "alt\r\n");
+    QVERIFY(disk.fill());
+    QVERIFY(!copyReplacing(source.filePath(u"neu.fdf"_s), target));
+    QCOMPARE(readBytes(target), QByteArray("alt\r\n"));
+    QCOMPARE(entries(disk.path()), (QStringList{u"Out.fdf"_s, u"filler"_s}));
+}
+
+void tst_TextFile::readFileUpTo_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size"); // of the file, for kind "file"
+    QTest::addColumn<int>("failure");
+    const qint64 limit = 64;
+    QTest::newRow("within the limit") << u"file"_s << limit - 1 << int(ReadFailure::None);
+    QTest::newRow("exactly the limit") << u"file"_s << limit << int(ReadFailure::None);
+    QTest::newRow("one byte more") << u"file"_s << limit + 1 << int(ReadFailure::TooLarge);
+    QTest::newRow("empty") << u"file"_s << qint64(0) << int(ReadFailure::None);
+    QTest::newRow("missing") << u"missing"_s << qint64(0) << int(ReadFailure::Missing);
+    QTest::newRow("folder") << u"folder"_s << qint64(0) << int(ReadFailure::NotAFile);
+    QTest::newRow("fifo") << u"fifo"_s << qint64(0) << int(ReadFailure::NotAFile);
+}
+
+void tst_TextFile::readFileUpTo() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(int, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.lemo"_s);
+    QByteArray content;
+    for (qint64 i = 0; i < size; ++i)
+        content.append(char('a' + i % 26));
+    if (kind == u"file"_s)
+        writeBytes(path, content);
+    else if (kind == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"fifo"_s && !makeFifo(path))
+        QSKIP("no FIFOs on this platform");
+    // A FIFO without a writer would block a reader that opened it.
+    const FileBytes read = lemo::readFileUpTo(path, 64);
+    QCOMPARE(int(read.failure), failure);
+    QCOMPARE(read.bytes, failure == int(ReadFailure::None) ? content : QByteArray());
+    if (kind != u"file"_s)
+        QVERIFY(!readWholeFile(path).has_value());
+}
+
+void tst_TextFile::unreadableFile() {
+    if (runningAsRoot())
+        QSKIP("permission bits do not stop the superuser from reading");
+    EarlierFile old(u"f.lemo"_s, "geheim\r\n");
+    QVERIFY(QFile::setPermissions(old.path, QFile::WriteOwner));
+    const FileBytes read = lemo::readFileUpTo(old.path, 1024);
+    QVERIFY(restoreWritable(old.path));
+    QVERIFY(QFile::setPermissions(old.path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(int(read.failure), int(ReadFailure::NotReadable));
 }
 
 QTEST_GUILESS_MAIN(tst_TextFile)

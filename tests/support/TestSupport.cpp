@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,90 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = rlim_t(previous_);
     ::setrlimit(RLIMIT_FSIZE, &limit);
 #endif
+}
+
+bool makeFifo(const QString& path) {
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+SmallDisk::SmallDisk(qint64 bytes) {
+#ifdef Q_OS_LINUX
+    if (!runningAsRoot()) {
+        reason_ = u"mounting a small file system needs the superuser"_s;
+        return;
+    }
+    int code = -1;
+    runTool(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1"_s.arg(bytes), u"lemo-test"_s, dir_.path()},
+            &code);
+    mounted_ = code == 0;
+    if (!mounted_)
+        reason_ = u"mount -t tmpfs failed here (no permission in this container?)"_s;
+#else
+    Q_UNUSED(bytes);
+    reason_ = u"small file systems are mounted on Linux only"_s;
+#endif
+}
+
+SmallDisk::~SmallDisk() {
+    if (!mounted_)
+        return;
+    int code = -1;
+    runTool(u"umount"_s, {dir_.path()}, &code);
+    if (code != 0)
+        qWarning("could not unmount %s", qPrintable(dir_.path()));
+}
+
+bool SmallDisk::fill() {
+    QFile filler(filePath(u"filler"_s));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    // Byte by byte at the end, so that not even a small file's last bytes find room.
+    for (qsizetype size = block.size(); size > 0;) {
+        if (filler.write(block.constData(), size) != size)
+            size /= 2;
+    }
+    return true;
+}
+
+void FailingFlush::addRows() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("full disk") << true;
+    QTest::newRow("file size limit") << false;
+}
+
+FailingFlush::FailingFlush()
+    : fullDisk_(*static_cast<bool*>(QTest::qData("fullDisk", qMetaTypeId<bool>()))) {}
+
+QString FailingFlush::skipReason() const {
+    if (fullDisk_)
+        return disk_.mounted() ? QString() : disk_.reason();
+    return FileSizeLimit::supported() ? QString() : u"no file size limit on this platform"_s;
+}
+
+void FailingFlush::run(const std::function<void()>& save) {
+    if (fullDisk_) {
+        if (!disk_.fill())
+            qWarning("the small disk did not run full");
+        save();
+        return;
+    }
+    // Far below Qt's write buffer: the bytes stay there until the file is committed.
+    FileSizeLimit limit(16);
+    save();
+}
+
+QStringList FailingFlush::left(const QString& name) const {
+    QStringList names{name};
+    if (fullDisk_)
+        names.append(u"filler"_s);
+    names.sort();
+    return names;
 }
 
 QStringList entries(const QString& folder) {

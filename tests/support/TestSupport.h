@@ -3,6 +3,7 @@
 // folders, byte-level file helpers and the "name=value" lists tests fill pages with.
 #include "refdata/Messages.h"
 
+#include <functional>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -94,6 +95,51 @@ public:
 private:
     qint64 previous_ = -1;
     bool active_ = false;
+};
+
+// A FIFO at path (where the platform has them); false when none could be made.
+bool makeFifo(const QString& path);
+
+// A small file system of its own (tmpfs, as CI mounts it), so a disk can run full. Mounting
+// needs the superuser and the mount command; without them mounted() is false and reason() says
+// why, for the test to skip. Unmounted when the object goes.
+class SmallDisk {
+public:
+    explicit SmallDisk(qint64 bytes = 256 * 1024);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    QString reason() const { return reason_; }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    // Takes the rest of the space with the file "filler"; true once a write was refused.
+    bool fill();
+
+private:
+    QTemporaryDir dir_;
+    QString reason_;
+    bool mounted_ = false;
+};
+
+// A small file whose bytes only fail when they are flushed at the end, as on a nearly full disk:
+// each data row of addRows() is one way to get there. The test writes the earlier file into
+// folder(), then calls run() with the save; left() is what the folder must then hold.
+class FailingFlush {
+public:
+    static void addRows(); // column "fullDisk": a full small disk, else a tiny file size limit
+    FailingFlush();        // reads the row's "fullDisk"
+    // Empty when this way is possible here; else why not, for QSKIP.
+    QString skipReason() const;
+    QString folder() const { return fullDisk_ ? disk_.path() : elsewhere_.path(); }
+    void run(const std::function<void()>& save);
+    // name and nothing else but the filler of a full disk: no temporary file left.
+    QStringList left(const QString& name) const;
+
+private:
+    bool fullDisk_;
+    SmallDisk disk_;
+    QTemporaryDir elsewhere_;
 };
 
 // Names in folder, hidden ones included, sorted.

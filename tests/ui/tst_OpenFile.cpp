@@ -81,27 +81,66 @@ private slots:
         QVERIFY(!program.printShown());
     }
 
+    // Each says what is wrong with the file; none offers to print. A FIFO must not make the
+    // program wait for a writer.
     void unusableFileLeavesTheMainMenu_data() {
         QTest::addColumn<QString>("relative");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("missing") << "fehlt.lemo" << test::s("wurde nicht gefunden.");
-        QTest::newRow("folder") << "ordner.lemo" << test::s("kann nicht gelesen werden.");
+        QTest::addColumn<QString>("expected"); // %1: the file as the user knows it
+        const QString head = u"(Fehler 09) Fehler in VertragLaden()\n"_qs;
+        QTest::newRow("missing") << "fehlt.lemo" << test::s("Die Datei „%1“ wurde nicht gefunden.");
+        QTest::newRow("folder") << "ordner.lemo" << head + test::s("„%1“ ist keine Datei.");
+        QTest::newRow("fifo") << "fifo.lemo" << head + test::s("„%1“ ist keine Datei.");
+        QTest::newRow("zero bytes") << "null.lemo"
+                                    << head + test::s("„%1“ ist keine Vertragsdatei von LEMO.");
+        QTest::newRow("over 1 MB") << "gross.lemo"
+                                   << head + test::s("„%1“ ist keine Vertragsdatei von LEMO.");
+        QTest::newRow("too short") << "kurz.lemo"
+                                   << head + test::s("Überprüfen Sie, ob Sie Leserechte für Ihr "
+                                                     "Profil-Verzeichnis besitzen.");
     }
     void unusableFileLeavesTheMainMenu() {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("ordner.lemo"));
+        if (!test::makeFifo(dir.filePath("fifo.lemo")) && relative == u"fifo.lemo"_qs)
+            QSKIP("no FIFOs on this platform");
+        const QByteArray contract = test::readBytes(kContracts + "/complete.lemo");
+        test::writeBytes(dir.filePath("null.lemo"), QByteArray(contract).replace('\r', '\0'));
+        test::writeBytes(dir.filePath("gross.lemo"), contract + QByteArray(1024 * 1024, 'x'));
+        // Fewer than the ten lines of a company template, so it is taken for a contract.
+        qsizetype fiveLines = 0;
+        for (int i = 0; i < 5; ++i)
+            fiveLines = contract.indexOf("\r\n", fiveLines) + 2;
+        test::writeBytes(dir.filePath("kurz.lemo"), contract.left(fiveLines));
         const QString file = dir.filePath(relative);
         StartedProgram program({file});
         QCOMPARE(program.sink.messages.size(), 1);
         QCOMPARE(program.sink.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(program.sink.messages[0].title, QStringLiteral("Fehler"));
         QCOMPARE(program.sink.messages[0].text,
-                 test::s("Die Datei „") + QDir::toNativeSeparators(file) + "\u201C " + expected);
+                 QString(expected).replace(u"%1"_qs, QDir::toNativeSeparators(file)));
         QCOMPARE(program.app.shell().currentPage(), PageId::Main);
         QVERIFY(!program.printShown());
+        // Not even the lines of the short file reach the pages.
         QCOMPARE(boxText(program.app, PageId::Betrieb, "txtFirmaName"), QString());
+    }
+
+    void unreadableFileSaysSo() {
+        if (test::runningAsRoot())
+            QSKIP("permission bits do not stop the superuser from reading");
+        QTemporaryDir dir;
+        const QString file = dir.filePath("geheim.lemo");
+        test::writeBytes(file, test::readBytes(kContracts + "/complete.lemo"));
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        StartedProgram program({file});
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(
+            program.sink.texts(),
+            QStringList{
+                test::s("(Fehler 09) Fehler in VertragLaden()\nSie haben keine Leserechte für die Datei „") +
+                QDir::toNativeSeparators(file) + test::s("“.")});
+        QVERIFY(!program.printShown());
     }
 
     void arguments_data() {

@@ -2,13 +2,13 @@
 //   lemo-updpack keygen PUBLIC SECRET
 //   lemo-updpack pack --key SECRET --out lemo.upd FILE...   (writes lemo.upd and lemo.upd.sig)
 //   lemo-updpack sign --key SECRET FILE                     (writes FILE.sig)
+#include "refdata/TextFile.h"
 #include "update/PackageSignature.h"
 #include "update/UpdatePackage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -38,8 +38,7 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 bool writeFile(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    return writeBytesAtomically(path, data);
 }
 
 // Takes "--key SECRET" and, when wanted, "--out PATH" from args; the rest stays.

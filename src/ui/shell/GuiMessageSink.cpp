@@ -40,8 +40,17 @@ MsgAnswer GuiMessageSink::show(MsgIcon icon, const QString& title, const QString
         box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
         box.setEscapeButton(QMessageBox::No);
         break;
+    case MsgButtons::RestoreDiscard:
+        box.setDefaultButton(box.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole));
+        box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        break;
     }
     ModalGuard guard;
+    if (buttons == MsgButtons::RestoreDiscard) {
+        box.exec();
+        return box.buttonRole(box.clickedButton()) == QMessageBox::DestructiveRole ? MsgAnswer::Discard
+                                                                                   : MsgAnswer::Restore;
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;

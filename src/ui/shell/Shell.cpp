@@ -68,12 +68,14 @@ void Shell::showPage(PageId id) {
     ShellPage* target = page(id);
     if (!target)
         return;
+    const PageId from = current_;
     current_ = id;
     window_->setCurrent(target);
     if (!window_->isVisible())
         window_->show();
     target->focusFirstField();
     runActivation();
+    emit pageChanged(from, id);
 }
 
 void Shell::runActivation() {

@@ -63,6 +63,8 @@ public:
 signals:
     // Every window is closed; the event loop should end.
     void programEnded();
+    // showPage moved from one page to another (or showed the same again), after the activation.
+    void pageChanged(PageId from, PageId to);
 
 private:
     void runActivation();

@@ -143,10 +143,13 @@ void frmMain::cmdVertLaden_Click() {
 
 void frmMain::loadContract(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    VertragLaden(path, shell_.contract());
+    const bool loaded = VertragLaden(path, shell_.contract());
     QApplication::restoreOverrideCursor();
-    auslesen(shell_.contract(), shell_.fields());
-    cmdVertErst_->show();
+    // A failed load has said why. The pages keep what they showed rather than half a file, and
+    // printing is not offered: it would print whatever happens to be in the record.
+    if (loaded)
+        auslesen(shell_.contract(), shell_.fields());
+    cmdVertErst_->setVisible(loaded);
 }
 
 void frmMain::cmdVertErst_Click() {

@@ -28,7 +28,8 @@ public:
 
     void cmdStart_Click();
     void cmdVertLaden_Click();
-    // Loads a contract file into the pages as the load button does; the print button shows.
+    // Loads a contract file into the pages as the load button does; the print button shows
+    // when it loaded. A failed load leaves the pages as they were.
     void loadContract(const QString& path);
     void cmdVertErst_Click();
 

@@ -1,6 +1,7 @@
 // The company page on its real widgets: typing, the forward checks in the error window, the
 // town lookup, the back question, company templates, the carousel and the keyboard order.
 #include "core/ContractRecord.h"
+#include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
@@ -99,6 +100,7 @@ private slots:
     void templateRoundTrip();
     void templateWithoutBarFillsStreetOnly();
     void templateDialogsCancelled();
+    void templateSaveOnFullDiskKeepsEarlierTemplate();
     void carousel();
     void carouselOnlyForTheWord();
     void tabOrder();
@@ -347,6 +349,28 @@ void tst_frm1_Betrieb::templateDialogsCancelled() {
     QCOMPARE(f.edit("txtFirmaName")->text(), u"Bäckerei Groß"_s);
     QVERIFY(QDir(datenPfad() + u"/betrieb"_s).entryList(QDir::Files).isEmpty());
     QVERIFY(sink.messages.isEmpty());
+}
+
+// A template is a few hundred bytes: on a nearly full disk only the commit fails, and the user
+// must hear of it while the earlier template stays.
+void tst_frm1_Betrieb::templateSaveOnFullDiskKeepsEarlierTemplate() {
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    TempFolders folders;
+    RecordingSink sink;
+    Fixture f;
+    f.enter(kValid);
+    const QString file = disk.filePath(u"vorlage.lemo"_s);
+    const QByteArray earlier =
+        crlf({u"Alte Firma"_s, u"Weg|1"_s, u"01067"_s, u"Dresden"_s, {}, {}, {}, {}, {}, {}});
+    writeBytes(file, earlier);
+    QVERIFY(disk.fill());
+    setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(file); });
+    press(f.page.saveTemplateButton());
+    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(failure::BetriebVorlageSp)});
+    QCOMPARE(readBytes(file), earlier);
+    QCOMPARE(entries(disk.path()), (QStringList{u"filler"_s, u"vorlage.lemo"_s}));
 }
 
 void tst_frm1_Betrieb::carousel() {

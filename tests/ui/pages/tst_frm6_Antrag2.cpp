@@ -300,6 +300,27 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A contract is a few kilobytes: on a nearly full disk only the commit fails. The user hears
+    // of it, stays on the page, and the contract saved earlier under that name survives.
+    void saveOnFullDiskKeepsEarlierContract() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        Wizard wz;
+        wz.shell.showPage(PageId::Antrag2);
+        wz.fillValid();
+        const QString path = disk.filePath(u"vertrag.lemo"_s);
+        const QByteArray earlier = readBytes(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"));
+        writeBytes(path, earlier);
+        QVERIFY(disk.fill());
+        setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(path); });
+        press(wz.page.forwardButton());
+        QCOMPARE(wz.sink.texts(), QStringList{failure::VertragSpeichern});
+        QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
+        QCOMPARE(readBytes(path), earlier);
+        QCOMPARE(entries(disk.path()), (QStringList{u"filler"_s, u"vertrag.lemo"_s}));
+    }
+
     void saveReportsWhetherItWrote() {
         TempFolders folders;
         RecordingSink sink;

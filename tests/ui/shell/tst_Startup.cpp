@@ -353,6 +353,58 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // A load that failed has told the user; printing then would print whatever the record
+    // happens to hold. A good load before it does not leave the button behind either.
+    void failedLoadOffersNoPrint_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a folder
+        QTest::newRow("folder") << QByteArray();
+        QTest::newRow("40 lines") << test::crlf(QStringList(40, u"Zeile"_s));
+        QTest::newRow("no text") << QByteArray("\0\1\2\3\r\n", 6).repeated(100);
+    }
+    void failedLoadOffersNoPrint() {
+        QFETCH(QByteArray, bytes);
+        TempFolders folders(true);
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        const QString bad = folders.data() + "/vertrag/kaputt.lemo";
+        if (bytes.isEmpty())
+            QVERIFY(QDir().mkpath(bad));
+        else
+            test::writeBytes(bad, bytes);
+        QStringList chosen{QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo", bad};
+        setFileDialogHook(
+            [&](const FileDialogRequest&) -> std::optional<QString> { return chosen.takeFirst(); });
+        HoverButton* print = app.mainMenu().button("cmdVertErst");
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        QVERIFY(print->isVisibleTo(&app.mainMenu()));
+        test::press(app.mainMenu().button("cmdVertLaden"));
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages[0].text.startsWith(u"(Fehler 09) Fehler in VertragLaden()\n"_s));
+        QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+        // The pages still show the contract loaded before, not half of the broken file.
+        QCOMPARE(app.shell().fields().page(1).text(u"txtFirmaName"_s), u"Tischlerei Holzwurm GmbH"_s);
+    }
+
+    // A folder for the user's data that cannot be made stops the start with (Fehler 42), before
+    // the settings or anything else can add messages that point elsewhere.
+    void dataFolderThatCannotBeMadeEndsTheStart() {
+        TempFolders folders(true);
+        test::writeBytes(folders.data() + "/vertrag", "eine Datei, kein Ordner\r\n");
+        test::writeBytes(folders.program() + "/lemo.ini", QByteArray());
+        RecordingSink sink;
+        bool started = true;
+        {
+            Application app;
+            started = app.start(QSize(800, 600));
+            QVERIFY(!app.shell().window().isVisible());
+        }
+        QVERIFY(!started);
+        QCOMPARE(sink.texts(), QStringList{failure::GetSpecialFolder});
+        QCOMPARE(datenPfad(), QString());
+    }
+
     void cancelledLoadDoesNothing() {
         TempFolders folders(true);
         RecordingSink sink;
