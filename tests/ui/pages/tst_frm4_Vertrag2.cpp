@@ -165,9 +165,13 @@ private slots:
     void yearsFollowPage3() {
         throughPage3(u"optV1Ad2"_s);
         QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
-        // The years are computed: typing leaves them as they are.
+        // The years are computed: typing leaves them as they are, and they look it.
         for (int row = 1; row <= 5; ++row)
             QVERIFY(edit(u"txtuj"_s + QString::number(row))->isReadOnly());
+        const QImage year = edit(u"txtuj1"_s)->grab().toImage();
+        const QImage days = edit(u"txtuw1"_s)->grab().toImage();
+        QVERIFY(year.pixelColor(year.width() - 4, year.height() / 2) !=
+                days.pixelColor(days.width() - 4, days.height() / 2));
         type(edit(u"txtuj1"_s), u"1999"_s);
         QTest::keyClick(edit(u"txtuj1"_s), Qt::Key_Backspace);
         QCOMPARE(edit(u"txtuj1"_s)->text(), u"2007"_s);
