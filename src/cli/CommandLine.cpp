@@ -20,7 +20,7 @@ namespace {
 
 int commandPlz(const QStringList& args) {
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: lemo plz POSTCODE\n");
+        std::fprintf(stderr, "Aufruf: lemo plz POSTLEITZAHL\n");
         return 2;
     }
     postcodes().initPLZDatei();
@@ -40,7 +40,7 @@ int commandCheck(const QStringList& args) {
         } else if (args.at(i) == QStringLiteral("--today") && i + 1 < args.size()) {
             const std::optional<QDate> date = parseDate(args.at(++i));
             if (!date) {
-                std::fprintf(stderr, "lemo check: --today needs a date TT.MM.JJJJ\n");
+                std::fprintf(stderr, "lemo check: --today erwartet ein Datum TT.MM.JJJJ\n");
                 return 2;
             }
             setToday(*date);
@@ -52,11 +52,11 @@ int commandCheck(const QStringList& args) {
         }
     }
     if (contract.isEmpty()) {
-        std::fprintf(stderr, "usage: lemo check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]\n");
+        std::fprintf(stderr, "Aufruf: lemo check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]\n");
         return 2;
     }
     if (!QFileInfo(contract).isFile()) {
-        std::fprintf(stderr, "lemo check: %s: no such file\n", qPrintable(contract));
+        std::fprintf(stderr, "lemo check: %s: Datei nicht gefunden\n", qPrintable(contract));
         return 2;
     }
     iniLa(settings());
@@ -124,11 +124,11 @@ struct Subcommand {
     QLatin1StringView usage;
 };
 constexpr Subcommand kSubcommands[] = {
-    {QLatin1StringView("plz"), commandPlz, QLatin1StringView("plz POSTCODE")},
+    {QLatin1StringView("plz"), commandPlz, QLatin1StringView("plz POSTLEITZAHL")},
     {QLatin1StringView("check"), commandCheck,
-     QLatin1StringView("check CONTRACT.lemo [--today TT.MM.JJJJ] [--hinweise]")},
+     QLatin1StringView("check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]")},
     {QLatin1StringView("print"), runPrint,
-     QLatin1StringView("print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]")},
+     QLatin1StringView("print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]")},
     {QLatin1StringView("update"), runUpdate, QLatin1StringView("update [--check]")},
 };
 
@@ -167,7 +167,7 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr, "usage:\n  %s\n", qPrintable(commandUsages().join(QStringLiteral("\n  "))));
+    std::fprintf(stderr, "Aufruf:\n  %s\n", qPrintable(commandUsages().join(QStringLiteral("\n  "))));
     return 2;
 }
 

@@ -8,30 +8,75 @@
 
 namespace lemo {
 
-void BetriebVorlageSp(const QStringList& betrieb, const QString& path) {
+namespace {
+// The company's application slots as the file holds them: after the ten lines of a template, or
+// in the application block of a contract file of the current layout; nothing from other files.
+QList<std::pair<int, QString>> applicationLines(const QString& path, const QStringList& lines) {
+    const QList<int>& companySlots = companyApplicationSlots();
+    QList<std::pair<int, QString>> found;
+    if (lines.size() >= ContractRecord::kLines) {
+        if (!CheckVersion(path))
+            return found;
+        const int antragStart = ContractRecord::kLines - ContractRecord::kAntragSlots;
+        for (const int slot : companySlots)
+            found.append({slot, lines.at(antragStart + slot)});
+    } else if (lines.size() >= ContractRecord::kBetriebSlots + companySlots.size()) {
+        for (qsizetype i = 0; i < companySlots.size(); ++i)
+            found.append({companySlots.at(i), lines.at(ContractRecord::kBetriebSlots + i)});
+    }
+    return found;
+}
+} // namespace
+
+const QList<int>& companyApplicationSlots() {
+    // Chamber, guild, the trainer's birth name, birth date and gender, the staff figures and
+    // the public-service mark. The trainer's name comes from the company page anyway, the year
+    // is set afresh.
+    static const QList<int> companySlots = {0, 1, 3, 4, 5, 7, 8, 9, 10};
+    return companySlots;
+}
+
+void BetriebVorlageSp(const QStringList& betrieb, const QString& path, const QStringList& antrag) {
     QStringList lines = betrieb.mid(0, ContractRecord::kBetriebSlots);
     while (lines.size() < ContractRecord::kBetriebSlots)
         lines.append(QString());
+    if (!antrag.isEmpty()) {
+        for (const int slot : companyApplicationSlots())
+            lines.append(antrag.value(slot));
+    }
     if (!writeLinesAtomically(path, lines, PlainBytes::Utf8WhenValid))
         showFailure(failure::BetriebVorlageSp);
 }
 
-void BetriebVorlageLa(const QString& path, QStringList& betrieb) {
+bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* antrag) {
     LemoFileProblem problem = LemoFileProblem::None;
     const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kBetriebSlots, &problem);
     if (!lines) {
         showFailure(loadFailureText(failure::BetriebVorlageLaHead, problem, path, failure::kNoTemplateFile));
-        return;
+        return false;
     }
     while (betrieb.size() < ContractRecord::kBetriebSlots)
         betrieb.append(QString());
     for (int i = 0; i < ContractRecord::kBetriebSlots; ++i) {
         if (i >= lines->size()) {
             showFailure(failure::BetriebVorlageLa);
-            return;
+            return false;
         }
         betrieb[i] = lines->at(i);
     }
+    if (!antrag)
+        return false;
+    const QList<std::pair<int, QString>> found = applicationLines(path, *lines);
+    // Lines past the ten that are no text (a damaged file) are not taken over.
+    for (const auto& [slot, text] : found) {
+        if (!isTextLine(text))
+            return false;
+    }
+    while (antrag->size() < ContractRecord::kAntragSlots)
+        antrag->append(QString());
+    for (const auto& [slot, text] : found)
+        (*antrag)[slot] = text;
+    return !found.isEmpty();
 }
 
 } // namespace lemo

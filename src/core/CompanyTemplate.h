@@ -1,13 +1,23 @@
 #pragma once
-// The company template: the ten company slots alone, the same lines that open a contract file.
+// The company template: the ten company slots, the same lines that open a contract file, then
+// the company's own data from the application pages (chamber, guild, trainer, company figures).
+// A template of ten lines alone still loads; a contract file loads as a template too.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace lemo {
 
-// Writes slots 0..9 of betrieb; the earlier file stays untouched when writing fails (Fehler 06).
-void BetriebVorlageSp(const QStringList& betrieb, const QString& path);
+// The application slots (AntragDaten) that belong to the company rather than to one contract,
+// in the order a template holds them after its ten lines.
+const QList<int>& companyApplicationSlots();
+
+// Writes slots 0..9 of betrieb, then, when antrag (the application table) is given, its company
+// slots. The earlier file stays untouched when writing fails (Fehler 06).
+void BetriebVorlageSp(const QStringList& betrieb, const QString& path, const QStringList& antrag = {});
 // Reads ten lines into betrieb (Fehler 07 when the file is missing or shorter; lines read stay).
-void BetriebVorlageLa(const QString& path, QStringList& betrieb);
+// With antrag, its company slots come from the lines after the ten, or from a contract file's
+// application lines; true when the file held them (antrag is left alone otherwise).
+bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* antrag = nullptr);
 
 } // namespace lemo

@@ -259,9 +259,10 @@ QStringList tableFromFields(RecordTable which, WizardFields& pages) {
     return cells;
 }
 
-void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages) {
+void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages,
+                     const QList<int>& only) {
     for (const SlotLayout* entry : loadOrder()) {
-        if (entry->table == which)
+        if (entry->table == which && (only.isEmpty() || only.contains(entry->slot)))
             loadSlot(*entry, cells.value(entry->slot), pages.page(entry->page));
     }
 }

@@ -48,6 +48,8 @@ void leeren(WizardFields& pages);
 // One table's slots from the pages and back, as the company template moves BetriebDaten. Loading
 // fills what it can: a missing slot reads as empty, a compound slot fills its boxes in order.
 QStringList tableFromFields(RecordTable which, WizardFields& pages);
-void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages);
+// With only given, just those slots are loaded.
+void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages,
+                     const QList<int>& only = {});
 
 } // namespace lemo

@@ -27,6 +27,15 @@ MsgAnswer showMessage(MsgIcon icon, const QString& title, const QString& text, M
     return messages().show(icon, title, text, buttons);
 }
 
+int askChoice(const MsgChoice& question) {
+    return messages().choose(question);
+}
+
+int StderrMessageSink::choose(const MsgChoice& question) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
+    return question.defaultAnswer;
+}
+
 MsgAnswer StderrMessageSink::show(MsgIcon, const QString& title, const QString& text, MsgButtons buttons) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     switch (buttons) {

@@ -2,6 +2,7 @@
 // The one way the program's routines talk to the user in message boxes. The GUI shows real
 // boxes, the command line prints to standard error, tests record and answer them.
 #include <QString>
+#include <QStringList>
 
 namespace lemo {
 
@@ -10,10 +11,23 @@ enum class MsgIcon { None, Critical, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, RestoreDiscard };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Restore, Discard };
 
+// A question whose answers are buttons of their own; Return takes defaultAnswer, Escape and the
+// window's close button take escapeAnswer (indexes into answers).
+struct MsgChoice {
+    QString title;
+    QString text;
+    QStringList answers;
+    int defaultAnswer = 0;
+    int escapeAnswer = 0;
+};
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
+    // Yes/No questions default to No and OK/Cancel ones to Cancel: Return never discards data.
     virtual MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) = 0;
+    // The index of the chosen answer; without a user to ask, the default one.
+    virtual int choose(const MsgChoice& question) { return question.defaultAnswer; }
 };
 
 // The sink in use; a stderr sink until someone installs another.
@@ -26,10 +40,12 @@ void showFailure(const QString& text);
 // Convenience for the common box kinds.
 MsgAnswer showMessage(MsgIcon icon, const QString& title, const QString& text,
                       MsgButtons buttons = MsgButtons::Ok);
+int askChoice(const MsgChoice& question);
 
 class StderrMessageSink : public MessageSink {
 public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override;
+    int choose(const MsgChoice& question) override;
 };
 
 // Installs a sink for the lifetime of the guard.

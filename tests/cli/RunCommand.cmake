@@ -1,6 +1,7 @@
 # Runs PROGRAM with ARGS (a ;-list) and checks the exit code, standard output and that nothing
 # went to standard error. EXPECTED_OUT is the output without its final line end ("" = none);
-# EXPECTED_FILE names a file holding the whole expected output instead.
+# EXPECTED_FILE names a file holding the whole expected output instead; EXPECTED_ERR is a text
+# standard error must hold.
 execute_process(COMMAND "${PROGRAM}" ${ARGS}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(DEFINED EXPECTED_FILE)
@@ -16,6 +17,11 @@ endif()
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "stdout '${out}', expected '${expected}'")
 endif()
-if(NOT err STREQUAL "" AND NOT ALLOW_STDERR)
+if(DEFINED EXPECTED_ERR)
+  string(FIND "${err}" "${EXPECTED_ERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stderr '${err}' lacks '${EXPECTED_ERR}'")
+  endif()
+elseif(NOT err STREQUAL "" AND NOT ALLOW_STDERR)
   message(FATAL_ERROR "unexpected stderr: ${err}")
 endif()

@@ -4,7 +4,7 @@ execute_process(COMMAND "${PROGRAM}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABL
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "exit code ${code}\nstdout: ${out}\nstderr: ${err}")
 endif()
-foreach(expected IN ITEMS "Aufruf:" "[DATEI]" "--version" "lemo plz POSTCODE" "lemo check CONTRACT.lemo")
+foreach(expected IN ITEMS "Aufruf:" "[DATEI]" "--version" "lemo plz POSTLEITZAHL" "lemo check VERTRAG.lemo")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "help lacks '${expected}':\n${out}")

@@ -42,6 +42,14 @@ QByteArray companyBytes() {
                       "", "01069", "Dresden"});
 }
 
+// An application table whose every slot names itself.
+QStringList application(const QString& prefix) {
+    QStringList cells;
+    for (int i = 0; i < ContractRecord::kAntragSlots; ++i)
+        cells.append(prefix + QString::number(i));
+    return cells;
+}
+
 QStringList oldCompany() {
     QStringList lines;
     for (int i = 0; i < 10; ++i)
@@ -62,6 +70,9 @@ private slots:
     void streetWithoutSeparatorStaysWhole();
     void contractFileLoadsAsTemplate();
     void linesAfterTheTenthAreNotRead();
+    void savesCompanyApplicationDataAfterTheTenLines();
+    void companyApplicationData_data();
+    void companyApplicationData();
     void shortFile_data();
     void shortFile();
     void missingFile();
@@ -159,6 +170,63 @@ void tst_CompanyTemplate::linesAfterTheTenthAreNotRead() {
     BetriebVorlageLa(path, loaded);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(loaded, company());
+}
+
+void tst_CompanyTemplate::savesCompanyApplicationDataAfterTheTenLines() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_s);
+    BetriebVorlageSp(company(), path, application(u"A"_s));
+    // Chamber, guild, trainer's birth name, birth date and gender, the figures, public service.
+    QCOMPARE(readBytes(path), companyBytes() + crlf({u"A0"_s, u"A1"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"A7"_s,
+                                                     u"A8"_s, u"A9"_s, u"A10"_s}));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    // Still a template, not a contract.
+    QCOMPARE(lemoFileKind(path), LemoFileKind::CompanyTemplate);
+}
+
+// What a template load takes into the application pages, by the kind of file: a template of
+// today, one of ten lines, a contract file of today's or the older layout.
+void tst_CompanyTemplate::companyApplicationData_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("carried");
+    QTest::addColumn<QString>("prefix");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"x.lemo"_s);
+    BetriebVorlageSp(company(), path, application(u"T"_s));
+    QTest::newRow("template with application data") << readBytes(path) << true << u"T"_s;
+    QTest::newRow("ten-line template") << companyBytes() << false << QString();
+    QTest::newRow("ten lines and two more") << companyBytes() + "elf\r\nzw\xF6lf\r\n" << false << QString();
+    ContractRecord record;
+    record.BetriebDaten = company();
+    record.AntragDaten = application(u"V"_s);
+    VertragSpeichern(record, path);
+    QTest::newRow("contract file") << readBytes(path) << true << u"V"_s;
+    // Line 76 starting with "Schulab" marks the older layout, whose application lines differ.
+    record.AntragDaten[21] = u"Schulabschluss"_s;
+    VertragSpeichern(record, path);
+    QTest::newRow("contract file, older layout") << readBytes(path) << false << QString();
+}
+
+void tst_CompanyTemplate::companyApplicationData() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, carried);
+    QFETCH(QString, prefix);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_s);
+    writeBytes(path, bytes);
+    QStringList loaded = oldCompany();
+    QStringList antrag = application(u"alt"_s);
+    QCOMPARE(BetriebVorlageLa(path, loaded, &antrag), carried);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded, company());
+    const QList<int>& companySlots = companyApplicationSlots();
+    for (int slot = 0; slot < ContractRecord::kAntragSlots; ++slot) {
+        const bool taken = carried && companySlots.contains(slot);
+        QCOMPARE(antrag.at(slot), (taken ? prefix : u"alt"_s) + QString::number(slot));
+    }
 }
 
 void tst_CompanyTemplate::shortFile_data() {

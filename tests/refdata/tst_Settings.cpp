@@ -202,8 +202,13 @@ void tst_Settings::shippedSettingsFile() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QStringList modes{QString(), u"ruva"_s, u"intern"_s, u"ruvaintern"_s};
     QVERIFY2(modes.contains(s.mode()), qPrintable(s.mode()));
-    QVERIFY2(s.updateAddress().startsWith(u"http"_s), qPrintable(s.updateAddress()));
-    QVERIFY(!s.chamber().isEmpty());
+    // Nothing that looks real until the distributing chamber fills it in: no update address,
+    // no chamber, no contact person; the picture variant names the shipped pictures.
+    QCOMPARE(s.updateAddress(), QString());
+    QCOMPARE(s.chamber(), QString());
+    for (int line = 2; line <= 11; ++line)
+        QVERIFY2(s.line(line).isEmpty(), qPrintable(s.line(line)));
+    QVERIFY(!s.pictureVariant().isEmpty());
     QCOMPARE(s.IniDaten.at(15), QString());
 }
 

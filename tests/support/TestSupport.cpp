@@ -28,6 +28,11 @@ MsgAnswer RecordingSink::show(MsgIcon icon, const QString& title, const QString&
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
+int RecordingSink::choose(const MsgChoice& question) {
+    choices.append(question);
+    return choiceAnswers.isEmpty() ? question.defaultAnswer : choiceAnswers.takeFirst();
+}
+
 QStringList RecordingSink::texts() const {
     QStringList list;
     for (const RecordedMessage& m : messages)
@@ -60,6 +65,17 @@ QMap<QString, QString> finalValues(const QStringList& assignments) {
         values.insert(name, value);
     }
     return values;
+}
+
+void writeSettingsFile(const QString& programFolder, const QStringList& values) {
+    // Each value stands between a key field of eight characters and one closing character.
+    static const char* const keys[] = {"Kammer=\"", "Name1 =\"", "Tel1  =\"", "Name2 =\"", "Tel2  =\"",
+                                       "Name3 =\"", "Tel3  =\"", "Name4 =\"", "Tel4  =\"", "Name5 =\"",
+                                       "Tel5  =\"", "Bild  =\"", "Modus =\"", "Update=\""};
+    QStringList lines{u"[LEMO V.07 Installationsdaten]"_s};
+    for (int i = 0; i < 14; ++i)
+        lines.append(QString::fromLatin1(keys[i]) + values.value(i) + u'"');
+    writeBytes(programFolder + u"/lemo.ini"_s, crlfAnsi(lines));
 }
 
 QByteArray readBytes(const QString& path) {

@@ -50,8 +50,12 @@ class RecordingSink : public MessageSink {
 public:
     RecordingSink() : guard_(this) {}
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override;
+    // Records the question; answers from choiceAnswers, else the default answer.
+    int choose(const MsgChoice& question) override;
     QList<RecordedMessage> messages;
     QList<MsgAnswer> answers;
+    QList<MsgChoice> choices;
+    QList<int> choiceAnswers;
     QStringList texts() const;
     void clear() { messages.clear(); }
 
@@ -178,6 +182,10 @@ struct ProgramSandbox {
     TempFolders folders{true};
     RecordingSink sink;
 };
+
+// Writes lemo.ini into the program folder with the values of lines 1..14 (chamber, five names
+// and telephones, picture variant, mode, update address); missing values are empty.
+void writeSettingsFile(const QString& programFolder, const QStringList& values);
 
 // The postcode directory's file in the program folder.
 QString postcodeDirectoryPath();

@@ -98,6 +98,10 @@ private slots:
 
     void enterSaveAndLoadAgain() {
         test::TempFolders folders(true);
+        // A chamber's installation: the shipped settings name no chamber.
+        test::writeSettingsFile(
+            folders.program(),
+            {u"Handwerkskammer Musterstadt"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"hwk"_s});
         test::RecordingSink sink;
         const QString file = folders.data() + u"/vertrag/ayse.lemo"_s;
         QString proposed;

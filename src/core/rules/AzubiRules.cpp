@@ -51,7 +51,14 @@ std::optional<int> AzubiRules::age() {
 }
 
 void AzubiRules::updateRepresentative() {
-    const std::optional<QDate> birth = parseDate(fields().text(kBirthDate));
+    const QString text = fields().text(kBirthDate);
+    // No date yet (a new contract): nothing shows the apprentice to be a minor.
+    if (text.trimmed().isEmpty()) {
+        for (const QString& name : representativeBlock())
+            fields().setVisible(name, false);
+        return;
+    }
+    const std::optional<QDate> birth = parseDate(text);
     if (!birth)
         return;
     if (listener_)

@@ -24,8 +24,8 @@ public:
     QStringList forwardChecks() override;
     void forwardAccepted() override;
 
-    // Shows the representative block for a minor, hides it for an adult; an empty or unreadable
-    // birth date changes nothing.
+    // Shows the representative block for a minor, hides it for an adult and while the birth
+    // date is empty; a date being typed (unreadable) changes nothing.
     void updateRepresentative();
     // Completed years from the birth date to today; nullopt when the text is no date.
     std::optional<int> age();

@@ -1,5 +1,6 @@
 #include "core/rules/BetriebRules.h"
 
+#include "core/CompanyTemplate.h"
 #include "core/ControlNames.h"
 #include "core/RecordTransfer.h"
 #include "refdata/PostcodeDirectory.h"
@@ -60,6 +61,14 @@ QStringList BetriebRules::templateFromFields() {
 
 void BetriebRules::fieldsFromTemplate(const QStringList& betrieb) {
     fieldsFromTable(RecordTable::Betrieb, betrieb, pages());
+}
+
+QStringList BetriebRules::applicationFromFields() {
+    return tableFromFields(RecordTable::Antrag, pages());
+}
+
+void BetriebRules::companyApplicationToFields(const QStringList& antrag) {
+    fieldsFromTable(RecordTable::Antrag, antrag, pages(), companyApplicationSlots());
 }
 
 QString BetriebRules::proposedTemplateName() {

@@ -21,6 +21,10 @@ public:
     QStringList templateFromFields();
     // The boxes from template slots 0..9; a slot 1 without "|" fills only the street.
     void fieldsFromTemplate(const QStringList& betrieb);
+    // The application table as the application pages show it (a template keeps the company's
+    // slots of it), and those company slots back into the pages.
+    QStringList applicationFromFields();
+    void companyApplicationToFields(const QStringList& antrag);
     // File name proposed when saving a template: company name without special characters,
     // "_", training-site postcode, ".lemo".
     QString proposedTemplateName();

@@ -59,8 +59,14 @@ void Vertrag2Rules::fillVacationYears() {
             showFailure(failure::Jahreszahlen);
             return;
         }
-        if (year <= *end)
+        if (year <= *end) {
             fields().setText(row(control::txtuj, k + 1), QString::number(year));
+        } else {
+            // A year the training no longer touches (the dates were shortened): its row goes,
+            // as the user cannot empty the computed year.
+            for (const QString& field : {control::txtuj, control::txtuw, control::txtua})
+                fields().setText(row(field, k + 1), QString());
+        }
     }
 }
 

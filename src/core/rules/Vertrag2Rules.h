@@ -19,7 +19,8 @@ public:
     QStringList forwardHints() override;
 
     // The vacation years: row 1 gets the start year text as it is, rows 2..5 the following years
-    // up to the end year; later rows keep their text. (Fehler 24) when a year is no number.
+    // up to the end year; later rows are emptied with their day counts. (Fehler 24) when a year
+    // is no number.
     void fillVacationYears();
 
 private:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace lemo {
@@ -67,6 +68,16 @@ ClickLabel* makeHintPicture(QWidget* parent, const QString& name, const QString&
     picture->setAccessibleName(accessibleName);
     picture->setToolTip(accessibleName);
     return picture;
+}
+
+void openHintWithF1(ClickLabel* picture, const QList<QWidget*>& fields) {
+    for (QWidget* field : fields) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_F1), field);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(key, &QShortcut::activated, picture, &ClickLabel::clicked);
+        field->setAccessibleDescription(QStringLiteral("F1: ") + picture->accessibleName());
+    }
+    picture->setToolTip(picture->accessibleName() + QStringLiteral(" (F1)"));
 }
 
 ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name) {

@@ -2,6 +2,7 @@
 // Small factories for the pages' controls, so every page names, colours and labels its controls
 // the same way: the object name is the control's name in the record and the checks, the caption
 // becomes the accessible name, mandatory fields get the light red background.
+#include <QList>
 #include <QString>
 
 class QCheckBox;
@@ -27,6 +28,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title,
                      Mandatory mandatory = Mandatory::No);
 // The question-mark picture beside a field that opens its hint.
 ClickLabel* makeHintPicture(QWidget* parent, const QString& name, const QString& accessibleName);
+// F1 in any of the fields (or their children) opens the hint as a click on its picture does.
+void openHintWithF1(ClickLabel* picture, const QList<QWidget*>& fields);
 // The calendar picture beside a date field.
 ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name);
 

@@ -160,6 +160,8 @@ void WizardPage::focusFirstField() {
 
 void WizardPage::forward() {
     frmMeld1& errors = shell_.errors();
+    // The window shows this press's findings alone: a corrected page goes on.
+    errors.clearList();
     if (rules_) {
         const QStringList lines = rules_->forwardChecks();
         for (const QString& line : lines)
@@ -169,6 +171,7 @@ void WizardPage::forward() {
         errors.showWindow();
         return;
     }
+    errors.hide();
     const QStringList hints = rules_ ? rules_->forwardHints() : QStringList();
     if (hints.isEmpty()) {
         goOn();

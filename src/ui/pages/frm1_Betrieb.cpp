@@ -160,7 +160,7 @@ void frm1_Betrieb::back() {
                     QStringLiteral("Alle Daten werden zurückgesetzt. Zurück zum Hauptmenü?"),
                     MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;
-    leeren(shell().fields());
+    shell().clearContract();
     shell().showPage(PageId::Main);
 }
 
@@ -177,8 +177,11 @@ void frm1_Betrieb::loadTemplateFrom(const QString& path) {
     // A failed read has reported itself; the slots read so far still go into the boxes and the
     // others keep what the boxes show.
     QStringList betrieb = betriebRules().templateFromFields();
-    BetriebVorlageLa(path, betrieb);
+    QStringList antrag = betriebRules().applicationFromFields();
+    const bool withApplication = BetriebVorlageLa(path, betrieb, &antrag);
     betriebRules().fieldsFromTemplate(betrieb);
+    if (withApplication)
+        betriebRules().companyApplicationToFields(antrag);
 }
 
 void frm1_Betrieb::saveTemplate() {
@@ -190,7 +193,7 @@ void frm1_Betrieb::saveTemplate() {
     const std::optional<QString> path = runFileDialog(this, request);
     if (!path)
         return;
-    BetriebVorlageSp(betriebRules().templateFromFields(), *path);
+    BetriebVorlageSp(betriebRules().templateFromFields(), *path, betriebRules().applicationFromFields());
 }
 
 void frm1_Betrieb::startCarousel() {

@@ -2,6 +2,7 @@
 
 #include "core/ControlNames.h"
 #include "core/rules/AzubiRules.h"
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
@@ -153,9 +154,10 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiDescription()) {
         setTabOrder(order[i - 1], order[i]);
 
     // The calendar floats over the page beside the birth date.
-    calendar_ = new CalendarPicker(this, birthDate_);
+    calendar_ = new CalendarPicker(this, birthDate_, calendarPicture);
     calendar_->setObjectName(QStringLiteral("Calendar1"));
-    calendar_->setPresetDate(QDate(1990, 1, 1));
+    // Most apprentices start at about sixteen.
+    calendar_->setDefaultDate([] { return today().addYears(-16); });
     connect(calendarPicture, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
     connect(calendar_, &CalendarPicker::picked, this, [this](const QDate& date) {
         birthDate_->setText(formatDate(date));
@@ -164,6 +166,7 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiDescription()) {
     });
     connect(hint, &ClickLabel::clicked, this,
             [this] { this->shell().hint().openHint(FieldHint::GesetzlicherVertreter); });
+    openHintWithF1(hint, {repName, repStreet, repNumber, repPostcode, repTown, repPhone});
 
     installRules(makeAzubiRules(rulesContext()));
     azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });

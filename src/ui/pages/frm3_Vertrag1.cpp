@@ -2,6 +2,7 @@
 
 #include "core/ControlNames.h"
 #include "core/rules/Vertrag1Rules.h"
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
@@ -122,10 +123,14 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Descripti
     grid->setRowStretch(9, 1);
 
     // Above the page's controls, beside the start date.
-    calendar_ = new CalendarPicker(this, von);
+    calendar_ = new CalendarPicker(this, von, calendarPicture);
     calendar_->setObjectName(QStringLiteral("calV1von"));
     calendar_->setAccessibleName(QStringLiteral("Kalender Ausbildungsbeginn"));
-    calendar_->setPresetDate(QDate(2007, 8, 1));
+    // Training years begin on 1 August.
+    calendar_->setDefaultDate([] {
+        const QDate firstOfAugust(today().year(), 8, 1);
+        return today() <= firstOfAugust ? firstOfAugust : firstOfAugust.addYears(1);
+    });
 
     QWidget* order[] = {beruf,    fach,     dauer42,  dauer36, dauer24, verkuerzung,
                         grund[0], grund[1], grund[2], von,     bis};
@@ -136,6 +141,7 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Descripti
     connect(calendar_, &CalendarPicker::picked, this, &frm3_Vertrag1::pickDate);
     connect(hint, &ClickLabel::clicked, this,
             [this] { this->shell().hint().openHint(FieldHint::Verkuerzung); });
+    openHintWithF1(hint, {verkuerzung, grund[0], grund[1], grund[2]});
     onFocusLost(verkuerzung, [this] { leftShortening(); });
     onFocusLost(von, [this] { leftStartDate(); });
 

@@ -54,6 +54,8 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Descripti
     page->setHorizontalSpacing(16);
     page->setVerticalSpacing(6);
     QList<QWidget*> order;
+    // The fields each hint belongs to (F1 opens it there).
+    QList<QWidget*> allowances, vacation, others;
 
     // Probation.
     auto* probeRow = new QHBoxLayout;
@@ -102,6 +104,7 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Descripti
         left->addWidget(field, n, 2);
         left->addWidget(caption(b, QLatin1String(year.euro), QStringLiteral("€")), n, 3);
         order << field;
+        allowances << field;
     }
     auto* taeglich = makeTextBox(b, control::txttaegl, QStringLiteral("regelmäßige tägl. Ausbildungszeit"),
                                  Mandatory::No, 5);
@@ -138,29 +141,34 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Descripti
     vacationHead->addSpacing(6);
     vacationHead->addWidget(vacationHint);
     vacationHead->addStretch(1);
-    right->addLayout(vacationHead, 0, 0, 1, 5);
+    right->addLayout(vacationHead, 0, 0, 1, 6);
+    // Each row reads "im Jahre 2027: 25 Werk- oder 20 Arbeitstage"; the page fills the year.
     const char* werkLabels[] = {"Label10", "Label13", "Label15", "Label17", "Label19"};
     const char* arbeitLabels[] = {"Label11", "Label14", "Label16", "Label18", "Label20"};
     for (int n = 1; n <= 5; ++n) {
         const QString row = QStringLiteral(" (Zeile %1)").arg(n);
+        auto* jahr = makeTextBox(b, control::numbered(control::txtuj, n),
+                                 QStringLiteral("Urlaub im Jahre") + row, Mandatory::Yes, 4);
         auto* werk = makeTextBox(b, control::numbered(control::txtuw, n),
                                  QStringLiteral("Urlaub Werktage") + row, Mandatory::Yes);
         auto* arbeit = makeTextBox(b, control::numbered(control::txtua, n),
                                    QStringLiteral("Urlaub Arbeitstage") + row, Mandatory::Yes);
-        auto* jahr = makeTextBox(b, control::numbered(control::txtuj, n),
-                                 QStringLiteral("Urlaub im Jahre") + row, Mandatory::Yes, 4);
+        jahr->setReadOnly(true);
+        jahr->setFocusPolicy(Qt::NoFocus);
+        jahr->setFixedWidth(52);
         werk->setFixedWidth(40);
         arbeit->setFixedWidth(40);
-        jahr->setFixedWidth(52);
-        right->addWidget(werk, n, 0);
-        right->addWidget(caption(b, QLatin1String(werkLabels[n - 1]), QStringLiteral("Werk- oder")), n, 1);
-        right->addWidget(arbeit, n, 2);
-        right->addWidget(
-            caption(b, QLatin1String(arbeitLabels[n - 1]), QStringLiteral("Arbeitstage im Jahre")), n, 3);
-        right->addWidget(jahr, n, 4);
-        order << werk << arbeit << jahr;
+        right->addWidget(caption(b, QStringLiteral("lblJahr%1").arg(n), QStringLiteral("im Jahre"), jahr), n,
+                         0);
+        right->addWidget(jahr, n, 1);
+        right->addWidget(werk, n, 2);
+        right->addWidget(caption(b, QLatin1String(werkLabels[n - 1]), QStringLiteral("Werk- oder")), n, 3);
+        right->addWidget(arbeit, n, 4);
+        right->addWidget(caption(b, QLatin1String(arbeitLabels[n - 1]), QStringLiteral("Arbeitstage")), n, 5);
+        order << werk << arbeit;
+        vacation << werk << arbeit;
     }
-    right->setColumnStretch(5, 1);
+    right->setColumnStretch(6, 1);
     right->setRowStretch(6, 1);
     page->addLayout(right, 1, 1);
 
@@ -178,6 +186,7 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Descripti
                                  QStringLiteral("sonstige Vereinbarungen Zeile %1").arg(n));
         page->addWidget(line, 2 + n, 0, 1, 2);
         order << line;
+        others << line;
     }
     page->setRowStretch(5, 1);
     page->setColumnStretch(0, 1);
@@ -192,6 +201,9 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Descripti
     for (const auto& [picture, hint] : hints)
         connect(picture, &ClickLabel::clicked, this,
                 [this, hint = hint] { this->shell().hint().openHint(hint); });
+    openHintWithF1(vacationHint, vacation);
+    openHintWithF1(otherHint, others);
+    openHintWithF1(allowanceHint, allowances);
 
     installRules(makeVertrag2Rules(rulesContext()));
 }

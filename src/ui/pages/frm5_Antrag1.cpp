@@ -228,7 +228,7 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // The calendar floats over the page beside the birth date.
-    calAusbGeb_ = new CalendarPicker(this, txtAusbGeb);
+    calAusbGeb_ = new CalendarPicker(this, txtAusbGeb, imgKalender);
     calAusbGeb_->setObjectName(QStringLiteral("calAusbGeb"));
     calAusbGeb_->setPresetDate(QDate(1970, 1, 1));
     connect(imgKalender, &ClickLabel::clicked, calAusbGeb_, &CalendarPicker::toggle);
@@ -240,6 +240,7 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
 
     connect(imgFrage, &ClickLabel::clicked, this,
             [this] { this->shell().hint().openHint(FieldHint::AerztlicheUntersuchung); });
+    openHintWithF1(imgFrage, {Frame1});
 
     installRules(makeAntrag1Rules(rulesContext()));
 }

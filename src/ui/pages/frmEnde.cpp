@@ -187,8 +187,9 @@ void frmEnde::pageActivated() {
     }
     if (shown == 0)
         Label2_->setText(
-            QStringLiteral("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich "
-                           "bitte an einen Ansprechpartner Ihrer zuständigen Handwerkskammer."));
+            QStringLiteral("Für diese Installation sind keine Ansprechpartner eingetragen. Falls Sie noch "
+                           "Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an Ihre "
+                           "zuständige Handwerkskammer."));
     else if (shown == 1)
         Label2_->setText(
             QStringLiteral("Falls Sie noch Fragen zum Ausfüllen der Formulare haben, können Sie sich "
@@ -208,7 +209,7 @@ void frmEnde::cmdVertragErst_Click() {
 }
 
 void frmEnde::cmdNeuEin_Click() {
-    leeren(shell().fields());
+    shell().clearContract();
     shell().showPage(PageId::Main);
 }
 

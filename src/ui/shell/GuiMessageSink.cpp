@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace lemo {
 
@@ -33,12 +34,14 @@ MsgAnswer GuiMessageSink::show(MsgIcon icon, const QString& title, const QString
     case MsgButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.setDefaultButton(QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
         box.setEscapeButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
         break;
     case MsgButtons::RestoreDiscard:
         box.setDefaultButton(box.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole));
@@ -63,6 +66,23 @@ MsgAnswer GuiMessageSink::show(MsgIcon icon, const QString& title, const QString
     default:
         return buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
     }
+}
+
+int GuiMessageSink::choose(const MsgChoice& question) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(question.title.isEmpty() ? QStringLiteral("LEMO") : question.title);
+    box.setText(question.text);
+    box.setIcon(QMessageBox::Question);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : question.answers)
+        buttons.append(box.addButton(answer, QMessageBox::AcceptRole));
+    if (QAbstractButton* fallback = buttons.value(question.defaultAnswer))
+        box.setDefaultButton(qobject_cast<QPushButton*>(fallback));
+    box.setEscapeButton(buttons.value(question.escapeAnswer));
+    ModalGuard guard;
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? question.escapeAnswer : int(chosen);
 }
 
 } // namespace lemo

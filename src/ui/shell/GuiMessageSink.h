@@ -7,6 +7,7 @@ namespace lemo {
 class GuiMessageSink : public MessageSink {
 public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override;
+    int choose(const MsgChoice& question) override;
 };
 
 } // namespace lemo

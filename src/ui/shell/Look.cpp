@@ -22,6 +22,7 @@ void applyLook(QApplication& app) {
         QLineEdit:focus { border: 1px solid #1F4E79; }
         QLineEdit[mandatory="true"] { background: %1; }
         QLineEdit:disabled { background: %2; color: #7B7D7D; }
+        QLineEdit:read-only { background: #EEF1F4; }
         QGroupBox { border: 1px solid #AEB6BF; border-radius: 4px; margin-top: 14px; padding: 6px; }
         QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #1F4E79; font-weight: bold; }
         QGroupBox[mandatory="true"] { background: %1; }

@@ -1,5 +1,6 @@
 #include "ui/shell/Shell.h"
 
+#include "core/RecordTransfer.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "ui/controls/ActivationWatcher.h"
@@ -26,6 +27,8 @@ Shell::Shell()
     : window_(std::make_unique<MainWindow>()), errors_(std::make_unique<frmMeld1>()),
       hint_(std::make_unique<frmHinweis>()), help_(std::make_unique<frmHilfe>()),
       lawHints_(std::make_unique<frmGesetzHinweise>()) {
+    // Belongs to the main window: opens over it and stays above it.
+    errors_->setParent(window_.get(), errors_->windowFlags());
     new ActivationWatcher(window_.get(), [this] { runActivation(); });
     connect(window_.get(), &MainWindow::closeRequested, this, [this] {
         const int number = pageNumber(current_);
@@ -81,6 +84,11 @@ void Shell::showPage(PageId id) {
 void Shell::runActivation() {
     if (ShellPage* current = page(current_))
         current->activated();
+}
+
+void Shell::clearContract() {
+    leeren(fields_);
+    loadedContract.clear();
 }
 
 void Shell::showHelp() {

@@ -39,6 +39,12 @@ public:
     WidgetWizardFields& fields() { return fields_; }
     // The contract the pages save and the main menu loads.
     ContractRecord& contract() { return contract_; }
+    // The contract file whose content the pages show since it was loaded; empty once they are
+    // cleared.
+    QString loadedContract;
+    // Empties every input page (the record is written afresh when the pages are saved): what a
+    // new contract starts from.
+    void clearContract();
 
     void addPage(PageId id, ShellPage* page);
     ShellPage* page(PageId id) const;

@@ -1,8 +1,10 @@
 #include "ui/shell/frmMain.h"
 
 #include "core/ContractFile.h"
+#include "core/ControlNames.h"
 #include "core/FdfTemplate.h"
 #include "core/RecordTransfer.h"
+#include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
@@ -13,6 +15,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -46,6 +49,13 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
     lblintern_->setAlignment(Qt::AlignCenter);
     lblintern_->hide();
     outer->addWidget(lblintern_);
+    lblGeladen_ = new QLabel(this);
+    lblGeladen_->setObjectName(QStringLiteral("lblGeladen"));
+    lblGeladen_->setAlignment(Qt::AlignCenter);
+    lblGeladen_->setWordWrap(true);
+    lblGeladen_->setTextFormat(Qt::PlainText);
+    lblGeladen_->hide();
+    outer->addWidget(lblGeladen_);
     outer->addStretch(1);
 
     struct Entry {
@@ -126,9 +136,45 @@ void frmMain::showInstallation() {
 void frmMain::activated() {
     postcodes().initPLZDatei();
     cmdVertErst_->hide();
+    showLoadedContract();
+}
+
+void frmMain::showLoadedContract() {
+    if (shell_.loadedContract.isEmpty()) {
+        lblGeladen_->hide();
+        return;
+    }
+    WidgetWizardFields& f = shell_.fields();
+    const QString apprentice =
+        QStringList{f.page(2).text(control::txtAzubiVorname), f.page(2).text(control::txtAzubiName)}
+            .join(u' ')
+            .trimmed();
+    QStringList parts;
+    for (const QString& part : {apprentice, f.page(3).text(control::txtV1Ausb)})
+        if (!part.isEmpty())
+            parts.append(part);
+    parts.append(QFileInfo(shell_.loadedContract).fileName());
+    lblGeladen_->setText(QStringLiteral("Geladener Vertrag: ") + parts.join(QStringLiteral(" – ")));
+    lblGeladen_->show();
 }
 
 void frmMain::cmdStart_Click() {
+    if (!shell_.loadedContract.isEmpty()) {
+        enum { Empty, Loaded, Cancel };
+        const int answer = askChoice(
+            {QStringLiteral("Neuer Vertrag"),
+             lblGeladen_->text() +
+                 QStringLiteral("\n\nMit einem leeren Vertrag beginnen oder den geladenen Vertrag weiter "
+                                "bearbeiten?"),
+             {QStringLiteral("Leerer Vertrag"), QStringLiteral("Geladenen bearbeiten"),
+              QStringLiteral("Abbrechen")},
+             Loaded,
+             Cancel});
+        if (answer == Cancel)
+            return;
+        if (answer == Empty)
+            shell_.clearContract();
+    }
     shell_.showPage(PageId::Betrieb);
 }
 
@@ -147,8 +193,11 @@ void frmMain::loadContract(const QString& path) {
     QApplication::restoreOverrideCursor();
     // A failed load has said why. The pages keep what they showed rather than half a file, and
     // printing is not offered: it would print whatever happens to be in the record.
-    if (loaded)
+    if (loaded) {
         auslesen(shell_.contract(), shell_.fields());
+        shell_.loadedContract = path;
+        showLoadedContract();
+    }
     cmdVertErst_->setVisible(loaded);
 }
 

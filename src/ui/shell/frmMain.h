@@ -1,5 +1,6 @@
 #pragma once
 // The main menu: start a new contract, load a saved one, print a loaded one, update, help, end.
+// It names the loaded contract, and a new contract asks whether to keep it.
 #include "refdata/Version.h"
 #include "ui/shell/ShellPage.h"
 
@@ -25,6 +26,8 @@ public:
     QLabel* versionLabel() const { return lblVersion_; }
     QLabel* serviceLabel() const { return lblintern_; }
     QLabel* logo() const { return Image2_; }
+    // Which contract the pages hold since it was loaded; hidden when none is.
+    QLabel* loadedLabel() const { return lblGeladen_; }
 
     void cmdStart_Click();
     void cmdVertLaden_Click();
@@ -34,10 +37,13 @@ public:
     void cmdVertErst_Click();
 
 private:
+    void showLoadedContract();
+
     Shell& shell_;
     QLabel* Image2_;
     QLabel* lblVersion_;
     QLabel* lblintern_;
+    QLabel* lblGeladen_;
     HoverButton* cmdVertErst_;
     ClickLabel* lblEndX_;
 };

@@ -1,6 +1,9 @@
 #include "ui/windows/frmMeld1.h"
 
+#include "ui/controls/HoverButton.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,7 +23,14 @@ void frmMeld1::setMessage(const QString& text) {
 }
 
 void frmMeld1::appendLine(const QString& text) {
-    setMessage(message_ + text + u'\n');
+    QString lines = message_;
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
+        lines += u'\n';
+    setMessage(lines + text + u'\n');
+}
+
+void frmMeld1::clearList() {
+    setMessage(QString());
 }
 
 void frmMeld1::replaceMessage(const QString& text) {
@@ -36,13 +46,32 @@ QString frmMeld1::message() const {
 }
 
 void frmMeld1::showWindow() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() && owner && owner->isVisible()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
     show();
     raise();
+    activateWindow();
+    okButton()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmMeld1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        closeWindow();
+        return;
+    }
+    SmallWindow::keyPressEvent(event);
 }
 
 void frmMeld1::closeWindow() {
     setMessage(QString());
     hide();
+    // The keyboard goes back to the page, also where no window manager hands it on.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void frmMeld1::closeEvent(QCloseEvent* event) {

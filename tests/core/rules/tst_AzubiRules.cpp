@@ -271,7 +271,12 @@ void tst_AzubiRules::blockFollowsBirthDate() {
     QVERIFY(f.blockVisible());
     typeDate("31.02.1990");
     QVERIFY(f.blockVisible());
+    // An emptied date (a new contract) hides it until a date makes the apprentice a minor.
     typeDate("");
+    QVERIFY(!f.blockVisible());
+    typeDate("1.1.");
+    QVERIFY(!f.blockVisible());
+    typeDate("1.1.10");
     QVERIFY(f.blockVisible());
     typeDate("1.1.1990");
     QVERIFY(!f.blockVisible());

@@ -89,7 +89,7 @@ private slots:
         const QString old = u"alt"_s;
         QTest::newRow("three years from August")
             << u"01.08.2007"_s << u"31.07.2010"_s
-            << QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, old} << false;
+            << QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()} << false;
         QTest::newRow("five calendar years")
             << u"01.01.2007"_s << u"31.12.2011"_s
             << QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, u"2011"_s} << false;
@@ -97,7 +97,8 @@ private slots:
             << u"01.08.2007"_s << u"31.01.2013"_s
             << QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, u"2011"_s} << false;
         QTest::newRow("one calendar year")
-            << u"01.01.2007"_s << u"31.12.2007"_s << QStringList{u"2007"_s, old, old, old, old} << false;
+            << u"01.01.2007"_s << u"31.12.2007"_s
+            << QStringList{u"2007"_s, QString(), QString(), QString(), QString()} << false;
         QTest::newRow("end date empty")
             << u"01.08.2007"_s << QString() << QStringList{u"2007"_s, old, old, old, old} << true;
         QTest::newRow("end date not a date")
@@ -140,19 +141,20 @@ private slots:
         QCOMPARE(sink.texts(), QStringList());
     }
 
-    // Each activation reads page 3 again; rows after the new end year keep their old year.
-    void shorterContractKeepsOldLastYear() {
+    // Each activation reads page 3 again; a row whose year the training no longer touches is
+    // emptied with its day counts, so it is neither asked for nor printed.
+    void shorterContractEmptiesTheRowsAfterTheEnd() {
         p3().setText(u"txtV1von"_s, u"01.08.2007"_s);
         p3().setText(u"txtV1bis"_s, u"31.07.2010"_s);
         fx->rules->activated();
-        p().setText(year(1), u"1999"_s);
+        fillValid();
+        QCOMPARE(p().text(u"txtuw4"_s), u"24"_s);
         p3().setText(u"txtV1bis"_s, u"31.07.2009"_s);
         fx->rules->activated();
-        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
-        fillValid();
-        p().setText(year(4), u"2010"_s);
-        p().setText(u"txtuw4"_s, QString());
-        QCOMPARE(fx->rules->forwardChecks(), QStringList{u"'Urlaubsdauer' 2010 fehlt"_s});
+        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, QString(), QString()}));
+        QCOMPARE(p().text(u"txtuw4"_s), QString());
+        QCOMPARE(p().text(u"txtuw3"_s), u"24"_s);
+        QCOMPARE(fx->rules->forwardChecks(), QStringList());
     }
 
     void emptyPageWithYears() {

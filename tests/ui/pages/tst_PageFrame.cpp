@@ -4,14 +4,19 @@
 #include "support/TestSupport.h"
 
 #include "core/ControlNames.h"
+#include "refdata/Clock.h"
 #include "ui/Application.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/WizardPage.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellPage.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace lemo;
@@ -30,6 +35,7 @@ private slots:
         app_ = std::make_unique<Application>();
         QVERIFY(app_->start(QSize(800, 600)));
     }
+    void cleanup() { setToday({}); }
     void cleanupTestCase() {
         app_.reset();
         sink_.reset();
@@ -104,6 +110,37 @@ private slots:
             texts << label->text();
         QCOMPARE(texts.contains(u"Pflichtfelder sind"_s), mandatoryNote);
         QCOMPARE(texts.contains(u"markiert."_s), mandatoryNote);
+    }
+
+    // In a window of 1024 x 600 no page needs scrolling sideways, the representative block of a
+    // minor shown; vertical scrolling is allowed.
+    void noSidewaysScrollingAt1024x600_data() {
+        QTest::addColumn<PageId>("id");
+        for (const PageId id : {PageId::Main, PageId::Betrieb, PageId::Azubi, PageId::Vertrag1,
+                                PageId::Vertrag2, PageId::Antrag1, PageId::Antrag2, PageId::Ende})
+            QTest::addRow("%d", int(id)) << id;
+    }
+    void noSidewaysScrollingAt1024x600() {
+        QFETCH(PageId, id);
+        MainWindow& window = app_->shell().window();
+        setToday(QDate(2026, 7, 1));
+        app_->shell().fields().page(2).setText(control::txtAzubiGebD, u"01.01.2012"_s);
+        window.resize(1024, 600);
+        app_->shell().showPage(id);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.size(), QSize(1024, 600));
+        ShellPage* page = app_->shell().page(id);
+        QApplication::processEvents();
+        for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+            if (!area->isVisible())
+                continue;
+            QScrollBar* sideways = area->horizontalScrollBar();
+            QVERIFY2(!sideways->isVisible() && sideways->maximum() == 0,
+                     qPrintable(u"%1: %2 px too wide"_s.arg(area->objectName()).arg(sideways->maximum())));
+        }
+        // Nothing of the page lies beyond the window's right edge either.
+        QVERIFY2(page->minimumSizeHint().width() <= 1024,
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
     }
 
     void everyKnownNameIsAControl_data() {

@@ -1,7 +1,9 @@
 // The company page on its real widgets: typing, the forward checks in the error window, the
 // town lookup, the back question, company templates, the carousel and the keyboard order.
+#include "core/ContractFile.h"
 #include "core/ContractRecord.h"
 #include "refdata/FailureMessages.h"
+#include "core/RecordTransfer.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
@@ -11,11 +13,13 @@
 #include "ui/controls/HoverButton.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/frm2_Azubi.h"
+#include "ui/pages/frm5_Antrag1.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmMeld1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -93,7 +97,7 @@ private slots:
     void forwardListsErrors_data();
     void forwardListsErrors();
     void cleanPageGoesToApprentice();
-    void forwardTwiceListsTwice();
+    void forwardAgainListsTheCurrentErrors();
     void postcodeFillsTown();
     void backQuestionOk();
     void backQuestionCancel();
@@ -101,6 +105,7 @@ private slots:
     void templateWithoutBarFillsStreetOnly();
     void templateDialogsCancelled();
     void templateSaveOnFullDiskKeepsEarlierTemplate();
+    void templateCarriesCompanyApplicationData();
     void carousel();
     void carouselOnlyForTheWord();
     void tabOrder();
@@ -188,18 +193,22 @@ void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
     QVERIFY(!f.page.isVisible());
 }
 
-void tst_frm1_Betrieb::forwardTwiceListsTwice() {
+// Each press shows the page's errors as they are now, never an earlier press's lines again; a
+// page corrected while the window is still open goes on and the window goes.
+void tst_frm1_Betrieb::forwardAgainListsTheCurrentErrors() {
     Fixture f;
-    f.enter(kValid + QStringList{u"txtFirmaOrt="_s});
+    f.enter(kValid + QStringList{u"txtFirmaOrt="_s, u"txtFirmaName="_s});
+    press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), u"'Firma / Betrieb' fehlt\n'Ort' fehlt\n"_s);
+    retype(f.edit("txtFirmaName"), u"Bäckerei Groß"_s);
     press(f.button("cmdWeiter"));
     QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n"_s);
-    press(f.button("cmdWeiter"));
-    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n'Ort' fehlt\n"_s);
-    // Closed with OK, the next press starts a fresh list; the page is now clean.
-    press(f.shell.errors().okButton());
-    QCOMPARE(f.shell.errors().message(), QString());
+    QVERIFY(f.shell.errors().isVisible());
+    QCOMPARE(f.shell.currentPage(), PageId::Betrieb);
     retype(f.edit("txtFirmaOrt"), u"Dresden"_s);
     press(f.button("cmdWeiter"));
+    QCOMPARE(f.shell.errors().message(), QString());
+    QVERIFY(!f.shell.errors().isVisible());
     QCOMPARE(f.shell.currentPage(), PageId::Azubi);
 }
 
@@ -289,7 +298,8 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     QVERIFY(requests[0].overwritePrompt);
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
     const QByteArray bytes = readBytes(file);
-    QCOMPARE(bytes.count("\r\n"), 10);
+    // The ten company lines, then the company's application data (here: pages not built).
+    QCOMPARE(bytes.count("\r\n"), 10 + 9);
     QVERIFY(bytes.contains("Hauptstra\xdf"
                            "e|12a\r\n"));
 
@@ -371,6 +381,64 @@ void tst_frm1_Betrieb::templateSaveOnFullDiskKeepsEarlierTemplate() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(failure::BetriebVorlageSp)});
     QCOMPARE(readBytes(file), earlier);
     QCOMPARE(entries(disk.path()), (QStringList{u"filler"_s, u"vorlage.lemo"_s}));
+}
+
+// A template also keeps what the application pages ask about the company (chamber, guild,
+// trainer, figures), not what they ask about the apprentice; a contract file loaded as a
+// template brings the same from its application lines.
+void tst_frm1_Betrieb::templateCarriesCompanyApplicationData() {
+    TempFolders folders;
+    QDir().mkpath(datenPfad() + u"/betrieb"_s);
+    RecordingSink sink;
+    Fixture f;
+    frm5_Antrag1 antrag1(f.shell);
+    f.shell.addPage(PageId::Antrag1, &antrag1);
+    const QStringList company = {u"txtHWK=Handwerkskammer Dresden"_s,
+                                 u"txtKH=KH Elbtal"_s,
+                                 u"txtAusbGeb=03.04.1970"_s,
+                                 u"txtAusbGebName=Klein"_s,
+                                 u"txtAnzahlB=12"_s,
+                                 u"txtAnzahlFach=4"_s,
+                                 u"txtAnzahlAzubi=2"_s};
+    const QStringList apprentice = {u"txtBSchuleName=BSZ Bau"_s, u"txtStaat=polnisch"_s};
+    f.enter(kValid);
+    f.shell.showPage(PageId::Antrag1);
+    enter(antrag1, company + apprentice);
+    press(antrag1.findChild<QRadioButton*>(u"optW"_s));
+    press(antrag1.findChild<QAbstractButton*>(u"chkBOeffentl"_s));
+    f.shell.showPage(PageId::Betrieb);
+
+    const QString file = datenPfad() + u"/betrieb/vorlage.lemo"_s;
+    setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(file); });
+    press(f.page.saveTemplateButton());
+    const auto loadsBack = [&](const QString& from) {
+        f.shell.clearContract();
+        for (const QString& a : company + apprentice)
+            QCOMPARE(find<QLineEdit>(antrag1, splitAssignment(a).name)->text(), QString());
+        setFileDialogHook([from](const FileDialogRequest&) { return std::optional<QString>(from); });
+        press(f.page.loadTemplateButton());
+        QCOMPARE(f.edit("txtFirmaName")->text(), u"Bäckerei Groß"_s);
+        for (const QString& a : company) {
+            const auto [name, value] = splitAssignment(a);
+            QCOMPARE(find<QLineEdit>(antrag1, name)->text(), value);
+        }
+        for (const QString& a : apprentice)
+            QCOMPARE(find<QLineEdit>(antrag1, splitAssignment(a).name)->text(), QString());
+        QVERIFY(antrag1.findChild<QRadioButton*>(u"optW"_s)->isChecked());
+        QVERIFY(antrag1.findChild<QAbstractButton*>(u"chkBOeffentl"_s)->isChecked());
+    };
+    loadsBack(file);
+
+    // The same pages saved as a contract file, loaded as a template.
+    f.shell.showPage(PageId::Antrag1);
+    enter(antrag1, apprentice);
+    f.shell.showPage(PageId::Betrieb);
+    ContractRecord record;
+    inVarSpeichern(f.shell.fields(), record);
+    const QString contract = datenPfad() + u"/vertrag.lemo"_s;
+    QVERIFY(VertragSpeichern(record, contract));
+    loadsBack(contract);
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
 }
 
 void tst_frm1_Betrieb::carousel() {

@@ -112,7 +112,7 @@ private slots:
     void design();
     void forwardListsErrors_data();
     void forwardListsErrors();
-    void forwardTwiceListsTwice();
+    void forwardAgainListsTheCurrentErrors();
     void adultForwardEmptiesRepresentative();
     void minorForwardKeepsRepresentative();
     void blockFollowsTyping();
@@ -120,6 +120,8 @@ private slots:
     void birthPlace_data();
     void birthPlace();
     void calendarPick();
+    void calendarCloses_data();
+    void calendarCloses();
     void calendarFollowsTypedDate();
     void hint();
     void hintFileMissing();
@@ -164,14 +166,13 @@ void tst_frm2_Azubi::design() {
     for (const auto& [name, text] : labels)
         QCOMPARE(f.page.findChild<QLabel*>(s(name))->text(), s(text));
 
-    // At first: block, birth place and calendar hidden, the calendar preset to 01.01.1990.
+    // At first: block, birth place and calendar hidden.
     QVERIFY(!f.blockShown());
     QVERIFY(!f.edit("txtAzubiGebO")->isVisible());
     QVERIFY(!f.widget(u"Label6"_s)->isVisible());
     auto* calendar = f.page.findChild<CalendarPicker*>(u"Calendar1"_s);
     QVERIFY(calendar);
     QVERIFY(!calendar->isVisible());
-    QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
 }
 
 void tst_frm2_Azubi::forwardListsErrors_data() {
@@ -220,13 +221,17 @@ void tst_frm2_Azubi::forwardListsErrors() {
     QCOMPARE(f.shell.currentPage(), message.isEmpty() ? PageId::Vertrag1 : PageId::Azubi);
 }
 
-void tst_frm2_Azubi::forwardTwiceListsTwice() {
+void tst_frm2_Azubi::forwardAgainListsTheCurrentErrors() {
     Fixture f;
     f.enter(kApprentice + QStringList{u"txtAzubiGebD=1.1.1990"_s, u"txtAzubiOrt="_s});
     press(f.page.forwardButton());
     press(f.page.forwardButton());
-    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n'Ort' fehlt\n"_s);
+    QCOMPARE(f.shell.errors().message(), u"'Ort' fehlt\n"_s);
     QCOMPARE(f.shell.currentPage(), PageId::Azubi);
+    type(f.edit("txtAzubiOrt"), u"Dresden"_s);
+    press(f.page.forwardButton());
+    QVERIFY(!f.shell.errors().isVisible());
+    QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
 }
 
 void tst_frm2_Azubi::adultForwardEmptiesRepresentative() {
@@ -278,7 +283,7 @@ void tst_frm2_Azubi::blockFollowsTyping() {
     QTest::keyClick(date, '9');
     QVERIFY(f.blockShown()); // 17
     retype(date, QString());
-    QVERIFY(f.blockShown()); // empty: unchanged
+    QVERIFY(!f.blockShown()); // empty: hidden until a date makes the apprentice a minor
 }
 
 void tst_frm2_Azubi::blockOnActivation() {
@@ -321,7 +326,10 @@ void tst_frm2_Azubi::calendarPick() {
     auto* calendar = f.page.calendar();
     press(f.picture("imgCal"));
     QVERIFY(calendar->isVisible());
-    QCOMPARE(calendar->selectedDate(), QDate(1990, 1, 1));
+    // An empty field: sixteen years before today.
+    QCOMPARE(calendar->selectedDate(), kToday.addYears(-16));
+    QCOMPARE(calendar->yearShown(), 2010);
+    QCOMPARE(calendar->monthShown(), 3);
     calendar->setCurrentPage(2009, 5);
     clickDay(calendar, 4);
     QCOMPARE(f.edit("txtAzubiGebD")->text(), u"04.05.2009"_s);
@@ -344,15 +352,57 @@ void tst_frm2_Azubi::calendarPick() {
     QVERIFY(!f.blockShown());
 }
 
+// The calendar goes away on Escape, on a click anywhere else on the page and when the page is
+// left; the typed date stays as it was.
+void tst_frm2_Azubi::calendarCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << u"Escape"_s;
+    QTest::newRow("click on a field") << u"click field"_s;
+    QTest::newRow("click on a caption") << u"click caption"_s;
+    QTest::newRow("another page") << u"page"_s;
+}
+void tst_frm2_Azubi::calendarCloses() {
+    QFETCH(QString, how);
+    Fixture f;
+    QVERIFY(f.activate());
+    type(f.edit("txtAzubiGebD"), u"3.4.2009"_s);
+    auto* calendar = f.page.calendar();
+    press(f.picture("imgCal"));
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(calendar->monthShown(), 4);
+    // A click inside the calendar leaves it open.
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(calendar->width() / 2, 1));
+    QVERIFY(calendar->isVisible());
+    if (how == u"Escape"_s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (how == u"click field"_s) {
+        QTest::mouseClick(f.edit("txtAzubiName"), Qt::LeftButton);
+    } else if (how == u"click caption"_s) {
+        QTest::mouseClick(f.page.findChild<QLabel*>(u"lblAzubiName"_s), Qt::LeftButton);
+    } else {
+        f.shell.showPage(PageId::Betrieb);
+        QVERIFY(!calendar->isVisible());
+        f.shell.showPage(PageId::Azubi);
+    }
+    QVERIFY(!calendar->isVisible());
+    QVERIFY(calendar->isHidden());
+    QCOMPARE(f.edit("txtAzubiGebD")->text(), u"3.4.2009"_s);
+}
+
 void tst_frm2_Azubi::calendarFollowsTypedDate() {
     Fixture f;
     type(f.edit("txtAzubiGebD"), u"3.4.05"_s);
     QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
-    retype(f.edit("txtAzubiGebD"), u"31.02.2005"_s);
-    QCOMPARE(f.page.calendar()->selectedDate(), QDate(2005, 4, 3));
     press(f.picture("imgCal"));
     QCOMPARE(f.page.calendar()->yearShown(), 2005);
     QCOMPARE(f.page.calendar()->monthShown(), 4);
+    press(f.picture("imgCal"));
+    // No date in the field: sixteen years before today again.
+    retype(f.edit("txtAzubiGebD"), u"31.02.2005"_s);
+    press(f.picture("imgCal"));
+    QCOMPARE(f.page.calendar()->selectedDate(), kToday.addYears(-16));
+    QCOMPARE(f.page.calendar()->yearShown(), 2010);
+    QCOMPARE(f.page.calendar()->monthShown(), 3);
 }
 
 void tst_frm2_Azubi::hint() {

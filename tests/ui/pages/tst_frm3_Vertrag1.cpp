@@ -230,6 +230,38 @@ private slots:
         QCOMPARE(shell->window().focusWidget(), edit(u"txtV1von"_s));
     }
 
+    // The start-date calendar opens at the date in the field, else at the next 1 August.
+    void calendarStartMonth_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("spring: this August") << QDate(2026, 3, 15) << QString() << QDate(2026, 8, 1);
+        QTest::newRow("on 1 August") << QDate(2026, 8, 1) << QString() << QDate(2026, 8, 1);
+        QTest::newRow("after 1 August: next year") << QDate(2026, 8, 2) << QString() << QDate(2027, 8, 1);
+        QTest::newRow("December") << QDate(2026, 12, 13) << QString() << QDate(2027, 8, 1);
+        QTest::newRow("typed date") << QDate(2026, 3, 15) << u"15.09.2026"_s << QDate(2026, 9, 15);
+        QTest::newRow("unreadable date") << QDate(2026, 3, 15) << u"15.9."_s << QDate(2026, 8, 1);
+    }
+    void calendarStartMonth() {
+        QFETCH(QDate, today);
+        QFETCH(QString, typed);
+        QFETCH(QDate, shown);
+        setToday(today);
+        auto* von = edit(u"txtV1von"_s);
+        von->setText(typed);
+        auto* calendar = w<CalendarPicker>(u"calV1von"_s);
+        press(picture(u"Image6"_s));
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), shown);
+        QCOMPARE(calendar->yearShown(), shown.year());
+        QCOMPARE(calendar->monthShown(), shown.month());
+        // Escape closes it; the field keeps its text.
+        QVERIFY(fixture->activate());
+        QTest::keyClick(shell->window().windowHandle(), Qt::Key_Escape);
+        QVERIFY(calendar->isHidden());
+        QCOMPARE(von->text(), typed);
+    }
+
     void calendarPickByMouse() {
         press(picture(u"Image6"_s));
         auto* calendar = w<CalendarPicker>(u"calV1von"_s);
@@ -246,7 +278,7 @@ private slots:
         QCOMPARE(edit(u"txtV1bis"_s)->text(), u"01.08.2007"_s);
     }
 
-    void forwardWithErrorsAppendsEachPress() {
+    void forwardWithErrorsListsEachPressOnce() {
         const QString lines =
             u"'Ausbildungsberuf' fehlt\n'Ausbildungsdauer' fehlt\n'Ausbildungsdauer von' fehlt\n"_s;
         press(page->forwardButton());
@@ -254,8 +286,21 @@ private slots:
         QVERIFY(shell->errors().isVisible());
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
         press(page->forwardButton());
-        QCOMPARE(shell->errors().message(), lines + lines);
+        QCOMPARE(shell->errors().message(), lines);
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+    }
+
+    // The one-line message of a left date field is replaced by the forward press's own lines,
+    // each on a line of its own.
+    void dateMessageThenForward() {
+        type(edit(u"txtV1von"_s), u"bald"_s);
+        leave(edit(u"txtV1von"_s));
+        QCOMPARE(shell->errors().message(), u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
+        QVERIFY(shell->errors().isVisible());
+        retype(edit(u"txtV1von"_s), QString());
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(),
+                 u"'Ausbildungsberuf' fehlt\n'Ausbildungsdauer' fehlt\n'Ausbildungsdauer von' fehlt\n"_s);
     }
 
     void forwardListsBadDateAndProfession() {

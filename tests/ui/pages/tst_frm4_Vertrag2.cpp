@@ -121,8 +121,10 @@ private slots:
             {"Label12", u"Urlaubsdauer:"_s},
             {"Label10", u"Werk- oder"_s},
             {"Label19", u"Werk- oder"_s},
-            {"Label11", u"Arbeitstage im Jahre"_s},
-            {"Label20", u"Arbeitstage im Jahre"_s},
+            {"Label11", u"Arbeitstage"_s},
+            {"Label20", u"Arbeitstage"_s},
+            {"lblJahr1", u"im Jahre"_s},
+            {"lblJahr5", u"im Jahre"_s},
             {"Label21", u"sonstige Vereinbarungen:"_s},
             {"Label22", u"Probezeit"_s},
         };
@@ -163,24 +165,27 @@ private slots:
     void yearsFollowPage3() {
         throughPage3(u"optV1Ad2"_s);
         QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
-        // An edited year is written again on the next activation.
-        retype(edit(u"txtuj1"_s), u"1999"_s);
+        // The years are computed: typing leaves them as they are, and they look it.
+        for (int row = 1; row <= 5; ++row)
+            QVERIFY(edit(u"txtuj"_s + QString::number(row))->isReadOnly());
+        const QImage year = edit(u"txtuj1"_s)->grab().toImage();
+        const QImage days = edit(u"txtuw1"_s)->grab().toImage();
+        QVERIFY(year.pixelColor(year.width() - 4, year.height() / 2) !=
+                days.pixelColor(days.width() - 4, days.height() / 2));
+        type(edit(u"txtuj1"_s), u"1999"_s);
+        QTest::keyClick(edit(u"txtuj1"_s), Qt::Key_Backspace);
+        QCOMPARE(edit(u"txtuj1"_s)->text(), u"2007"_s);
+        fillPage4();
         press(page4->backButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
         press(page3->findChild<QRadioButton*>(u"optV1Ad3"_s));
         QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2009"_s);
         press(page3->forwardButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag2);
-        // The old last year stays in its row...
-        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, u"2010"_s, QString()}));
-        fillPage4();
-        retype(edit(u"txtuw4"_s), QString());
-        press(page4->forwardButton());
-        // ...and is still asked for.
-        QCOMPARE(shell->errors().message(), u"'Urlaubsdauer' 2010 fehlt\n"_s);
-        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
-        press(shell->errors().okButton());
-        retype(edit(u"txtuj4"_s), QString());
+        // The year the training no longer touches leaves with its days: nothing asks for it.
+        QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, QString(), QString()}));
+        QCOMPARE(edit(u"txtuw4"_s)->text(), QString());
+        QCOMPARE(edit(u"txtuw3"_s)->text(), u"25"_s);
         press(page4->forwardButton());
         QCOMPARE(shell->errors().message(), QString());
         QCOMPARE(shell->currentPage(), PageId::Antrag1);
@@ -195,7 +200,8 @@ private slots:
         QCOMPARE(years(), (QStringList{u"2007"_s, QString(), QString(), QString(), QString()}));
     }
 
-    void forwardWithErrorsAppendsEachPress() {
+    // Each press lists the page's errors as they are now: never the earlier press's lines again.
+    void forwardWithErrorsListsEachPressOnce() {
         throughPage3(u"optV1Ad3"_s);
         const QString lines = u"'Probezeit' fehlt\n"
                               "'regelmäßige wöchentl. Ausbildungszeit' fehlt\n"
@@ -207,8 +213,15 @@ private slots:
         QCOMPARE(shell->errors().message(), lines);
         QVERIFY(shell->errors().isVisible());
         press(page4->forwardButton());
-        QCOMPARE(shell->errors().message(), lines + lines);
+        QCOMPARE(shell->errors().message(), lines);
         QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        // Fixed with the window still open: the next press goes on and the window goes.
+        fillPage4();
+        QVERIFY(shell->errors().isVisible());
+        press(page4->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(!shell->errors().isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Antrag1);
     }
 
     void forwardAllowanceAndHours() {
@@ -357,10 +370,17 @@ private slots:
         QVERIFY(fixture->activate());
         QStringList expected{u"optprobe1"_s, u"txtAJ1V"_s,  u"txtAJ2V"_s,     u"txtAJ3V"_s,
                              u"txtAJ4V"_s,   u"txttaegl"_s, u"txtwoechentl"_s};
+        // Each row as it reads: the computed year is no stop, then Werktage, then Arbeitstage.
         for (int row = 1; row <= 5; ++row)
-            for (const char* prefix : {"txtuw", "txtua", "txtuj"})
+            for (const char* prefix : {"txtuw", "txtua"})
                 expected << QLatin1String(prefix) + QString::number(row);
         expected << u"txtSV1"_s << u"txtSV2"_s;
+        for (int row = 1; row <= 5; ++row) {
+            QWidget* year = edit(u"txtuj"_s + QString::number(row));
+            QVERIFY(year->x() < edit(u"txtuw"_s + QString::number(row))->x());
+            QVERIFY(edit(u"txtuw"_s + QString::number(row))->x() <
+                    edit(u"txtua"_s + QString::number(row))->x());
+        }
         QCOMPARE(walkFocus(page4->findChild<QWidget*>(u"optprobe1"_s), expected.size() - 1), expected);
 
         QCOMPARE(walkFocus(page4->findChild<QWidget*>(u"optprobe1"_s), 3, Qt::Key_Right),

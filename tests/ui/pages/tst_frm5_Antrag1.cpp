@@ -230,9 +230,9 @@ private slots:
                                  "'Ärztliche Untersuchung beigefügt' fehlt\n"
                                  "'Staatsangehörigkeit' fehlt\n"_s;
         QCOMPARE(wz.shell.errors().message(), expected);
-        // A second press with the window still open appends the lines again.
+        // A second press with the window still open shows the same lines once.
         press(wz.page.forwardButton());
-        QCOMPARE(wz.shell.errors().message(), expected + expected);
+        QCOMPARE(wz.shell.errors().message(), expected);
     }
 
     void serviceVersionForward() {

@@ -32,8 +32,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNoContact =
-    u"Falls Sie noch Fragen zum Ausfüllen der Formulare haben, wenden Sie sich bitte an "
-    "einen Ansprechpartner Ihrer zuständigen Handwerkskammer."_s;
+    u"Für diese Installation sind keine Ansprechpartner eingetragen. Falls Sie noch Fragen zum "
+    "Ausfüllen der Formulare haben, wenden Sie sich bitte an Ihre zuständige Handwerkskammer."_s;
 const QString kOneContact =
     u"Falls Sie noch Fragen zum Ausfüllen der Formulare haben, können Sie sich gerne an "
     "den folgenden Ansprechpartner wenden:"_s;

@@ -2,6 +2,7 @@
 // and the names screen readers announce.
 #include "support/TestSupport.h"
 
+#include "refdata/Clock.h"
 #include "ui/Application.h"
 #include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
@@ -11,6 +12,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHilfe.h"
+#include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QAbstractButton>
@@ -55,7 +57,10 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setFileDialogHook({}); }
+    void cleanup() {
+        setFileDialogHook({});
+        setToday({});
+    }
 
     // Keys pressed at once after a page appears land in its first field; on page 1 the space
     // bar no longer reaches "Zurück" (which would ask to reset everything).
@@ -107,6 +112,75 @@ private slots:
         pressInWindow(program.window(), Qt::Key_Return);
         QCOMPARE(program.app.shell().currentPage(), PageId::Betrieb);
         QCOMPARE(focusName(), QStringLiteral("txtFirmaName"));
+    }
+
+    // However the main menu's "Neuer Vertrag" is pressed from the keyboard, the typing that
+    // follows goes into the company page's first field, blanks included.
+    void newContractFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void newContractFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Program program;
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+        pressInWindow(program.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(program.app.shell().currentPage(), PageId::Betrieb);
+        QCOMPARE(focusName(), QStringLiteral("txtFirmaName"));
+        typeIntoWindow(program.window(), test::s("Bäckerei Sonnenschein"));
+        QCOMPARE(program.page(PageId::Betrieb).findChild<QLineEdit*>("txtFirmaName")->text(),
+                 test::s("Bäckerei Sonnenschein"));
+        QCOMPARE(program.app.shell().currentPage(), PageId::Betrieb);
+        QVERIFY(program.sink.messages.isEmpty());
+    }
+
+    // Every hint is reachable from the keyboard: F1 in one of its fields opens it.
+    void f1OpensTheFieldsHint_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("representative") << 2 << "txtAzubiGVPLZ"
+                                        << "Hinweise zum Feld 'gesetzlicher Vertreter'";
+        QTest::newRow("shortening") << 3 << "txtV1Ausbdauer" << test::s("Hinweise zum Feld 'Verkürzung'");
+        QTest::newRow("allowance") << 4 << "txtAJ2V" << test::s("Hinweise zum Feld 'Ausbildungsvergütung'");
+        QTest::newRow("vacation") << 4 << "txtua3"
+                                  << "Hinweise zum Feld 'Urlaubsdauer'";
+        QTest::newRow("other agreements") << 4 << "txtSV2"
+                                          << "Hinweise zum Feld 'sonstige Vereinbarungen'";
+        QTest::newRow("medical examination")
+            << 5 << "optArztNein" << test::s("Hinweise zum Feld 'Ärztliche Untersuchung'");
+    }
+    void f1OpensTheFieldsHint() {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, title);
+        setToday(QDate(2026, 7, 1));
+        Program program;
+        // The representative's fields show for a minor; page 4 takes its years from page 3.
+        program.app.shell().fields().page(2).setText("txtAzubiGebD", "01.01.2015");
+        program.app.shell().fields().page(3).setText("txtV1von", "01.08.2026");
+        program.app.shell().fields().page(3).setText("txtV1bis", "31.07.2029");
+        program.app.shell().showPage(inputPage(page));
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        QWidget* target = program.page(inputPage(page)).findChild<QWidget*>(field);
+        QVERIFY(target && target->isVisible());
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), field);
+        QVERIFY(!program.app.shell().hint().isVisible());
+        pressInWindow(program.window(), Qt::Key_F1);
+        QVERIFY(program.app.shell().hint().isVisible());
+        QCOMPARE(program.app.shell().hint().heading()->text(), title);
+        QVERIFY(program.sink.messages.isEmpty());
+        // F1 elsewhere opens no hint.
+        program.app.shell().hint().hide();
+        program.page(inputPage(page)).findChild<QWidget*>(page == 3 ? "txtV1Ausb" : "cmdZurueck")->setFocus();
+        pressInWindow(program.window(), Qt::Key_F1);
+        QVERIFY(!program.app.shell().hint().isVisible());
     }
 
     // Alt and the marked letter press the current page's button, never one of a hidden page.
@@ -186,7 +260,8 @@ private slots:
             ShellPage& page = program.page(inputPage(n));
             QSet<QString> fields;
             for (QLineEdit* box : page.findChildren<QLineEdit*>()) {
-                if (box->isVisibleTo(&page) && box->isEnabled() &&
+                // Computed fields the page fills (vacation years) are no stops.
+                if (box->isVisibleTo(&page) && box->isEnabled() && box->focusPolicy() != Qt::NoFocus &&
                     !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
                     fields.insert(box->objectName());
             }

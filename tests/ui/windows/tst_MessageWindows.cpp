@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTextBrowser>
 #include <QtTest>
+#include <QWindow>
 
 using namespace lemo;
 using namespace Qt::StringLiterals;
@@ -68,6 +69,60 @@ private slots:
         window.replaceMessage("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
         QCOMPARE(window.message(), u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
         QVERIFY(window.anyErrors());
+    }
+
+    // A one-line message (a left date field) and the lines added after it stay apart.
+    void appendAfterOneLineMessageStartsANewLine() {
+        frmMeld1 window;
+        window.replaceMessage("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
+        window.appendLine("'Ausbildungsdauer von' fehlt");
+        QCOMPARE(window.message(),
+                 u"Bitte ein Datum im Format tt.mm.jjjj eingeben!\n'Ausbildungsdauer von' fehlt\n"_s);
+        window.clearList();
+        QVERIFY(!window.anyErrors());
+        QCOMPARE(window.findChild<QLabel*>("Label2")->text(), QString());
+    }
+
+    // Shown, the window has the keyboard: Return, Enter and Escape close it and empty the list.
+    void keysCloseTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void keysCloseTheWindow() {
+        QFETCH(int, key);
+        QWidget main;
+        main.resize(640, 480);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        frmMeld1 window(&main);
+        window.appendLine("'Name' fehlt");
+        window.showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.anyErrors());
+    }
+
+    // It opens centred over the window it belongs to, as a window of its own above it.
+    void opensCentredOverItsWindow() {
+        QWidget main;
+        main.setGeometry(120, 90, 800, 570);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        frmMeld1 window(&main);
+        QVERIFY(window.isWindow());
+        window.appendLine("'Name' fehlt");
+        window.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint offset = window.frameGeometry().center() - main.frameGeometry().center();
+        // (A few pixels for rounding and the frame the platform adds.)
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
+                 qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
+        // The window belongs to the main window: the platform keeps it above it.
+        QCOMPARE(window.windowHandle()->transientParent(), main.windowHandle());
     }
 
     void titleBarCloseClearsTheList() {

@@ -1,0 +1,18 @@
+# The Windows build's own checks, run on the Linux side against lemo.exe under Wine
+# (scripts/test-windows): the same answers as the Linux build, a print, the setup.
+set(lemo_wine_run "${CMAKE_SOURCE_DIR}/packaging/windows/wine-run")
+set(lemo_linux_program "${LEMO_HOST_BUILD}/lemo/lemo")
+set(lemo_windows_packages "${CMAKE_BINARY_DIR}/..")
+add_test(NAME windows_same_output_as_linux
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/same-output-as-linux.sh" "${lemo_linux_program}" "${lemo_wine_run}"
+                 "$<TARGET_FILE:lemo>" "${CMAKE_SOURCE_DIR}/tests/data/contracts")
+add_test(NAME windows_print
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/print-under-wine.sh" "${lemo_linux_program}" "${lemo_wine_run}"
+                 "$<TARGET_FILE:lemo>" "${CMAKE_SOURCE_DIR}/tests/data/contracts/complete.lemo")
+add_test(NAME windows_installer
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/installer.sh"
+                 "${lemo_windows_packages}/LEMO-${PROJECT_VERSION}-setup.exe" "${PROJECT_VERSION}")
+set_tests_properties(windows_same_output_as_linux windows_print PROPERTIES TIMEOUT 300
+                     ENVIRONMENT "LEMO_PROGRAM_DIR=")
+# A fresh Wine prefix of its own takes a while to set up; it must not share wineserver with the others.
+set_tests_properties(windows_installer PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
