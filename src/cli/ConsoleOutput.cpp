@@ -22,7 +22,8 @@ ConsolePlan planConsole(StreamAtStart out, StreamAtStart err) {
 namespace {
 StreamAtStart streamAtStart(DWORD which) {
     const HANDLE handle = GetStdHandle(which);
-    const bool present = handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+    const bool present =
+        handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
     return present ? StreamAtStart::Present : StreamAtStart::Missing;
 }
 } // namespace

@@ -23,7 +23,9 @@ private slots:
     void plan() {
         QFETCH(bool, outPresent);
         QFETCH(bool, errPresent);
-        const auto state = [](bool present) { return present ? StreamAtStart::Present : StreamAtStart::Missing; };
+        const auto state = [](bool present) {
+            return present ? StreamAtStart::Present : StreamAtStart::Missing;
+        };
         const ConsolePlan p = planConsole(state(outPresent), state(errPresent));
         QTEST(p.attachParentConsole, "attach");
         QTEST(p.reopenOut, "reopenOut");

@@ -2,8 +2,8 @@
 // town lookup, the back question, company templates, the carousel and the keyboard order.
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
-#include "refdata/FailureMessages.h"
 #include "core/RecordTransfer.h"
+#include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
