@@ -23,7 +23,8 @@ public:
 
     // Shows the window; the update run starts once it is on screen.
     void showWindow();
-    // The update procedure: download, check, unpack, then restart. Nothing while a run is going.
+    // Starts the update procedure: download, check, unpack, then restart. Nothing while a run is
+    // going or once an update is installed.
     void runUpdate();
     // Cancels the running download.
     void EchoCancelRequest();
@@ -47,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void updateFinished(UpdateProcedure::Outcome outcome);
     void setBusy(bool busy);
 
     std::function<UpdateConfig()> config_;
@@ -54,6 +56,7 @@ private:
     QLabel* Label3_;
     QProgressBar* ProgressBar1_;
     bool busy_ = false;
+    bool installed_ = false;
 };
 
 } // namespace lemo
