@@ -21,19 +21,12 @@ QString inFolder(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
-// Moves from over to in one step, replacing to.
-bool moveReplacing(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
-                            error);
-    return !error;
-}
-
 // Writes content completely or not at all. The size is checked afterwards as well: a full disk
 // must never leave a shortened file to be moved in.
 bool stage(const QString& path, QByteArrayView content, const QString& replaced) {
-    const QFileDevice::Permissions permissions =
-        QFileInfo::exists(replaced) ? QFile::permissions(replaced) : QFileDevice::Permissions();
+    const QFileDevice::Permissions permissions = !replaced.isEmpty() && QFileInfo::exists(replaced)
+                                                     ? QFile::permissions(replaced)
+                                                     : QFileDevice::Permissions();
     return writeBytesAtomically(path, QByteArray::fromRawData(content.data(), content.size()), permissions) &&
            QFileInfo(path).size() == content.size();
 }
@@ -105,10 +98,13 @@ QString journalPath(const QString& folder) {
 bool switchInFiles(const QString& folder, const QList<NewFile>& files,
                    const SwitchInterruption& interruption) {
     const SwitchInterruption proceed = interruption ? interruption : SwitchInterruption(goOn);
-    // A file cannot be moved over a folder; found now, before anything has changed.
+    // A file cannot be moved over a folder, nor take the switch's own names; found now, before
+    // anything has changed.
     for (const NewFile& file : files) {
         const QFileInfo target(inFolder(folder, file.name));
-        if (target.exists() && !target.isFile())
+        if ((target.exists() && !target.isFile()) ||
+            target.filePath().compare(journalPath(folder), Qt::CaseInsensitive) == 0 ||
+            target.filePath().compare(stagingFolder(folder), Qt::CaseInsensitive) == 0)
             return false;
     }
     const QString staging = stagingFolder(folder);
@@ -131,11 +127,11 @@ bool switchInFiles(const QString& folder, const QList<NewFile>& files,
     }
     if (!proceed(QStringLiteral("journal")))
         return false;
-    if (!writeBytesAtomically(journalPath(folder), journal) ||
-        QFileInfo(journalPath(folder)).size() != journal.size()) {
-        QFile::remove(journalPath(folder));
+    // Written among the staged files and moved into place in one step: a kill while it is
+    // written leaves nothing in the program folder itself.
+    const QString stagedJournal = inFolder(staging, QStringLiteral("lemo-update.journal"));
+    if (!stage(stagedJournal, journal, QString()) || !moveReplacing(stagedJournal, journalPath(folder)))
         return undo();
-    }
     return finishSwitch(folder, names, proceed);
 }
 

@@ -150,14 +150,23 @@ private slots:
         QCOMPARE(test::entries(dir.path()), QStringList{"prog"});
     }
 
-    // A name that is taken by a folder keeps the other files from being replaced too.
+    // A name taken by a folder, or one the switch itself uses, keeps the other files from
+    // being replaced too.
+    void fileThatCannotBeWrittenLeavesTheOthersAlone_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("a folder") << QByteArray("sub");
+        QTest::newRow("the journal") << QByteArray("LEMO-update.journal");
+        QTest::newRow("the staging folder") << QByteArray("lemo-update.neu");
+    }
+
     void fileThatCannotBeWrittenLeavesTheOthersAlone() {
+        QFETCH(QByteArray, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("sub"));
         test::writeBytes(dir.filePath("a.txt"), "old");
         test::RecordingSink sink;
         QVERIFY(
-            !ExtractIt(buildPackage({{"a.txt", "new"}, {"sub", "file over a folder"}}), dir.path(), "a.txt"));
+            !ExtractIt(buildPackage({{"a.txt", "new"}, {name, "not for this name"}}), dir.path(), "a.txt"));
         QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
         QCOMPARE(test::readBytes(dir.filePath("a.txt")), QByteArray("old"));
         QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "sub"}));

@@ -126,6 +126,7 @@ private slots:
     // A second start after the recovery finds nothing more to do.
     void recoveryIsDoneOnce() {
         QTemporaryDir dir;
+        test::RecordingSink sink;
         writeFolder(dir.path(), kOldVersion);
         ExtractIt(buildPackage(kNewRelease), dir.path(), "lemo.e32",
                   [](const QString& step) { return step != "move neu.txt"; });

@@ -31,8 +31,6 @@ public:
 
     QLabel* statusLine() const { return Label3_; }
     QProgressBar* progressBar() const { return ProgressBar1_; }
-    // The run in progress or the last one (null before the first).
-    UpdateProcedure* procedure() const { return procedure_.get(); }
 
     // OK: back to the main menu.
     std::function<void()> returnToMainMenu;
