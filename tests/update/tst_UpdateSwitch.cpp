@@ -173,7 +173,7 @@ private slots:
         QFETCH(int, size);
         SmallDisk disk("64k");
         if (!disk.mounted())
-            QSKIP("mounting a small tmpfs needs the superuser");
+            QSKIP("no small tmpfs could be mounted (that needs the superuser)");
         const QString prog = disk.path() + "/prog";
         QVERIFY(QDir().mkpath(prog));
         writeFolder(prog, kOldVersion);
