@@ -10,13 +10,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lemo;
     fuzz::silenceMessages();
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<QList<PackageEntry>> entries = parsePackage(bytes);
+    const std::optional<QList<PackageEntryView>> entries = parsePackage(bytes);
     if (!entries)
         return 0;
     // A written package reads back the same.
-    if (parsePackage(buildPackage(*entries)) != entries)
+    QList<PackageEntry> owned;
+    for (const PackageEntryView& entry : *entries)
+        owned.append({entry.name.toByteArray(), entry.content.toByteArray()});
+    const QByteArray rebuilt = buildPackage(owned);
+    const std::optional<QList<PackageEntryView>> again = parsePackage(rebuilt);
+    if (!again || again->size() != entries->size())
         __builtin_trap();
-    for (const PackageEntry& entry : *entries) {
+    for (qsizetype i = 0; i < again->size(); ++i) {
+        if (again->at(i).name != entries->at(i).name || again->at(i).content != entries->at(i).content)
+            __builtin_trap();
+    }
+    for (const PackageEntryView& entry : *entries) {
         const std::optional<QString> name = packageFileName(entry.name);
         // Whatever is accepted stays a plain name inside the target folder.
         if (name && (name->contains(u'/') || name->contains(u'\\') || *name == QStringLiteral("..") ||
@@ -24,15 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
     }
     // Unpacking writes only below the target folder.
-    const QString package = fuzz::writeScratch(QStringLiteral("lemo.upd"), data, size);
     const QString target = fuzz::scratchFolder() + QStringLiteral("/ziel");
     QDir(target).removeRecursively();
     QDir().mkpath(target);
-    ExtractIt(package, target);
+    ExtractIt(bytes, target, QStringLiteral("lemo.e32"));
     const QStringList outside =
         QDir(fuzz::scratchFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& entry : outside) {
-        if (entry != QStringLiteral("lemo.upd") && entry != QStringLiteral("ziel"))
+        if (entry != QStringLiteral("ziel"))
             __builtin_trap();
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/PrintCommand.h"
+#include "cli/UpdateCommand.h"
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
 #include "core/rules/PageRules.h"
@@ -8,7 +9,6 @@
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
-#include "update/UpdateCommand.h"
 
 #include <cstdio>
 #include <QCoreApplication>

@@ -17,12 +17,14 @@
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
+#include "update/UpdateSwitch.h"
 
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <utility>
 
 namespace lemo {
@@ -40,16 +42,12 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
     update_ = std::make_unique<frmUpdate>(config);
     update_->returnToMainMenu = [this] { showMainMenu(); };
     update_->endProgram = [this] { shell_->UnloadForms(); };
-    shell_->updateCheck = [this, config = std::move(config)](int flag) {
-        const UpdateConfig current = config();
-        UpdateCheck(
-            qint16(flag), [&current] { return isCurrentVersion(current); },
-            [this] {
-                update_->showWindow();
-                shell_->window().hide();
-            },
-            updateRoute(current));
-    };
+    updateConfig_ = config;
+    checker_ = std::make_unique<UpdateChecker>(std::move(config), [this] {
+        update_->showWindow();
+        shell_->window().hide();
+    });
+    shell_->updateCheck = [this](int flag) { checker_->UpdateCheck(qint16(flag)); };
 }
 
 bool screenLargeEnough(const QSize& screen) {
@@ -68,11 +66,15 @@ bool Application::start(const QSize& screen) {
     iniLa(settings());
     if (!screenLargeEnough(screen))
         return false;
+    if (updateConfig_)
+        recoverUnfinishedUpdate(updateConfig_());
     menu_->showInstallation();
     // The pages read the settings while they are built (mode, picture variant).
     addWizardPages(*shell_);
+    // Once the event loop runs, so the main menu is on screen first; the check itself runs
+    // beside the event loop and never holds the menu up.
     if (shell_->updateCheck)
-        shell_->updateCheck(0);
+        QTimer::singleShot(0, menu_, [this] { shell_->updateCheck(0); });
     return true;
 }
 
@@ -127,13 +129,10 @@ int runDesktopProgram(int argc, char** argv) {
         program.shell().window().resize(std::min(880, available.width()),
                                         std::min(680, available.height() - 40));
     }
-    // An update accepted at start-up has replaced the main menu with the update window.
-    if (!program.updateWindow()->isVisible()) {
-        program.showMainMenu();
-        // Restored typing is not replaced by a file from the command line.
-        if (!program.offerRecovery() && !options.file.isEmpty())
-            program.openFile(options.file);
-    }
+    program.showMainMenu();
+    // Restored typing is not replaced by a file from the command line.
+    if (!program.offerRecovery() && !options.file.isEmpty())
+        program.openFile(options.file);
     return app.exec();
 }
 

@@ -14,6 +14,7 @@ class Shell;
 class frmMain;
 class frmUpdate;
 class RecoveryKeeper;
+class UpdateChecker;
 
 class Application {
 public:
@@ -38,10 +39,12 @@ public:
     // missing or cannot be loaded is reported and the main menu stays.
     void openFile(const QString& path);
     // Connects the main menu's version check (start-up and update button) to the server that
-    // config names, and the update window. Without it the program never goes online.
+    // config names, and the update window; start() then first mends an interrupted update in
+    // the program folder. Without it the program never goes online.
     void enableOnlineUpdate(std::function<UpdateConfig()> config = updateConfigFromSettings);
     // Null until the online update is enabled.
     frmUpdate* updateWindow() const { return update_.get(); }
+    UpdateChecker* updateChecker() const { return checker_.get(); }
 
     Shell& shell() const { return *shell_; }
     // How the print buttons open the finished contract (default: the desktop's PDF viewer).
@@ -54,6 +57,8 @@ private:
     DocumentOpener opener_ = openWithDesktop;
     std::unique_ptr<frmUpdate> update_;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    std::function<UpdateConfig()> updateConfig_;
+    std::unique_ptr<UpdateChecker> checker_;
 };
 
 // The desktop program: builds everything, shows the main menu (opening a file named on the

@@ -2,8 +2,6 @@
 
 #include "refdata/TextFile.h"
 
-#include <QFile>
-
 #include <sodium.h>
 
 namespace lemo {
@@ -64,18 +62,15 @@ bool writeKeyFile(const QString& path, const QByteArray& key, bool secret) {
                                        : QFileDevice::Permissions());
 }
 
-SignatureCheck checkPackageSignature(const QString& packagePath, const QString& signaturePath,
+SignatureCheck checkPackageSignature(QByteArrayView package, QByteArrayView signature,
                                      const QString& keyPath) {
     const std::optional<QByteArray> key = readKeyFile(keyPath, kPublicKeySize);
     if (!key)
         return SignatureCheck::KeyMissing;
-    const std::optional<QByteArray> signature = readWholeFile(signaturePath);
-    if (!signature || signature->isEmpty())
+    if (signature.isEmpty())
         return SignatureCheck::SignatureMissing;
-    const std::optional<QByteArray> package = readWholeFile(packagePath);
-    if (!package || !verifyDetached(*package, *signature, *key))
-        return SignatureCheck::SignatureInvalid;
-    return SignatureCheck::Accepted;
+    return verifyDetached(package, signature, *key) ? SignatureCheck::Accepted
+                                                    : SignatureCheck::SignatureInvalid;
 }
 
 } // namespace lemo

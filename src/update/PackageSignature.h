@@ -30,7 +30,8 @@ inline constexpr qsizetype kSignatureSize = 64;
 
 // Why a package is refused, or Accepted.
 enum class SignatureCheck { Accepted, KeyMissing, SignatureMissing, SignatureInvalid };
-SignatureCheck checkPackageSignature(const QString& packagePath, const QString& signaturePath,
+// The package and its signature as downloaded, the key from the key file.
+SignatureCheck checkPackageSignature(QByteArrayView package, QByteArrayView signature,
                                      const QString& keyPath);
 
 } // namespace lemo

@@ -5,14 +5,13 @@
 #include "refdata/TextFile.h"
 #include "refdata/Windows1252.h"
 #include "update/CodePage850.h"
+#include "update/UpdateSwitch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <filesystem>
 
 namespace lemo {
 
@@ -170,12 +169,7 @@ bool swapProgramFile(const QString& newFile, const QString& oldFile) {
 #ifdef Q_OS_WIN
     return writeAndStart(newFile, oldFile, false);
 #else
-    if (!QFile::setPermissions(newFile, programPermissions(oldFile)))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(newFile).toStdString(),
-                            QFile::encodeName(oldFile).toStdString(), error);
-    return !error;
+    return QFile::setPermissions(newFile, programPermissions(oldFile)) && moveReplacing(newFile, oldFile);
 #endif
 }
 

@@ -2,17 +2,16 @@
 
 #include "refdata/Messages.h"
 
+#include <algorithm>
+
 namespace lemo {
 
-void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
-                 const std::function<void()>& openUpdateWindow, UpdateRoute route) {
-    // The check keeps the event loop running; the update button may be pressed meanwhile.
-    static bool checking = false;
-    if (checking)
-        return;
-    checking = true;
-    const VersionStatus status = check();
-    checking = false;
+UpdateRoute updateRoute(const UpdateConfig& config) {
+    return config.updatedByPackageManager() ? UpdateRoute::PackageManager : UpdateRoute::UpdateWindow;
+}
+
+void reactToVersion(qint16 flag, VersionStatus status, const std::function<void()>& openUpdateWindow,
+                    UpdateRoute route) {
     const bool interactive = flag == 1;
     switch (status) {
     case VersionNewer:
@@ -37,14 +36,33 @@ void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
     }
 }
 
-UpdateRoute updateRoute(const UpdateConfig& config) {
-    return config.updatedByPackageManager() ? UpdateRoute::PackageManager : UpdateRoute::UpdateWindow;
+UpdateChecker::UpdateChecker(std::function<UpdateConfig()> config, std::function<void()> openUpdateWindow,
+                             QObject* parent)
+    : QObject(parent), config_(std::move(config)), openUpdateWindow_(std::move(openUpdateWindow)) {
+    connect(&transfer_, &HttpTransfer::finished, this, &UpdateChecker::react);
 }
 
-void UpdateCheck(qint16 flag, const std::function<void()>& openUpdateWindow) {
-    const UpdateConfig config = updateConfigFromSettings();
-    UpdateCheck(
-        flag, [&config] { return isCurrentVersion(config); }, openUpdateWindow, updateRoute(config));
+void UpdateChecker::UpdateCheck(qint16 flag) {
+    if (running_) {
+        flag_ = std::max(flag_, flag);
+        return;
+    }
+    current_ = config_();
+    if (!current_.hasUpdateService()) {
+        if (flag == 1)
+            showMessage(MsgIcon::Information, QString(), updatetext::kNoUpdateService);
+        return;
+    }
+    flag_ = flag;
+    running_ = true;
+    transfer_.start(current_.versionFileUrl(), versionFileLimits(current_));
+}
+
+void UpdateChecker::react() {
+    const VersionStatus status = versionStatusOf(transfer_);
+    reactToVersion(flag_, status, openUpdateWindow_, updateRoute(current_));
+    running_ = false;
+    emit checked(status);
 }
 
 } // namespace lemo

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu's version check: silent at start-up (flag 0), interactive from the update
-// button (flag 1). When a newer version exists and the user agrees, openUpdateWindow runs.
+// button (flag 1). It runs beside the event loop, so the main menu is shown and usable while
+// the server is asked. When a newer version exists and the user agrees, the update window opens.
+#include "update/HttpTransfer.h"
 #include "update/UpdateConfig.h"
 #include "update/VersionCheck.h"
 
@@ -27,15 +29,38 @@ inline const QString kNewerByPackageManager =
 // Who installs a newer version: the program through its update window, or the system's package
 // manager (the user is told so and no window opens).
 enum class UpdateRoute { UpdateWindow, PackageManager };
-
-// Checks the version (status from check) and reacts by flag and status. A check that is
-// already running makes a second call return at once.
-void UpdateCheck(qint16 flag, const std::function<VersionStatus()>& check,
-                 const std::function<void()>& openUpdateWindow,
-                 UpdateRoute route = UpdateRoute::UpdateWindow);
 UpdateRoute updateRoute(const UpdateConfig& config);
 
-// The check against the server the settings name.
-void UpdateCheck(qint16 flag, const std::function<void()>& openUpdateWindow);
+// The reaction to a finished check, by flag and status.
+void reactToVersion(qint16 flag, VersionStatus status, const std::function<void()>& openUpdateWindow,
+                    UpdateRoute route = UpdateRoute::UpdateWindow);
+
+class UpdateChecker : public QObject {
+    Q_OBJECT
+public:
+    UpdateChecker(std::function<UpdateConfig()> config, std::function<void()> openUpdateWindow,
+                  QObject* parent = nullptr);
+
+    // Starts a check and returns at once; the reaction follows when the server has answered or
+    // the check's time is up. Without an update address nothing goes online: the button says
+    // that no update service is set up, the start-up check stays silent. While a check runs no
+    // second one starts; the button makes the running one report as the button's would.
+    void UpdateCheck(qint16 flag);
+    bool running() const { return running_; }
+
+signals:
+    // A check has ended and its reaction is over.
+    void checked(lemo::VersionStatus status);
+
+private:
+    void react();
+
+    std::function<UpdateConfig()> config_;
+    std::function<void()> openUpdateWindow_;
+    HttpTransfer transfer_;
+    UpdateConfig current_;
+    qint16 flag_ = 0;
+    bool running_ = false;
+};
 
 } // namespace lemo

@@ -31,14 +31,6 @@ QUrl UpdateConfig::signatureUrl() const {
     return fromText(baseAddress + variant + QStringLiteral("/lemo.upd.sig"));
 }
 
-QString UpdateConfig::packagePath() const {
-    return inFolder(programFolder, QStringLiteral("lemo.upd"));
-}
-
-QString UpdateConfig::signaturePath() const {
-    return inFolder(programFolder, QStringLiteral("lemo.upd.sig"));
-}
-
 QString UpdateConfig::keyPath() const {
     return inFolder(programFolder, QStringLiteral("update-key.pub"));
 }

@@ -14,13 +14,21 @@ struct UpdateConfig {
     QString programFolder;
     // The running program's file name ("lemo.exe", "lemo").
     QString programFileName;
+    // The version check ends within this time, whatever the server does.
     int versionTimeoutMs = 15000;
+    // The package: at most this large, fetched within the deadline, and given up when it
+    // averages fewer than lowestRate bytes a second over a window of rateWindowMs.
+    qint64 largestPackage = qint64{100} * 1024 * 1024;
+    int downloadDeadlineMs = 30 * 60 * 1000;
+    qint64 lowestRate = qint64{4} * 1024;
+    int rateWindowMs = 60000;
+
+    // False when the settings name no update address: the program then never goes online.
+    bool hasUpdateService() const { return !baseAddress.trimmed().isEmpty(); }
 
     QUrl versionFileUrl() const;
     QUrl packageUrl() const;
     QUrl signatureUrl() const;
-    QString packagePath() const;
-    QString signaturePath() const;
     QString keyPath() const;
     // The program file and the new one the package brings (".e32" instead of the extension).
     QString programPath() const;
@@ -36,6 +44,9 @@ inline const QString kByPackageManager =
     QStringLiteral("Diese LEMO-Installation wird von der Paketverwaltung Ihres Systems aktualisiert, "
                    "nicht vom Programm selbst. Bitte installieren Sie neue Versionen dort (zum Beispiel mit "
                    "„sudo apt upgrade“) oder wenden Sie sich an Ihren Administrator.");
+inline const QString kNoUpdateService =
+    QStringLiteral("Für diese LEMO-Installation ist kein Update-Dienst eingerichtet. Neue Versionen "
+                   "erhalten Sie von Ihrem Administrator.");
 } // namespace updatetext
 
 // The marker file the Debian package installs into its program folder.

@@ -4,12 +4,7 @@
 #include "refdata/Messages.h"
 #include "refdata/Windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
-
-#include <memory>
-#include <vector>
 
 namespace lemo {
 
@@ -72,7 +67,7 @@ QByteArray buildPackage(const QList<PackageEntry>& entries) {
     return out;
 }
 
-std::optional<QList<PackageEntry>> parsePackage(QByteArrayView data) {
+std::optional<QList<PackageEntryView>> parsePackage(QByteArrayView data) {
     if (data.size() < kFieldLength)
         return std::nullopt;
     const qsizetype bodyEnd = data.size() - kFieldLength;
@@ -83,7 +78,7 @@ std::optional<QList<PackageEntry>> parsePackage(QByteArrayView data) {
     const qint64 count = qint64(highest) + 1;
     if (count > bodyEnd / (2 * kFieldLength))
         return std::nullopt;
-    QList<PackageEntry> entries;
+    QList<PackageEntryView> entries;
     entries.reserve(count);
     qsizetype pos = 0;
     for (qint64 i = 0; i < count; ++i) {
@@ -91,58 +86,53 @@ std::optional<QList<PackageEntry>> parsePackage(QByteArrayView data) {
         const std::optional<QByteArrayView> content = name ? readField(data, pos, bodyEnd) : std::nullopt;
         if (!content)
             return std::nullopt;
-        entries.append({name->toByteArray(), content->toByteArray()});
+        entries.append({*name, *content});
     }
     if (pos != bodyEnd)
         return std::nullopt;
     return entries;
 }
 
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !hasForbiddenCharacter(name) && !isDeviceName(name) && !name.endsWith(u'.') &&
+           !name.endsWith(u' ');
+}
+
 std::optional<QString> packageFileName(QByteArrayView rawName) {
     const QString whole = fromWindows1252(rawName);
     const QString name = whole.mid(whole.lastIndexOf(u'\\') + 1);
-    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
-        hasForbiddenCharacter(name) || isDeviceName(name) || name.endsWith(u'.') || name.endsWith(u' '))
+    if (!isPlainFileName(name))
         return std::nullopt;
     return name;
 }
 
-bool ExtractIt(const QString& package, const QString& targetFolder) {
-    const auto fail = [] {
-        showFailure(failure::ExtractIt);
-        return false;
-    };
-    QFile file(package);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail();
-    file.close();
-    const std::optional<QList<PackageEntry>> entries = parsePackage(data);
+std::optional<QList<NewFile>> checkedPackageFiles(QByteArrayView package, const QString& programEntry) {
+    const std::optional<QList<PackageEntryView>> entries = parsePackage(package);
     if (!entries)
-        return fail();
-    QStringList names;
-    for (const PackageEntry& entry : *entries) {
+        return std::nullopt;
+    QList<NewFile> files;
+    QStringList seen;
+    for (const PackageEntryView& entry : *entries) {
         const std::optional<QString> name = packageFileName(entry.name);
-        if (!name)
-            return fail();
-        names.append(*name);
+        // Windows does not tell names apart by case: two entries would land in one file.
+        if (!name || seen.contains(*name, Qt::CaseInsensitive))
+            return std::nullopt;
+        seen.append(*name);
+        files.append({*name, entry.content});
     }
-    // Every file is written aside first; only when all are complete do they replace the old ones.
-    std::vector<std::unique_ptr<QSaveFile>> pending;
-    for (qsizetype i = 0; i < entries->size(); ++i) {
-        auto out = std::make_unique<QSaveFile>(targetFolder + u'/' + names.at(i));
-        const QByteArray& content = entries->at(i).content;
-        if (!out->open(QIODevice::WriteOnly) || out->write(content) != content.size())
-            return fail();
-        pending.push_back(std::move(out));
-    }
-    for (const std::unique_ptr<QSaveFile>& out : pending) {
-        if (!out->commit())
-            return fail();
-    }
-    return true;
+    if (!seen.contains(programEntry, Qt::CaseInsensitive))
+        return std::nullopt;
+    return files;
+}
+
+bool ExtractIt(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
+               const SwitchInterruption& interruption) {
+    const std::optional<QList<NewFile>> files = checkedPackageFiles(package, programEntry);
+    if (files && switchInFiles(targetFolder, *files, interruption))
+        return true;
+    showFailure(failure::ExtractIt);
+    return false;
 }
 
 } // namespace lemo

@@ -1,19 +1,68 @@
 #include "update/UpdateProcedure.h"
 
 #include "refdata/FailureMessages.h"
-#include "refdata/Messages.h"
-#include "update/HttpFetch.h"
-#include "update/NimsDL.h"
 #include "update/PackageSignature.h"
 #include "update/UpdatePackage.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <QEventLoop>
+#include <QFileInfo>
 
 namespace lemo {
 
 namespace {
+
 constexpr qint64 kLargestSignatureFile = 1024;
+
+using E = QNetworkReply::NetworkError;
+struct ErrorText {
+    E error;
+    const char* text;
+};
+// The failure report's text for Qt's error; any other error is a "Download Failure.".
+const ErrorText kErrorTexts[] = {
+    {E::ConnectionRefusedError, "Cannot Connect"},
+    {E::UnknownNetworkError, "Cannot Connect"},
+    {E::HostNotFoundError, "Resource Not Found."},
+    {E::RemoteHostClosedError, "Data Not Available."},
+    {E::TimeoutError, "Connection Timeout."},
+    {E::TemporaryNetworkFailureError, "No Session."},
+    {E::NetworkSessionFailedError, "No Session."},
+    {E::SslHandshakeFailedError, "Security Problem."},
+    {E::ProtocolUnknownError, "Security Problem."}, // an address the update may not use
+    {E::TooManyRedirectsError, "Redirect Failed."},
+    {E::InsecureRedirectError, "Redirect Failed."},
+    {E::ContentNotFoundError, "File Not Found."},
+    {E::ContentGoneError, "File Not Found."},
+    {E::ContentAccessDenied, "Authentication Failure."},
+    {E::AuthenticationRequiredError, "Authentication Failure."},
+    {E::ContentOperationNotPermittedError, "Invalid Request."},
+    {E::ProtocolInvalidOperationError, "Invalid Request."},
+};
+
+QString errorText(E error) {
+    for (const ErrorText& entry : kErrorTexts) {
+        if (entry.error == error)
+            return QString::fromLatin1(entry.text);
+    }
+    return QStringLiteral("Download Failure.");
+}
+
+TransferLimits packageLimits(const UpdateConfig& config) {
+    TransferLimits limits;
+    limits.deadlineMs = config.downloadDeadlineMs;
+    limits.maxBytes = config.largestPackage;
+    limits.minBytesPerWindow = config.lowestRate * config.rateWindowMs / 1000;
+    limits.rateWindowMs = config.rateWindowMs;
+    return limits;
+}
+
+TransferLimits signatureLimits(const UpdateConfig& config) {
+    TransferLimits limits;
+    limits.deadlineMs = config.versionTimeoutMs;
+    limits.maxBytes = kLargestSignatureFile;
+    return limits;
+}
+
 } // namespace
 
 QString updatetext::crashReport(qint32 number, const QString& description) {
@@ -21,116 +70,127 @@ QString updatetext::crashReport(qint32 number, const QString& description) {
            description + QStringLiteral("\r\n");
 }
 
+QString updatetext::crashReport(const HttpTransfer& transfer) {
+    const bool answered = transfer.outcome() == HttpTransfer::Outcome::HttpError;
+    return crashReport(answered ? transfer.httpStatus() : qint32(transfer.error()),
+                       errorText(transfer.error()));
+}
+
 UpdateProcedure::UpdateProcedure(UpdateConfig config, QObject* parent)
-    : QObject(parent), config_(std::move(config)) {}
+    : QObject(parent), config_(std::move(config)) {
+    connect(&package_, &HttpTransfer::started, this, [this] { emit statusChanged(updatetext::kStarted); });
+    connect(&package_, &HttpTransfer::progress, this, [this](qint64 received, qint64 total) {
+        if (total > 0 && received <= total)
+            emit progressChanged(int(received), int(total));
+    });
+    connect(&package_, &HttpTransfer::finished, this, &UpdateProcedure::packageArrived);
+    connect(&signature_, &HttpTransfer::finished, this, &UpdateProcedure::signatureArrived);
+}
 
 UpdateProcedure::~UpdateProcedure() = default;
 
-void UpdateProcedure::EchoCancelRequest() {
-    if (!mydl_)
-        return;
-    userCancelled_ = true;
-    mydl_->KillNim();
-}
-
-UpdateProcedure::Outcome UpdateProcedure::run() {
+void UpdateProcedure::start() {
     if (running_)
-        return Outcome::Failed;
+        return;
     running_ = true;
-    userCancelled_ = false;
-    const Outcome outcome = download() ? verifyAndUnpack() : Outcome::Failed;
-    mydl_.reset();
-    running_ = false;
-    return outcome;
-}
-
-bool UpdateProcedure::download() {
-    mydl_ = std::make_unique<NimsDL>();
-    NimsDL* dl = mydl_.get();
-    connect(dl, &NimsDL::NimDLStart, this, [this] { emit statusChanged(updatetext::kStarted); });
-    connect(dl, &NimsDL::NimDLProg, this, [this](qint32 bytesIn, qint32 total) {
-        if (bytesIn < 0 || bytesIn > total)
-            return;
-        emit progressChanged(bytesIn, total);
-        QCoreApplication::processEvents();
-    });
-    connect(dl, &NimsDL::NimDLDone, this, [this] { emit statusChanged(updatetext::kDone); });
-    connect(dl, &NimsDL::NimDLCrash, this, [this](qint32 number, const QString& description, bool cancelled) {
-        if (cancelled)
-            emit statusChanged(updatetext::kCancelled);
-        else
-            showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"),
-                        updatetext::crashReport(number, description));
-    });
-    connect(dl, &NimsDL::NimDLCancelled, this, [this] { emit statusChanged(updatetext::kCancelReceived); });
-    emit downloaderCreated(dl);
+    cancelRequested_ = false;
     emit progressChanged(0, 100);
-
-    const auto refuse = [this](const QString& text, const QString& title) {
-        emit statusChanged(updatetext::kNotInstalled);
-        showMessage(MsgIcon::Critical, title, text);
-        return false;
-    };
-    // Nothing is downloaded that could not be unpacked or checked.
-    if (config_.updatedByPackageManager()) {
-        emit statusChanged(updatetext::kNotInstalled);
-        showMessage(MsgIcon::Information, QStringLiteral("LEMO-Update"), updatetext::kByPackageManager);
-        return false;
-    }
-    if (!folderWritable(config_.programFolder))
-        return refuse(failure::CreateBatch, QStringLiteral("Fehler"));
-    if (!readKeyFile(config_.keyPath(), kPublicKeySize))
-        return refuse(updatetext::kKeyMissing, QStringLiteral("Fehler"));
-
+    if (!mayDownload())
+        return;
     emit busyChanged(true);
     emit statusChanged(updatetext::kWaiting);
-    QCoreApplication::processEvents();
-    const std::optional<bool> done =
-        dl->StartTheStinkinDownLoad(config_.packageUrl().toString(), config_.packagePath());
-    emit busyChanged(false);
-    if (done.value_or(false))
+    package_.start(config_.packageUrl(), packageLimits(config_));
+}
+
+void UpdateProcedure::EchoCancelRequest() {
+    if (!running_)
+        return;
+    cancelRequested_ = true;
+    emit statusChanged(updatetext::kCancelReceived);
+    package_.cancel();
+    signature_.cancel();
+}
+
+bool UpdateProcedure::mayDownload() {
+    // Nothing is downloaded that could not be unpacked or checked.
+    if (config_.updatedByPackageManager())
+        refuse(MsgIcon::Information, QStringLiteral("LEMO-Update"), updatetext::kByPackageManager);
+    else if (!folderWritable(config_.programFolder))
+        refuse(MsgIcon::Critical, QStringLiteral("Fehler"), failure::CreateBatch);
+    else if (!readKeyFile(config_.keyPath(), kPublicKeySize))
+        refuse(MsgIcon::Critical, QStringLiteral("Fehler"), updatetext::kKeyMissing);
+    else
         return true;
-    emit statusChanged(updatetext::kNotFinished);
-    if (!userCancelled_)
-        showMessage(MsgIcon::Critical, QString(), updatetext::kDownloadFailed);
     return false;
 }
 
-UpdateProcedure::Outcome UpdateProcedure::verifyAndUnpack() {
-    const FetchResult signature =
-        fetchUrl(config_.signatureUrl(), config_.versionTimeoutMs, kLargestSignatureFile);
+void UpdateProcedure::refuse(MsgIcon icon, const QString& title, const QString& text) {
+    emit statusChanged(updatetext::kNotInstalled);
+    showMessage(icon, title, text);
+    end(Outcome::Failed);
+}
+
+void UpdateProcedure::packageArrived() {
+    if (package_.outcome() == HttpTransfer::Outcome::Ok) {
+        emit statusChanged(updatetext::kDone);
+        packageBytes_ = package_.takeBody();
+        signature_.start(config_.signatureUrl(), signatureLimits(config_));
+        return;
+    }
+    emit busyChanged(false);
+    if (package_.outcome() == HttpTransfer::Outcome::Cancelled)
+        emit statusChanged(updatetext::kCancelled);
+    else
+        showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"), updatetext::crashReport(package_));
+    emit statusChanged(updatetext::kNotFinished);
+    if (!cancelRequested_)
+        showMessage(MsgIcon::Critical, QString(), updatetext::kDownloadFailed);
+    end(Outcome::Failed);
+}
+
+void UpdateProcedure::signatureArrived() {
+    emit busyChanged(false);
+    if (signature_.outcome() == HttpTransfer::Outcome::Cancelled) {
+        emit statusChanged(updatetext::kCancelled);
+        emit statusChanged(updatetext::kNotFinished);
+        return end(Outcome::Failed);
+    }
     const SignatureCheck check =
-        signature.ok() && saveSignature(signature.body)
-            ? checkPackageSignature(config_.packagePath(), config_.signaturePath(), config_.keyPath())
+        signature_.outcome() == HttpTransfer::Outcome::Ok
+            ? checkPackageSignature(packageBytes_, signature_.body(), config_.keyPath())
             : SignatureCheck::SignatureMissing;
     if (check != SignatureCheck::Accepted) {
-        discardDownload();
-        emit statusChanged(updatetext::kNotInstalled);
-        showMessage(MsgIcon::Critical, QStringLiteral("Fehler"),
-                    check == SignatureCheck::KeyMissing         ? updatetext::kKeyMissing
-                    : check == SignatureCheck::SignatureMissing ? updatetext::kSignatureMissing
-                                                                : updatetext::kSignatureInvalid);
-        return Outcome::Failed;
+        return refuse(MsgIcon::Critical, QStringLiteral("Fehler"),
+                      check == SignatureCheck::KeyMissing         ? updatetext::kKeyMissing
+                      : check == SignatureCheck::SignatureMissing ? updatetext::kSignatureMissing
+                                                                  : updatetext::kSignatureInvalid);
     }
     emit statusChanged(updatetext::kDownloaded);
-    const bool unpacked = ExtractIt(config_.packagePath(), config_.programFolder);
-    QCoreApplication::processEvents();
-    discardDownload();
-    if (!unpacked) {
+    const QString programEntry = QFileInfo(config_.newProgramPath()).fileName();
+    if (!ExtractIt(packageBytes_, config_.programFolder, programEntry, interruption_)) {
         emit statusChanged(updatetext::kNotInstalled);
-        return Outcome::Failed;
+        return end(Outcome::Failed);
     }
-    return Outcome::Installed;
+    end(Outcome::Installed);
 }
 
-bool UpdateProcedure::saveSignature(const QByteArray& signature) const {
-    QFile file(config_.signaturePath());
-    return file.open(QIODevice::WriteOnly) && file.write(signature) == signature.size();
+void UpdateProcedure::end(Outcome outcome) {
+    packageBytes_ = QByteArray();
+    running_ = false;
+    emit finished(outcome);
 }
 
-void UpdateProcedure::discardDownload() {
-    QFile::remove(config_.packagePath());
-    QFile::remove(config_.signaturePath());
+UpdateProcedure::Outcome runToEnd(UpdateProcedure& procedure) {
+    QEventLoop loop;
+    UpdateProcedure::Outcome outcome = UpdateProcedure::Outcome::Failed;
+    QObject::connect(&procedure, &UpdateProcedure::finished, &loop, [&](UpdateProcedure::Outcome result) {
+        outcome = result;
+        loop.quit();
+    });
+    procedure.start();
+    if (procedure.running())
+        loop.exec();
+    return outcome;
 }
 
 } // namespace lemo

@@ -1,16 +1,17 @@
 #pragma once
 // One update run as the update window performs it: download the package with progress, fetch
-// and check its signature, unpack it into the program folder and remove the download. What the
-// window shows (status line, progress bar, busy pointer) comes out as signals; the restart is
-// left to the caller.
+// its signature, check the whole package and switch its files in. The package stays in memory
+// and is read once; nothing in the program folder changes before it has passed every check.
+// What the window shows (status line, progress bar, busy pointer) comes out as signals; the
+// restart is left to the caller.
+#include "refdata/Messages.h"
+#include "update/HttpTransfer.h"
 #include "update/UpdateConfig.h"
+#include "update/UpdateSwitch.h"
 
-#include <memory>
 #include <QObject>
 
 namespace lemo {
-
-class NimsDL;
 
 namespace updatetext {
 inline const QString kWaiting = QStringLiteral("Bitte warten...");
@@ -39,8 +40,11 @@ inline const QString kSignatureInvalid =
     QStringLiteral("Das Update wurde verworfen: Die Signatur des Update-Pakets ist ungültig. Das Paket ist "
                    "beschädigt oder stammt nicht vom Hersteller. Es wurden keine Dateien verändert.\n"
                    "Bitte kontaktieren Sie Ihren Administrator.");
-// The crash report of the download: "Fehlernummer: <n>\r\nFehler:<text>\r\n".
+// The download's failure report: "Fehlernummer: <n>\r\nFehler:<text>\r\n".
 QString crashReport(qint32 number, const QString& description);
+// The number and text of a failed transfer's report: the server's status when it answered with
+// an error, else Qt's error with the program's text for it.
+QString crashReport(const HttpTransfer& transfer);
 } // namespace updatetext
 
 class UpdateProcedure : public QObject {
@@ -51,34 +55,40 @@ public:
     explicit UpdateProcedure(UpdateConfig config, QObject* parent = nullptr);
     ~UpdateProcedure() override;
 
-    // One complete run; returns when it has ended. Installed: the package's files are in the
-    // program folder and the download is deleted. A run while one is running returns Failed.
-    Outcome run();
+    // Starts one complete run and returns at once; finished() follows. Installed: the package's
+    // files are in the program folder. Nothing while a run is going.
+    void start();
     bool running() const { return running_; }
     // Cancels the running download (the user leaves the window); no download error box follows.
     void EchoCancelRequest();
-    // The download component of the current run (null between runs).
-    NimsDL* downloader() const { return mydl_.get(); }
     const UpdateConfig& config() const { return config_; }
+    // An interruption of the switch from old to new files (tests).
+    void setSwitchInterruption(SwitchInterruption interruption) { interruption_ = std::move(interruption); }
 
 signals:
     void statusChanged(const QString& text);
     void progressChanged(int value, int maximum);
     void busyChanged(bool busy);
-    // The download component of a new run exists (its events can be watched from here on).
-    void downloaderCreated(lemo::NimsDL* downloader);
+    void finished(lemo::UpdateProcedure::Outcome outcome);
 
 private:
-    // Checks the program folder and the key, then downloads the package.
-    bool download();
-    Outcome verifyAndUnpack();
-    bool saveSignature(const QByteArray& signature) const;
-    void discardDownload();
+    // Checks the program folder and the key; false when nothing may be downloaded.
+    bool mayDownload();
+    void packageArrived();
+    void signatureArrived();
+    void end(Outcome outcome);
+    void refuse(MsgIcon icon, const QString& title, const QString& text);
 
     UpdateConfig config_;
-    std::unique_ptr<NimsDL> mydl_;
+    HttpTransfer package_;
+    HttpTransfer signature_;
+    QByteArray packageBytes_;
+    SwitchInterruption interruption_;
     bool running_ = false;
-    bool userCancelled_ = false;
+    bool cancelRequested_ = false;
 };
+
+// Runs procedure from start to finish (for the command line, which has no event loop).
+UpdateProcedure::Outcome runToEnd(UpdateProcedure& procedure);
 
 } // namespace lemo

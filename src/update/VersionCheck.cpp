@@ -1,7 +1,7 @@
 #include "update/VersionCheck.h"
 
 #include "refdata/TextUtils.h"
-#include "update/HttpFetch.h"
+#include "update/HttpTransfer.h"
 
 #include <cmath>
 #include <limits>
@@ -49,21 +49,30 @@ VersionStatus versionStatus(const QString& answer, const ProgramVersion& own) {
     return newer ? VersionNewer : VersionCurrent;
 }
 
-VersionStatus isCurrentVersion(const UpdateConfig& config, const ProgramVersion& own) {
+TransferLimits versionFileLimits(const UpdateConfig& config) {
+    TransferLimits limits;
+    limits.deadlineMs = config.versionTimeoutMs;
     // Enough to tell an overlong answer from a usable one.
-    constexpr qint64 kMaxBytes = qint64{64} * 1024;
-    const FetchResult fetched = fetchUrl(config.versionFileUrl(), config.versionTimeoutMs, kMaxBytes);
-    switch (fetched.outcome) {
-    case FetchResult::Outcome::Ok:
-        return versionStatus(QString::fromLatin1(fetched.body), own);
-    case FetchResult::Outcome::HttpError:
-    case FetchResult::Outcome::TooLarge:
+    limits.maxBytes = qint64{64} * 1024;
+    return limits;
+}
+
+VersionStatus versionStatusOf(const HttpTransfer& transfer, const ProgramVersion& own) {
+    switch (transfer.outcome()) {
+    case HttpTransfer::Outcome::Ok:
+        return versionStatus(QString::fromLatin1(transfer.body()), own);
+    case HttpTransfer::Outcome::HttpError:
+    case HttpTransfer::Outcome::TooLarge:
         return VersionUnusable;
-    case FetchResult::Outcome::Refused:
-    case FetchResult::Outcome::NetworkError:
-        break;
+    default:
+        return VersionFailed;
     }
-    return VersionFailed;
+}
+
+VersionStatus isCurrentVersion(const UpdateConfig& config, const ProgramVersion& own) {
+    HttpTransfer transfer;
+    runToEnd(transfer, config.versionFileUrl(), versionFileLimits(config));
+    return versionStatusOf(transfer, own);
 }
 
 } // namespace lemo

@@ -1,5 +1,6 @@
 #pragma once
 // Compares the program's version with the version file on the download server.
+#include "update/HttpTransfer.h"
 #include "update/UpdateConfig.h"
 
 #include <QString>
@@ -27,8 +28,13 @@ ProgramVersion ownVersion();
 // count.
 VersionStatus versionStatus(const QString& text, const ProgramVersion& own);
 
-// Fetches the version file below config.baseAddress (timeout config.versionTimeoutMs) and
-// compares it with own. An error status of the server counts as an unusable answer.
+// The version file's transfer: ends within config.versionTimeoutMs whatever the server does.
+TransferLimits versionFileLimits(const UpdateConfig& config);
+// The status for the version file's finished transfer. An error status of the server or an
+// overlong file counts as an unusable answer; no answer at all as a failed check.
+VersionStatus versionStatusOf(const HttpTransfer& transfer, const ProgramVersion& own = ownVersion());
+// Fetches the version file below config.baseAddress and compares it with own; returns when
+// the check has ended (for the command line).
 VersionStatus isCurrentVersion(const UpdateConfig& config, const ProgramVersion& own = ownVersion());
 
 } // namespace lemo

@@ -11,6 +11,7 @@ namespace lemo::test {
 const QByteArray UpdateFixture::kOldProgram = "#!/bin/sh\necho old\n";
 
 UpdateFixture::UpdateFixture() : keys(generateSigningKeys()) {
+    QDir().mkpath(program.path());
     config.baseAddress = server.baseUrl();
     config.variant = u"hwk"_s;
     config.programFolder = program.path();
@@ -36,6 +37,26 @@ void UpdateFixture::publishBytes(const QByteArray& package, const QByteArray& si
 
 QStringList UpdateFixture::programFiles() const {
     return entries(program.path());
+}
+
+void writeSettingsFile(const QString& folder, const QString& variant, const QString& updateAddress) {
+    QStringList lines{"[LEMO]", "Kammer=\"HWK Test\""};
+    for (int i = 1; i <= 5; ++i)
+        lines << u"Name%1 =\"\""_s.arg(i) << u"Tel%1  =\"\""_s.arg(i);
+    lines << "Bild  =\"" + variant + "\""
+          << "Modus =\"\""
+          << "Update=\"" + updateAddress + "\"";
+    writeBytes(folder + u"/lemo.ini"_s, crlf(lines));
+}
+
+std::optional<QList<PackageEntry>> parsedEntries(QByteArrayView package) {
+    const std::optional<QList<PackageEntryView>> views = parsePackage(package);
+    if (!views)
+        return std::nullopt;
+    QList<PackageEntry> entries;
+    for (const PackageEntryView& view : *views)
+        entries.append({view.name.toByteArray(), view.content.toByteArray()});
+    return entries;
 }
 
 } // namespace lemo::test

@@ -7,6 +7,7 @@
 #include "update/UpdateConfig.h"
 #include "update/UpdatePackage.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace lemo::test {
@@ -23,12 +24,21 @@ struct UpdateFixture {
 
     LocalHttpAllowed allowLocal;
     HttpTestServer server;
-    QTemporaryDir program;
+    // The program folder lies inside the test's temporary folder, so that a file escaping it
+    // still lands where the test can see it and where it is removed.
+    QTemporaryDir root;
+    QDir program{root.filePath(QStringLiteral("prog"))};
     SigningKeys keys;
     UpdateConfig config;
     // The old test program's content.
     static const QByteArray kOldProgram;
 };
+
+// A settings file lemo.ini in folder naming the picture variant and the update address.
+void writeSettingsFile(const QString& folder, const QString& variant, const QString& updateAddress);
+
+// The entries parsePackage() finds, as owned copies for comparing.
+std::optional<QList<PackageEntry>> parsedEntries(QByteArrayView package);
 
 // Package paths on the server.
 inline const QString kPackagePath = QStringLiteral("/hwk/lemo.upd");

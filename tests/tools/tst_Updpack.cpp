@@ -1,5 +1,6 @@
 // lemo-updpack, the built tool: key pairs, packages the program unpacks and signatures it accepts.
 #include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
 
 #include "update/PackageSignature.h"
 #include "update/UpdatePackage.h"
@@ -51,19 +52,18 @@ private slots:
                     dir.path()),
             0);
         const QList<PackageEntry> expected{{"lemo.e32", "new program"}, {"Hilfe.rtf", "{\\rtf1 Hilfe}"}};
-        QCOMPARE(parsePackage(test::readBytes(dir.filePath("lemo.upd"))), std::optional(expected));
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
-                                       dir.filePath("pub")),
-                 SignatureCheck::Accepted);
+        const QByteArray package = test::readBytes(dir.filePath("lemo.upd"));
+        const QByteArray signature = test::readBytes(dir.filePath("lemo.upd.sig"));
+        QCOMPARE(test::parsedEntries(package), std::optional(expected));
+        QCOMPARE(checkPackageSignature(package, signature, dir.filePath("pub")), SignatureCheck::Accepted);
 
         QCOMPARE(updpack({"keygen", "pub2", "sec2"}, dir.path()), 0);
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
-                                       dir.filePath("pub2")),
+        QCOMPARE(checkPackageSignature(package, signature, dir.filePath("pub2")),
                  SignatureCheck::SignatureInvalid);
 
         QTemporaryDir target;
         test::RecordingSink sink;
-        QVERIFY(ExtractIt(dir.filePath("lemo.upd"), target.path()));
+        QVERIFY(ExtractIt(package, target.path(), "lemo.e32"));
         QCOMPARE(test::entries(target.path()), (QStringList{"Hilfe.rtf", "lemo.e32"}));
     }
 
@@ -73,8 +73,8 @@ private slots:
         test::writeBytes(dir.filePath("lemo.upd"), "any bytes");
         QCOMPARE(updpack({"sign", "--key", "sec", "lemo.upd"}, dir.path()), 0);
         QCOMPARE(test::readBytes(dir.filePath("lemo.upd.sig")).size(), kSignatureSize);
-        QCOMPARE(checkPackageSignature(dir.filePath("lemo.upd"), dir.filePath("lemo.upd.sig"),
-                                       dir.filePath("pub")),
+        QCOMPARE(checkPackageSignature(test::readBytes(dir.filePath("lemo.upd")),
+                                       test::readBytes(dir.filePath("lemo.upd.sig")), dir.filePath("pub")),
                  SignatureCheck::Accepted);
     }
 

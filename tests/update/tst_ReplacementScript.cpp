@@ -106,13 +106,19 @@ private slots:
         test::writeBytes(nu, programWritingMarker(marker, "new"));
         QVERIFY(QFile::setPermissions(nu, kPlain));
 
-        // The program the script waits for (not this test's child, so nothing here has to
-        // reap it): it must have ended before the swap.
-        qint64 running = 0;
-        QVERIFY(QProcess::startDetached(u"sleep"_s, {u"1"_s}, QString(), &running));
-        test::writeBytes(script, shellScriptText(nu, old, script, running, mode(old)));
-        QCOMPARE(runScript(script), 0);
-        QVERIFY(!QFileInfo::exists(u"/proc/%1"_s.arg(running)));
+        // The program the script waits for: a child of this test that ends when its input
+        // closes, and is reaped here at once, so the script sees it gone.
+        QProcess running;
+        running.start(u"cat"_s, QStringList{});
+        QVERIFY(running.waitForStarted());
+        test::writeBytes(script, shellScriptText(nu, old, script, running.processId(), mode(old)));
+        QProcess sh;
+        sh.start(u"/bin/sh"_s, {script});
+        QVERIFY(sh.waitForStarted());
+        running.closeWriteChannel();
+        QVERIFY(running.waitForFinished(20000));
+        QVERIFY(sh.waitForFinished(20000));
+        QCOMPARE(sh.exitCode(), 0);
 
         QCOMPARE(test::readBytes(old), programWritingMarker(marker, "new"));
         QCOMPARE(mode(old), kRunnable);
@@ -133,6 +139,7 @@ private slots:
         QCOMPARE(test::readBytes(old), QByteArray("previous version"));
     }
 
+    // The same swap, and the only difference in the script is the line that starts the program.
     void scriptWithoutStartLeavesTheProgramAlone() {
         QTemporaryDir dir;
         const QString marker = dir.filePath("started");
@@ -141,12 +148,18 @@ private slots:
         const QString script = dir.filePath("lemo.e32.sh");
         test::writeBytes(old, "old");
         test::writeBytes(nu, programWritingMarker(marker, "new"));
-        test::writeBytes(script, shellScriptText(nu, old, script, 0x7FFFFFF0, kRunnable, false));
+        const QByteArray withoutStart = shellScriptText(nu, old, script, 0x7FFFFFF0, kRunnable, false);
+        test::writeBytes(script, withoutStart);
         QCOMPARE(runScript(script), 0);
         QCOMPARE(mode(old), kRunnable);
+        QCOMPARE(test::readBytes(old), programWritingMarker(marker, "new"));
         QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(marker));
+        QList<QByteArray> withStart =
+            shellScriptText(nu, old, script, 0x7FFFFFF0, kRunnable, true).split('\n');
+        const qsizetype startLine = withStart.indexOf("    \"$old\" </dev/null >/dev/null 2>&1 &");
+        QVERIFY(startLine > 0);
+        withStart[startLine] = "    :";
+        QCOMPARE(withoutStart, withStart.join('\n'));
     }
 
     void createBatchWritesTheScriptBesideTheNewFile() {

@@ -1,6 +1,7 @@
 // The update package: its layout, the names its entries may have, and unpacking that writes all
 // or nothing.
 #include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
 
 #include "refdata/FailureMessages.h"
 #include "update/UpdatePackage.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace lemo;
+using lemo::test::parsedEntries;
 
 namespace {
 
@@ -34,9 +36,9 @@ private slots:
         const QByteArray expected =
             field("lemo.e32") + field("new program") + field("Hilfe.rtf") + field("{\\rtf1 neu}") + le32(1);
         QCOMPARE(buildPackage(kTwoFiles), expected);
-        QCOMPARE(parsePackage(expected), std::optional(kTwoFiles));
+        QCOMPARE(parsedEntries(expected), std::optional(kTwoFiles));
         const QList<PackageEntry> emptyFile{{"leer.txt", QByteArray()}};
-        QCOMPARE(parsePackage(buildPackage(emptyFile)), std::optional(emptyFile));
+        QCOMPARE(parsedEntries(buildPackage(emptyFile)), std::optional(emptyFile));
     }
 
     void entryNames_data() {
@@ -78,27 +80,31 @@ private slots:
             QCOMPARE(actual, std::optional(name));
     }
 
+    // The program folder is a folder inside the test's own, so that a name escaping it would
+    // still land in the test's folder, where the test looks for it.
     void extractWritesEveryFileExactly() {
         QTemporaryDir dir;
-        test::writeBytes(dir.filePath("Hilfe.rtf"), "old help");
-        QVERIFY(QFile::setPermissions(dir.filePath("Hilfe.rtf"), QFile::ReadOwner | QFile::WriteOwner |
-                                                                     QFile::ExeOwner | QFile::ReadOther));
+        QVERIFY(QDir(dir.path()).mkdir("prog"));
+        const QString prog = dir.filePath("prog");
+        test::writeBytes(prog + "/Hilfe.rtf", "old help");
+        QVERIFY(QFile::setPermissions(prog + "/Hilfe.rtf", QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadOther));
         QList<PackageEntry> entries = kTwoFiles;
         entries.append(PackageEntry{"..\\x", "inside"});
-        test::writeBytes(dir.filePath("lemo.upd"), buildPackage(entries));
         test::RecordingSink sink;
-        QVERIFY(ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QVERIFY(ExtractIt(buildPackage(entries), prog, "lemo.e32"));
         QVERIFY(sink.messages.isEmpty());
-        QCOMPARE(test::readBytes(dir.filePath("lemo.e32")), QByteArray("new program"));
-        QCOMPARE(test::readBytes(dir.filePath("Hilfe.rtf")), QByteArray("{\\rtf1 neu}"));
-        QCOMPARE(test::readBytes(dir.filePath("x")), QByteArray("inside"));
+        QCOMPARE(test::readBytes(prog + "/lemo.e32"), QByteArray("new program"));
+        QCOMPARE(test::readBytes(prog + "/Hilfe.rtf"), QByteArray("{\\rtf1 neu}"));
+        QCOMPARE(test::readBytes(prog + "/x"), QByteArray("inside"));
         // A replaced file keeps its permissions.
-        QCOMPARE(QFile::permissions(dir.filePath("Hilfe.rtf")) & 0x7077,
+        QCOMPARE(QFile::permissions(prog + "/Hilfe.rtf") & 0x7077,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther);
-        QCOMPARE(test::entries(dir.path()), (QStringList{"Hilfe.rtf", "lemo.e32", "lemo.upd", "x"}));
+        QCOMPARE(test::entries(prog), (QStringList{"Hilfe.rtf", "lemo.e32", "x"}));
+        QCOMPARE(test::entries(dir.path()), QStringList{"prog"});
     }
 
-    void damagedPackageWritesNothing_data() {
+    void refusedPackageChangesNothing_data() {
         QTest::addColumn<QByteArray>("package");
         const QByteArray good = field("a.txt") + field("A");
         const auto withSecond = [&](const QByteArray& name) {
@@ -109,6 +115,10 @@ private slots:
         QTest::newRow("dot dot") << withSecond("..");
         QTest::newRow("empty name") << withSecond("");
         QTest::newRow("device") << withSecond("AUX");
+        QTest::newRow("same name twice") << withSecond("a.txt");
+        QTest::newRow("same name in another case") << withSecond("A.TXT");
+        QTest::newRow("same name after a path") << withSecond("C:\\Prog\\a.txt");
+        QTest::newRow("without the program file") << field("b.txt") + field("B") + le32(0);
         QTest::newRow("trailer counts more entries") << good + le32(5);
         QTest::newRow("trailer far beyond the file") << good + le32(0x7FFFFFFF);
         QTest::newRow("negative trailer") << good + le32(-1);
@@ -118,42 +128,48 @@ private slots:
         QTest::newRow("content runs into the trailer") << field("a.txt") + le32(5) + "A" + le32(0);
         QTest::newRow("bytes left before the trailer") << good + "junk" + le32(0);
         QTest::newRow("shorter than a trailer") << QByteArray("\x01\x00", 2);
-        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("empty package") << QByteArray();
     }
 
-    void damagedPackageWritesNothing() {
+    // "a.txt" stands for the program file the package must hold.
+    void refusedPackageChangesNothing() {
         QFETCH(QByteArray, package);
         QTemporaryDir dir;
-        test::writeBytes(dir.filePath("lemo.upd"), package);
+        QVERIFY(QDir(dir.path()).mkdir("prog"));
+        const QString prog = dir.filePath("prog");
+        test::writeBytes(prog + "/a.txt", "old");
+        test::writeBytes(prog + "/b.txt", "old b");
         test::RecordingSink sink;
-        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QVERIFY(!ExtractIt(package, prog, "a.txt"));
         QCOMPARE(sink.messages,
                  QList{test::failureBox(test::s(
                      "(Fehler 47) Fehler in ExtractIt(). Bitte kontaktieren Sie Ihren Administrator."))});
-        QCOMPARE(test::entries(dir.path()), QStringList{"lemo.upd"});
-        QVERIFY(!QFile::exists(dir.path() + "/../x"));
+        QCOMPARE(test::entries(prog), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(test::readBytes(prog + "/a.txt"), QByteArray("old"));
+        QCOMPARE(test::readBytes(prog + "/b.txt"), QByteArray("old b"));
+        QCOMPARE(test::entries(dir.path()), QStringList{"prog"});
     }
 
-    void missingPackageIsReported() {
-        QTemporaryDir dir;
-        test::RecordingSink sink;
-        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
-        QCOMPARE(sink.messages, QList{test::failureBox(failure::ExtractIt)});
-        QVERIFY(test::entries(dir.path()).isEmpty());
+    // A name taken by a folder, or one the switch itself uses, keeps the other files from
+    // being replaced too.
+    void fileThatCannotBeWrittenLeavesTheOthersAlone_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("a folder") << QByteArray("sub");
+        QTest::newRow("the journal") << QByteArray("LEMO-update.journal");
+        QTest::newRow("the staging folder") << QByteArray("lemo-update.neu");
     }
 
-    // One file that cannot be written keeps the others from being written too.
     void fileThatCannotBeWrittenLeavesTheOthersAlone() {
+        QFETCH(QByteArray, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("sub"));
         test::writeBytes(dir.filePath("a.txt"), "old");
-        test::writeBytes(dir.filePath("lemo.upd"),
-                         buildPackage({{"a.txt", "new"}, {"sub", "file over a folder"}}));
         test::RecordingSink sink;
-        QVERIFY(!ExtractIt(dir.filePath("lemo.upd"), dir.path()));
+        QVERIFY(
+            !ExtractIt(buildPackage({{"a.txt", "new"}, {name, "not for this name"}}), dir.path(), "a.txt"));
         QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
         QCOMPARE(test::readBytes(dir.filePath("a.txt")), QByteArray("old"));
-        QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "lemo.upd", "sub"}));
+        QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "sub"}));
     }
 };
 

@@ -4,12 +4,13 @@
 #include "support/UpdateFixture.h"
 
 #include "refdata/FailureMessages.h"
-#include "update/NimsDL.h"
 #include "update/UpdateProcedure.h"
 
+#include <QNetworkReply>
 #include <QtTest>
 
 using namespace lemo;
+using namespace Qt::StringLiterals;
 using lemo::test::RecordedMessage;
 using lemo::test::UpdateFixture;
 
@@ -58,7 +59,7 @@ private slots:
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Installed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Installed);
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(watched.statuses,
                  (QStringList{"Bitte warten...", "Download started.", "Download done.",
@@ -81,6 +82,8 @@ private slots:
         QTest::newRow("missing signature") << 2 << updatetext::kSignatureMissing;
         QTest::newRow("signature of the wrong size") << 3 << updatetext::kSignatureInvalid;
         QTest::newRow("signed but damaged package") << 4 << failure::ExtractIt;
+        QTest::newRow("signed package without the program file") << 5 << failure::ExtractIt;
+        QTest::newRow("signed package with a name twice") << 6 << failure::ExtractIt;
     }
 
     void refusedAfterDownload() {
@@ -106,13 +109,19 @@ private slots:
             f.publishBytes(package, signature.left(63));
             break;
         case 4:
-            f.publish({{"lemo.e32", "new"}, {"../x", "outside"}});
+            f.publish({{"lemo.e32", "new"}, {"Hilfe.rtf", "neu"}, {"../x", "outside"}});
+            break;
+        case 5:
+            f.publish({{"Hilfe.rtf", "neu"}, {"lemo.exe", "a program under another name"}});
+            break;
+        case 6:
+            f.publish({{"lemo.e32", "new"}, {"Hilfe.rtf", "neu"}, {"HILFE.RTF", "other"}});
             break;
         }
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QCOMPARE(sink.messages.size(), 1);
         QCOMPARE(sink.messages[0].text, message);
         QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
@@ -121,7 +130,7 @@ private slots:
         // The download is gone, nothing was unpacked.
         QCOMPARE(f.programFiles(), kUntouched);
         QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
-        QVERIFY(!QFile::exists(f.program.path() + "/../x"));
+        QCOMPARE(test::entries(f.root.path()), QStringList{"prog"});
     }
 
     void refusedBeforeDownload_data() {
@@ -153,7 +162,7 @@ private slots:
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QCOMPARE(sink.messages, QList{box(MsgIcon::Critical, "Fehler", message)});
         QCOMPARE(watched.statuses, QStringList{"Update nicht installiert."});
         QVERIFY(f.server.requests().isEmpty());
@@ -169,7 +178,7 @@ private slots:
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QCOMPARE(sink.messages,
                  QList{box(MsgIcon::Information, "LEMO-Update", updatetext::kByPackageManager)});
         QCOMPARE(watched.statuses, QStringList{"Update nicht installiert."});
@@ -182,14 +191,99 @@ private slots:
         test::RecordingSink sink;
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!",
-                                           "Fehlernummer: -2146697210\r\nFehler:File Not Found.\r\n"),
+                                           "Fehlernummer: 404\r\nFehler:File Not Found.\r\n"),
                                        kDownloadFailedBox}));
         QCOMPARE(watched.statuses,
                  (QStringList{"Bitte warten...", "Download started.", "Download nicht beendet!"}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         QCOMPARE(f.programFiles(), kUntouched);
+    }
+
+    // What the user is told for each way the download fails: Qt's error (or the server's
+    // status) with the program's text, then the download error box; nothing is written.
+    void downloadFailureReports_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("report");
+        const auto report = [](int number, const char* text) {
+            return updatetext::crashReport(number, QString::fromLatin1(text));
+        };
+        QTest::newRow("server error") << 0 << report(500, "Download Failure.");
+        QTest::newRow("forbidden") << 1 << report(403, "Authentication Failure.");
+        QTest::newRow("redirect to an address the update may not use")
+            << 2 << report(QNetworkReply::InsecureRedirectError, "Redirect Failed.");
+        QTest::newRow("endless redirects")
+            << 3 << report(QNetworkReply::TooManyRedirectsError, "Redirect Failed.");
+        QTest::newRow("package announced too large")
+            << 4 << report(QNetworkReply::UnknownContentError, "Download Failure.");
+        QTest::newRow("server trickles") << 5 << report(QNetworkReply::TimeoutError, "Connection Timeout.");
+    }
+
+    void downloadFailureReports() {
+        QFETCH(int, kind);
+        QFETCH(QString, report);
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::HttpAnswer answer;
+        switch (kind) {
+        case 0:
+            answer = test::HttpAnswer(500, "oops");
+            break;
+        case 1:
+            answer = test::HttpAnswer(403, "no");
+            break;
+        case 2:
+            answer = test::HttpAnswer(302);
+            answer.location = "http://example.invalid/lemo.upd";
+            break;
+        case 3:
+            answer = test::HttpAnswer(302);
+            answer.location = test::kPackagePath.toLatin1();
+            break;
+        case 4:
+            f.config.largestPackage = 20;
+            answer = test::HttpAnswer(200, buildPackage(kRelease));
+            break;
+        case 5:
+            f.config.downloadDeadlineMs = 500;
+            answer = test::HttpAnswer::slowly(buildPackage(kRelease), 1, 50);
+            break;
+        }
+        f.server.answer(test::kPackagePath, answer);
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        Watched watched(procedure);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!", report), kDownloadFailedBox}));
+        QCOMPARE(watched.statuses.last(), "Download nicht beendet!");
+        QCOMPARE(watched.busy, (QList<bool>{true, false}));
+        QCOMPARE(f.programFiles(), kUntouched);
+        QVERIFY(!f.server.requests().contains(test::kSignaturePath));
+    }
+
+    // A package behind three redirects (a moved server and a mirror) is installed; its
+    // signature is fetched the same way.
+    void packageBehindRedirectsIsInstalled() {
+        UpdateFixture f;
+        const QByteArray package = buildPackage(kRelease);
+        f.server.answer(u"/mirror/lemo.upd"_s, package);
+        f.server.answer(u"/mirror/lemo.upd.sig"_s, signDetached(package, f.keys.secretKey));
+        for (const QString& file : {u"lemo.upd"_s, u"lemo.upd.sig"_s}) {
+            const QStringList hops{"/hwk/", "/a/", "/b/", "/mirror/"};
+            for (qsizetype i = 0; i + 1 < hops.size(); ++i) {
+                test::HttpAnswer moved(i == 1 ? 307 : 301);
+                moved.location = (hops[i + 1] + file).toLatin1();
+                f.server.answer(hops[i] + file, moved);
+            }
+        }
+        test::RecordingSink sink;
+        UpdateProcedure procedure(f.config);
+        const UpdateProcedure::Outcome outcome = runToEnd(procedure);
+        QCOMPARE(sink.texts(), QStringList());
+        QCOMPARE(outcome, UpdateProcedure::Outcome::Installed);
+        QCOMPARE(test::readBytes(f.programFile("lemo.e32")), kRelease[0].content);
+        QCOMPARE(f.server.requests().size(), 8);
     }
 
     void cancelDuringDownload() {
@@ -200,17 +294,16 @@ private slots:
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
         connect(&procedure, &UpdateProcedure::progressChanged, &procedure, [&procedure](int value) {
-            if (value > 0 && procedure.downloader() && procedure.downloader()->running())
+            if (value > 0)
                 procedure.EchoCancelRequest();
         });
-        QCOMPARE(procedure.run(), UpdateProcedure::Outcome::Failed);
+        QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(watched.statuses,
                  (QStringList{"Bitte warten...", "Download started.", "Cancel Request Received",
                               "Download was cancelled successfully.", "Download nicht beendet!"}));
         QCOMPARE(f.programFiles(), kUntouched);
         QVERIFY(!procedure.running());
-        QCOMPARE(procedure.downloader(), nullptr);
     }
 };
 

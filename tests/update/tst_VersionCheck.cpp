@@ -5,6 +5,7 @@
 #include "update/UpdateCheck.h"
 #include "update/VersionCheck.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace lemo;
@@ -88,6 +89,11 @@ private slots:
         HttpAnswer silent;
         silent.silent = true;
         QTest::newRow("server never answers") << silent << VersionFailed;
+        // A byte now and then keeps a connection alive; the check still ends in its time.
+        QTest::newRow("server trickles one byte at a time")
+            << HttpAnswer::slowly(QByteArray("3.0.0").leftJustified(2000, ' '), 1, 50) << VersionFailed;
+        QTest::newRow("version file far too long")
+            << HttpAnswer{200, QByteArray(100000, '3')} << VersionUnusable;
     }
 
     void serverTrouble() {
@@ -99,14 +105,20 @@ private slots:
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl(), 300), kOwn), expected);
     }
 
-    void redirectWithinAllowedAddressesIsFollowed() {
+    // Three hops, as a moved server with a mirror behind a load balancer sends them.
+    void redirectsWithinAllowedAddressesAreFollowed() {
         LocalHttpAllowed allowLocal;
         HttpTestServer server;
-        HttpAnswer moved{301};
-        moved.location = server.baseUrl().toLatin1() + "v2/lemo07.version";
-        server.answer(u"/lemo07.version"_s, moved);
-        server.answer(u"/v2/lemo07.version"_s, QByteArray("3.0.0"));
+        const QStringList paths{"/lemo07.version", "/v2/lemo07.version", "/v3/lemo07.version",
+                                "/v4/lemo07.version"};
+        for (qsizetype i = 0; i + 1 < paths.size(); ++i) {
+            HttpAnswer moved{301};
+            moved.location = server.baseUrl().toLatin1() + paths[i + 1].mid(1).toLatin1();
+            server.answer(paths[i], moved);
+        }
+        server.answer(paths.last(), QByteArray("3.0.0"));
         QCOMPARE(isCurrentVersion(configFor(server.baseUrl()), kOwn), VersionNewer);
+        QCOMPARE(server.requests(), paths);
     }
 
     void unreachableServerFails() {
@@ -206,8 +218,8 @@ private slots:
             test::RecordingSink sink;
             sink.answers = {answer};
             int opened = 0;
-            UpdateCheck(
-                qint16(flag), [status] { return status; }, [&opened] { ++opened; }, route);
+            reactToVersion(
+                qint16(flag), status, [&opened] { ++opened; }, route);
             QCOMPARE(sink.messages, expected);
             const bool offered = status == VersionNewer && route == UpdateRoute::UpdateWindow;
             QCOMPARE(opened, offered && answer == MsgAnswer::Yes ? 1 : 0);
@@ -217,13 +229,65 @@ private slots:
     void unreachableServerSilentAtStartupReportedOnButton() {
         LocalHttpAllowed allowLocal;
         const UpdateConfig config = configFor(u"http://127.0.0.1:%1/"_s.arg(test::closedPort()));
-        const auto check = [&config] { return isCurrentVersion(config, kOwn); };
         bool opened = false;
         test::RecordingSink sink;
-        UpdateCheck(0, check, [&opened] { opened = true; });
+        UpdateChecker checker([&config] { return config; }, [&opened] { opened = true; });
+        QSignalSpy checked(&checker, &UpdateChecker::checked);
+        checker.UpdateCheck(0);
+        QVERIFY(checker.running());
+        QVERIFY(checked.wait(10000));
+        QCOMPARE(checked.takeFirst().at(0).value<VersionStatus>(), VersionFailed);
         QVERIFY(sink.messages.isEmpty());
-        UpdateCheck(1, check, [&opened] { opened = true; });
+        checker.UpdateCheck(1);
+        QVERIFY(checked.wait(10000));
         QCOMPARE(sink.texts(), QStringList{updatetext::kFailed});
+        QVERIFY(!opened);
+    }
+
+    // The button pressed while the start-up check still waits for the server: one request, and
+    // its answer is reported as the button's.
+    void buttonDuringTheStartupCheckReportsItsResult() {
+        LocalHttpAllowed allowLocal;
+        HttpTestServer server;
+        server.answer(u"/lemo07.version"_s, HttpAnswer::slowly(QByteArray("2.1.19"), 2, 50));
+        const UpdateConfig config = configFor(server.baseUrl());
+        test::RecordingSink sink;
+        UpdateChecker checker([&config] { return config; }, [] {});
+        QSignalSpy checked(&checker, &UpdateChecker::checked);
+        checker.UpdateCheck(0);
+        checker.UpdateCheck(1);
+        QVERIFY(checked.wait(10000));
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(sink.texts(), QStringList{updatetext::kCurrent});
+        QCOMPARE(server.requests(), QStringList{"/lemo07.version"});
+    }
+
+    // Without an update address the program never goes online: the button explains, the
+    // start-up check stays silent.
+    void withoutUpdateAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+
+    void withoutUpdateAddress() {
+        QFETCH(QString, address);
+        const UpdateConfig config = configFor(address);
+        test::RecordingSink sink;
+        bool opened = false;
+        UpdateChecker checker([&config] { return config; }, [&opened] { opened = true; });
+        QSignalSpy checked(&checker, &UpdateChecker::checked);
+        checker.UpdateCheck(0);
+        QVERIFY(!checker.running());
+        QVERIFY(sink.messages.isEmpty());
+        checker.UpdateCheck(1);
+        QVERIFY(!checker.running());
+        QCOMPARE(sink.messages, (QList<RecordedMessage>{{MsgIcon::Information, QString(),
+                                                         test::s("Für diese LEMO-Installation ist kein "
+                                                                 "Update-Dienst eingerichtet. Neue Versionen "
+                                                                 "erhalten Sie von Ihrem Administrator."),
+                                                         MsgButtons::Ok}}));
+        QVERIFY(checked.isEmpty());
         QVERIFY(!opened);
     }
 };

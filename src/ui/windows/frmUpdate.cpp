@@ -63,7 +63,7 @@ void frmUpdate::showWindow() {
 }
 
 void frmUpdate::runUpdate() {
-    if (procedure_ && procedure_->running())
+    if (installed_ || (procedure_ && procedure_->running()))
         return;
     procedure_ = std::make_unique<UpdateProcedure>(config_());
     connect(procedure_.get(), &UpdateProcedure::statusChanged, Label3_, &QLabel::setText);
@@ -73,13 +73,20 @@ void frmUpdate::runUpdate() {
                 ProgressBar1_->setValue(value);
             });
     connect(procedure_.get(), &UpdateProcedure::busyChanged, this, &frmUpdate::setBusy);
-    if (procedure_->run() != UpdateProcedure::Outcome::Installed)
+    connect(procedure_.get(), &UpdateProcedure::finished, this, &frmUpdate::updateFinished);
+    procedure_->start();
+}
+
+void frmUpdate::updateFinished(UpdateProcedure::Outcome outcome) {
+    if (outcome != UpdateProcedure::Outcome::Installed)
         return;
     const UpdateConfig& config = procedure_->config();
     if (!replaceProgram(config.newProgramPath(), config.programPath())) {
         Label3_->setText(updatetext::kNotInstalled);
         return;
     }
+    // The files are in place: no further run, whatever activates the window now.
+    installed_ = true;
     showMessage(MsgIcon::None, QString(), updatetext::kRestart);
     hide();
     if (endProgram)

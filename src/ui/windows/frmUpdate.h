@@ -23,15 +23,14 @@ public:
 
     // Shows the window; the update run starts once it is on screen.
     void showWindow();
-    // The update procedure: download, check, unpack, then restart. Nothing while a run is going.
+    // Starts the update procedure: download, check, unpack, then restart. Nothing while a run is
+    // going or once an update is installed.
     void runUpdate();
     // Cancels the running download.
     void EchoCancelRequest();
 
     QLabel* statusLine() const { return Label3_; }
     QProgressBar* progressBar() const { return ProgressBar1_; }
-    // The run in progress or the last one (null before the first).
-    UpdateProcedure* procedure() const { return procedure_.get(); }
 
     // OK: back to the main menu.
     std::function<void()> returnToMainMenu;
@@ -47,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void updateFinished(UpdateProcedure::Outcome outcome);
     void setBusy(bool busy);
 
     std::function<UpdateConfig()> config_;
@@ -54,6 +54,7 @@ private:
     QLabel* Label3_;
     QProgressBar* ProgressBar1_;
     bool busy_ = false;
+    bool installed_ = false;
 };
 
 } // namespace lemo

@@ -12,9 +12,11 @@
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
+#include "update/UpdateSwitch.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace lemo;
@@ -196,9 +198,9 @@ private slots:
         Application app;
         app.enableOnlineUpdate([&f] { return f.config; });
         QVERIFY(app.start(QSize(1024, 768)));
-        // The start-up check found the newer version; the user declined.
-        QCOMPARE(sink.messages, QList{kNewerBox});
         app.showMainMenu();
+        // The start-up check found the newer version; the user declined.
+        QTRY_COMPARE(sink.messages, QList{kNewerBox});
         QVERIFY(app.shell().window().isVisible());
         QVERIFY(!app.updateWindow()->isVisible());
 
@@ -210,12 +212,84 @@ private slots:
         sink.clear();
         sink.answers = {MsgAnswer::Yes};
         test::press(app.mainMenu().button("cmdAktualisieren"));
-        QVERIFY(app.updateWindow()->isVisible());
+        QTRY_VERIFY(app.updateWindow()->isVisible());
         QVERIFY(!app.shell().window().isVisible());
         QTRY_VERIFY(app.shell().ended());
         QCOMPARE(sink.messages, (QList{kNewerBox, kRestartBox}));
         QCOMPARE(replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
         QVERIFY(!app.updateWindow()->isVisible());
+    }
+
+    // The server takes its time: the main menu is on screen and usable meanwhile, and the
+    // button pressed during the start-up check gets that check's answer.
+    void startupCheckNeverHoldsUpTheMainMenu() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        test::HttpAnswer silent;
+        silent.silent = true;
+        f.server.answer(u"/lemo07.version"_s, silent);
+        f.config.versionTimeoutMs = 500;
+        test::RecordingSink sink;
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.showMainMenu();
+        QSignalSpy checked(app.updateChecker(), &UpdateChecker::checked);
+        QTRY_COMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+        QVERIFY(app.updateChecker()->running());
+        QVERIFY(app.shell().window().isVisible());
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QVERIFY(checked.wait(10000));
+        QCOMPARE(sink.texts(), QStringList{updatetext::kFailed});
+        QCOMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+        QVERIFY(app.shell().window().isVisible());
+    }
+
+    // The settings name no update address: the program never goes online; the button says so
+    // without an error box, the start-up check stays silent.
+    void withoutUpdateAddressTheButtonExplains() {
+        test::TempFolders folders(true);
+        test::writeSettingsFile(folders.program(), "hwk", "");
+        test::RecordingSink sink;
+        Application app;
+        app.enableOnlineUpdate();
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.showMainMenu();
+        // The start-up check is due once the event loop runs.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(!app.updateChecker()->running());
+        test::press(app.mainMenu().button("cmdAktualisieren"));
+        QCOMPARE(sink.messages,
+                 (QList<RecordedMessage>{{MsgIcon::Information, QString(),
+                                          test::s("Für diese LEMO-Installation ist kein Update-Dienst "
+                                                  "eingerichtet. Neue Versionen erhalten Sie von Ihrem "
+                                                  "Administrator."),
+                                          MsgButtons::Ok}}));
+        QVERIFY(!app.updateChecker()->running());
+        QVERIFY(!app.updateWindow()->isVisible());
+        QVERIFY(app.shell().window().isVisible());
+    }
+
+    // An update interrupted during its switch is finished at the next start.
+    void startFinishesAnInterruptedUpdate() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        f.publish(kRelease);
+        test::RecordingSink sink;
+        {
+            UpdateProcedure procedure(f.config);
+            procedure.setSwitchInterruption([](const QString& step) { return !step.startsWith("move"); });
+            QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
+        }
+        QVERIFY(QFile::exists(journalPath(f.config.programFolder)));
+        sink.clear();
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        QCOMPARE(f.programFiles(), (QStringList{"lemo", "update-key.pub"}));
+        QCOMPARE(test::readBytes(f.programFile("lemo")), kRelease[0].content);
     }
 
     void packagedInstallNamesThePackageManagerInsteadOfUpdating() {
@@ -227,13 +301,13 @@ private slots:
         Application app;
         app.enableOnlineUpdate([&f] { return f.config; });
         QVERIFY(app.start(QSize(1024, 768)));
-        // The start-up check tells about the new version once, without offering to install it.
-        QCOMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
-        QVERIFY(!app.updateWindow()->isVisible());
         app.showMainMenu();
+        // The start-up check tells about the new version once, without offering to install it.
+        QTRY_COMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QVERIFY(!app.updateWindow()->isVisible());
         sink.clear();
         test::press(app.mainMenu().button("cmdAktualisieren"));
-        QCOMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QTRY_COMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
         QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
         QVERIFY(!app.updateWindow()->isVisible());
         QVERIFY(app.shell().window().isVisible());
@@ -248,17 +322,22 @@ private slots:
         test::RecordingSink sink;
         Application app;
         app.enableOnlineUpdate([&f] { return f.config; });
+        QSignalSpy checked(app.updateChecker(), &UpdateChecker::checked);
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
+        QVERIFY(checked.wait(10000));
         QVERIFY(sink.messages.isEmpty());
         test::press(app.mainMenu().button("cmdAktualisieren"));
+        QVERIFY(checked.wait(10000));
         QCOMPARE(sink.texts(), QStringList{"Sie arbeiten bereits mit der neuesten Version."});
 
         sink.clear();
         f.config.baseAddress = u"http://127.0.0.1:%1/"_s.arg(test::closedPort());
         app.shell().updateCheck(0);
+        QVERIFY(checked.wait(10000));
         QVERIFY(sink.messages.isEmpty());
         test::press(app.mainMenu().button("cmdAktualisieren"));
+        QVERIFY(checked.wait(10000));
         QCOMPARE(sink.texts().size(), 1);
         QVERIFY(sink.texts()[0].startsWith("Fehler bei der Aktualisierung."));
         QVERIFY(!app.updateWindow()->isVisible());

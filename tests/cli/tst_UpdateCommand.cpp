@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "support/UpdateFixture.h"
 
+#include "refdata/FailureMessages.h"
 #include "update/UpdateProcedure.h"
 
 #include <QProcess>
@@ -23,13 +24,7 @@ struct Run {
 
 // The settings file of the temporary program folder: picture variant and update address.
 void writeSettings(const UpdateFixture& f) {
-    QStringList lines{"[LEMO]", "Kammer=\"HWK Test\""};
-    for (int i = 1; i <= 5; ++i)
-        lines << u"Name%1 =\"\""_s.arg(i) << u"Tel%1  =\"\""_s.arg(i);
-    lines << "Bild  =\"" + f.config.variant + "\""
-          << "Modus =\"\""
-          << "Update=\"" + f.config.baseAddress + "\"";
-    test::writeBytes(f.programFile("lemo.ini"), test::crlf(lines));
+    test::writeSettingsFile(f.program.path(), f.config.variant, f.config.baseAddress);
 }
 
 enum class Folder { Writable, ReadOnly };
@@ -118,7 +113,7 @@ private slots:
         QTest::newRow("current version") << 0 << 1 << "current";
         QTest::newRow("tampered package") << 1 << 4 << updatetext::kSignatureInvalid;
         QTest::newRow("no key") << 2 << 4 << updatetext::kKeyMissing;
-        QTest::newRow("package without program file") << 3 << 4 << "Die neue Programmdatei";
+        QTest::newRow("package without program file") << 3 << 4 << failure::ExtractIt;
     }
 
     void installRefusals() {
@@ -171,6 +166,37 @@ private slots:
         const Run check = lemoUpdate(f, {"--check"}, folder);
         QCOMPARE(check.code, 0);
         QCOMPARE(check.out, QByteArray("newer\n"));
+    }
+
+    // A finished switch whose program file was left waiting is put in place by the next run.
+    void runFinishesAnInterruptedUpdate() {
+        UpdateFixture f;
+        f.server.answer(u"/lemo07.version"_s, QByteArray("2.1.19"));
+        test::writeBytes(f.programFile("lemo.e32"), kRelease[0].content);
+        test::writeBytes(f.programFile("lemo.upd"), "a download an earlier version left");
+        const Run run = lemoUpdate(f, {"--check"});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(test::readBytes(f.programFile("lemo")), kRelease[0].content);
+        QCOMPARE(f.programFiles(), (QStringList{"lemo", "lemo.ini", "update-key.pub"}));
+    }
+
+    void withoutUpdateAddressNothingGoesOnline_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("install") << QStringList{};
+        QTest::newRow("check") << QStringList{"--check"};
+    }
+
+    void withoutUpdateAddressNothingGoesOnline() {
+        QFETCH(QStringList, args);
+        UpdateFixture f;
+        f.publish(kRelease);
+        f.config.baseAddress.clear();
+        const Run run = lemoUpdate(f, args);
+        QCOMPARE(run.code, 4);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err.trimmed(), updatetext::kNoUpdateService);
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
     }
 
     void usage() {

@@ -11,7 +11,8 @@ enum UpdateExit {
     UpdateExitCurrent = 1,  // nothing newer on the server
     UpdateExitUnusable = 2, // the server's answer is unusable
     UpdateExitFailed = 3,   // the check failed (no connection, malformed version)
-    UpdateExitRefused = 4,  // package-managed install, or download, signature, unpacking or swap failed
+    UpdateExitRefused = 4,  // no update address, package-managed install, or download, signature,
+                            // unpacking or swap failed
     UpdateExitUsage = 64,
 };
 

@@ -1,8 +1,9 @@
-#include "update/UpdateCommand.h"
+#include "cli/UpdateCommand.h"
 
 #include "refdata/Settings.h"
 #include "update/ReplacementScript.h"
 #include "update/UpdateProcedure.h"
+#include "update/UpdateSwitch.h"
 #include "update/VersionCheck.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ int install(const UpdateConfig& config) {
         shownPercent = percent;
         std::fprintf(stderr, "%d %% (%d von %d Bytes)\n", percent, value, maximum);
     });
-    if (procedure.run() != UpdateProcedure::Outcome::Installed)
+    if (runToEnd(procedure) != UpdateProcedure::Outcome::Installed)
         return UpdateExitRefused;
     if (!swapProgramFile(config.newProgramPath(), config.programPath())) {
         printError(QStringLiteral("Die neue Programmdatei %1 konnte nicht eingesetzt werden.")
@@ -68,6 +69,11 @@ int runUpdate(const QStringList& args) {
     }
     iniLa(settings());
     const UpdateConfig config = updateConfigFromSettings();
+    recoverUnfinishedUpdate(config);
+    if (!config.hasUpdateService()) {
+        printError(updatetext::kNoUpdateService);
+        return UpdateExitRefused;
+    }
     if (!checkOnly && config.updatedByPackageManager()) {
         printError(updatetext::kByPackageManager);
         return UpdateExitRefused;
