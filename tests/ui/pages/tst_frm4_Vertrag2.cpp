@@ -63,7 +63,7 @@ class tst_frm4_Vertrag2 : public QObject {
     // Page 3 filled and passed with the given duration option.
     void throughPage3(const QString& durationOption, const QString& start = u"01.08.2007"_s) {
         shell->showPage(PageId::Vertrag1);
-        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        type(edit(u"txtV1Ausb"_s), u"Tischler/-in"_s);
         type(edit(u"txtV1von"_s), start);
         press(page3->findChild<QRadioButton*>(durationOption));
         press(page3->forwardButton());
@@ -303,7 +303,7 @@ private slots:
         throughPage3(u"optV1Ad2"_s);
         press(page4->backButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
-        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischler"_s);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischler/-in"_s);
     }
 
     void hints_data() {
