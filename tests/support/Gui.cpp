@@ -76,8 +76,11 @@ void choose(QLineEdit* box, const QString& name) {
     const QModelIndexList found =
         view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
-    view->scrollTo(found.first());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+    // As with the keyboard: down to the name, then Enter.
+    for (int row = 0; row <= found.first().row(); ++row)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentIndex(), found.first());
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 void saveScreenshot(QWidget& widget, const QString& name) {

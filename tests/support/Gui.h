@@ -28,7 +28,7 @@ void retype(QWidget* widget, const QString& text);
 void leave(QWidget* widget);
 // The names the text box's completion popup shows, top to bottom; empty when it is not shown.
 QStringList offeredNames(QLineEdit* box);
-// Clicks the name in the text box's completion popup.
+// Takes the name from the text box's completion popup with the arrow keys and Enter.
 void choose(QLineEdit* box, const QString& name);
 // Renders the widget into build/screenshots/<name>.png; fails when nothing was painted.
 void saveScreenshot(QWidget& widget, const QString& name);

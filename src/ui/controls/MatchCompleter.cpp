@@ -13,11 +13,11 @@ namespace lemo {
 MatchCompleter::MatchCompleter(QLineEdit* box, Source source, WhenEmpty whenEmpty)
     : QCompleter(box), box_(box), source_(std::move(source)), whenEmpty_(whenEmpty),
       model_(new QStringListModel(this)) {
-    // The model holds only the matches, best first; the completer shows it as it is (see
-    // splitPath). A popup of filtered completions preselects nothing, so Enter and Tab keep
-    // what was typed unless the user picks a name.
+    // The model holds only the matches, best first; the completer shows it as it is, and with
+    // nothing preselected (see splitPath) Enter and Tab keep what was typed unless the user
+    // picks a name.
     setModel(model_);
-    setCompletionMode(QCompleter::PopupCompletion);
+    setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     setMaxVisibleItems(10);
     box->setCompleter(this);
     box->installEventFilter(this);
@@ -33,7 +33,8 @@ QStringList MatchCompleter::offered() const {
 void MatchCompleter::typed(const QString& text) {
     if (names_.isEmpty())
         names_ = source_();
-    if (text.trimmed().isEmpty()) {
+    // Only the box the user types in offers names, not one the program fills.
+    if (text.trimmed().isEmpty() || !box_->hasFocus()) {
         model_->setStringList({});
         popup()->hide();
         return;
@@ -54,12 +55,14 @@ void MatchCompleter::offerAll() {
 }
 
 QStringList MatchCompleter::splitPath(const QString&) const {
-    // An empty path lets every row of the model through: the model is already the selection.
-    return {QString()};
+    // The completer would preselect the first row beginning with the typed text; a path that
+    // no name holds keeps it from choosing for the user.
+    return {QStringLiteral("\u0001")};
 }
 
 bool MatchCompleter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_ && event->type() == QEvent::FocusIn) {
+    // The type first: while the box is being destroyed it is no text box any more.
+    if (event->type() == QEvent::FocusIn && watched == box_) {
         // The popup closing hands the focus back: no new offer then.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {

@@ -4,7 +4,6 @@
 // other text stays allowed.
 #include <functional>
 #include <QCompleter>
-#include <QPointer>
 #include <QStringList>
 
 class QLineEdit;
@@ -41,7 +40,7 @@ private:
     void typed(const QString& text);
     void offerAll();
 
-    QPointer<QLineEdit> box_;
+    QLineEdit* box_; // the completer's parent: it lives as long as the completer
     Source source_;
     WhenEmpty whenEmpty_;
     QStringList names_;

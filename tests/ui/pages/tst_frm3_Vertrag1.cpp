@@ -399,6 +399,7 @@ private slots:
     void occupationPopup() {
         QFETCH(QString, typed);
         QFETCH(QString, part);
+        QVERIFY(fixture->activate());
         type(edit(u"txtV1Ausb"_s), typed);
         QCOMPARE(edit(u"txtV1Ausb"_s)->text(), typed);
         const QStringList shown = offeredNames(edit(u"txtV1Ausb"_s));
@@ -407,8 +408,8 @@ private slots:
             return;
         }
         QVERIFY2(!shown.isEmpty(), qPrintable(typed));
-        QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
-                 QSet<QString>(listedWith(part).begin(), listedWith(part).end()));
+        const QStringList listed = listedWith(part);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(listed.begin(), listed.end()));
     }
 
     // Choosing a listed occupation selects its standard duration; the end date follows.
@@ -427,6 +428,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, option);
         QFETCH(QString, end);
+        // Names are offered to the box the user types in, in the active window.
+        QVERIFY(fixture->activate());
         type(edit(u"txtV1von"_s), u"01.08.2007"_s);
         // An earlier choice gives way.
         const QString other = option == u"optV1Ad2"_s ? u"optV1Ad3"_s : u"optV1Ad2"_s;
@@ -443,6 +446,7 @@ private slots:
 
     // Typing alone, even a listed name, chooses nothing; Enter keeps what was typed.
     void typingChoosesNothing() {
+        QVERIFY(fixture->activate());
         type(edit(u"txtV1Ausb"_s), u"Maler"_s);
         QVERIFY(!offeredNames(edit(u"txtV1Ausb"_s)).isEmpty());
         QTest::keyClick(popupOf(edit(u"txtV1Ausb"_s)), Qt::Key_Return);
@@ -490,6 +494,7 @@ private slots:
 
     // The previous training is an occupation too.
     void previousTrainingOffersOccupations() {
+        QVERIFY(fixture->activate());
         retype(edit(u"txtV1Ausbdauer"_s), u"12"_s);
         type(edit(u"txtV1Grund1"_s), u"zweirad"_s);
         QCOMPARE(offeredNames(edit(u"txtV1Grund1"_s)), listedWith(u"zweirad"_s));
@@ -539,6 +544,7 @@ private slots:
     // A baker's contract over three and a half years: the hint names the occupation and its
     // standard duration; "Eingaben ändern" stays, the corrected duration goes on without hints.
     void durationHintInHintWindow() {
+        QVERIFY(fixture->activate());
         type(edit(u"txtV1Ausb"_s), u"baeck"_s);
         choose(edit(u"txtV1Ausb"_s), s("Bäcker/-in"));
         press(option(u"optV1Ad1"_s));

@@ -183,6 +183,9 @@ private slots:
     // Each "als" field offers the listed occupations while typing; other text stays allowed.
     void previousTrainingOffersOccupations() {
         Wizard wz;
+        // Names are offered to the box the user types in, in the active window.
+        wz.shell.showPage(PageId::Antrag2);
+        QVERIFY(wz.activate());
         for (int i = 2; i <= 4; ++i)
             press(wz.box(n("chkVorBA", i)));
         for (const char* name : {"txtAbgschlBAb", "txtAbgebrBAb", "txtAbgschlBAs"}) {
