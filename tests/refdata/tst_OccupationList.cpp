@@ -2,6 +2,7 @@
 // one, a replaced one, a chamber's additions) and the shipped list itself.
 #include "refdata/OccupationList.h"
 #include "refdata/Paths.h"
+#include "refdata/TextUtils.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -141,8 +142,11 @@ private slots:
         const OccupationList list = OccupationList::load(
             QFileInfo(builtProgramFile(u"berufe/ausbildungsberufe.tsv"_s)).absolutePath());
         QCOMPARE(list.all().size(), 121);
-        for (const Occupation& row : list.all())
+        for (const Occupation& row : list.all()) {
             QVERIFY2(row.months == 24 || row.months == 36 || row.months == 42, qPrintable(row.name));
+            // Contract page 1 takes every listed name as it is.
+            QVERIFY2(isText(row.name), qPrintable(row.name));
+        }
         QCOMPARE(list.find(s("Bäcker/-in"))->months, 36);
         QCOMPARE(list.find(s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik"))->months, 42);
         QCOMPARE(list.find(s("Bootsbauer/-in"))->specialisations,

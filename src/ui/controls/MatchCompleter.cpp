@@ -26,10 +26,6 @@ MatchCompleter::MatchCompleter(QLineEdit* box, Source source, WhenEmpty whenEmpt
     connect(this, qOverload<const QString&>(&QCompleter::activated), this, &MatchCompleter::chosen);
 }
 
-QStringList MatchCompleter::offered() const {
-    return model_->stringList();
-}
-
 void MatchCompleter::typed(const QString& text) {
     if (names_.isEmpty())
         names_ = source_();
@@ -50,7 +46,6 @@ void MatchCompleter::offerAll() {
     if (names_.isEmpty())
         return;
     model_->setStringList(names_);
-    setCompletionPrefix(QString());
     complete();
 }
 

@@ -25,9 +25,6 @@ public:
 
     MatchCompleter(QLineEdit* box, Source source, WhenEmpty whenEmpty = WhenEmpty::OfferNothing);
 
-    // The names the popup holds now, in its order.
-    QStringList offered() const;
-
 signals:
     // The user took a name from the popup; the box already holds it.
     void chosen(const QString& name);
