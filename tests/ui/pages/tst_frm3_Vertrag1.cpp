@@ -444,6 +444,16 @@ private slots:
         QVERIFY(!popupOf(edit(u"txtV1Ausb"_s))->isVisible());
     }
 
+    // A loaded contract keeps its duration: only the user's choice selects the standard one.
+    void loadedOccupationKeepsDuration() {
+        QVERIFY(fixture->activate());
+        PageFields& fields = shell->fields().page(3);
+        fields.setState(u"optV1Ad1"_s, 1);
+        fields.setText(u"txtV1Ausb"_s, s("Bäcker/-in"));
+        QVERIFY(option(u"optV1Ad1"_s)->isChecked());
+        QCOMPARE(offeredNames(edit(u"txtV1Ausb"_s)), QStringList());
+    }
+
     // Typing alone, even a listed name, chooses nothing; Enter keeps what was typed.
     void typingChoosesNothing() {
         QVERIFY(fixture->activate());
