@@ -7,6 +7,7 @@
 #include "core/rules/PageRules.h"
 #include "refdata/Clock.h"
 #include "refdata/Dates.h"
+#include "refdata/OccupationList.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 
@@ -29,6 +30,22 @@ int commandPlz(const QStringList& args) {
         return 1;
     std::printf("%s\n", town.toLocal8Bit().constData());
     return 0;
+}
+
+// The listed occupations the words match, one a line: name, months, specialisations, separated by
+// tabs (specialisations by "|", as in the list file). Exit 1 when none matches.
+int commandBeruf(const QStringList& args) {
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: lemo beruf TEXT\n");
+        return 2;
+    }
+    const QList<Occupation> found = OccupationList::shipped().matching(args.mid(1).join(u' '));
+    for (const Occupation& occupation : found) {
+        const QString line = occupation.name + u'\t' + QString::number(occupation.months) + u'\t' +
+                             occupation.specialisations.join(u'|') + u'\n';
+        std::fputs(line.toLocal8Bit().constData(), stdout);
+    }
+    return found.isEmpty() ? 1 : 0;
 }
 
 int commandCheck(const QStringList& args) {
@@ -130,6 +147,7 @@ constexpr Subcommand kSubcommands[] = {
     {QLatin1StringView("print"), runPrint,
      QLatin1StringView("print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]")},
     {QLatin1StringView("update"), runUpdate, QLatin1StringView("update [--check]")},
+    {QLatin1StringView("beruf"), commandBeruf, QLatin1StringView("beruf TEXT")},
 };
 
 const Subcommand* findSubcommand(const QString& word) {

@@ -1,6 +1,8 @@
 #include "core/TrainingLaw.h"
 
 #include "refdata/Dates.h"
+#include "refdata/NameMatching.h"
+#include "refdata/OccupationList.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
 #include "refdata/TextUtils.h"
@@ -14,6 +16,12 @@ namespace lemo {
 namespace {
 
 enum class Hint {
+    OccupationDuration,
+    SpecialisationMissing,
+    OccupationNotListed,
+    OccupationNotListedClosest,
+    ShorteningWithoutReason,
+    ShorteningBelowLeast,
     MinimumAllowance,
     DailyHours,
     WeeklyHours,
@@ -30,6 +38,25 @@ struct HintText {
 
 // Every hint text in one place.
 const HintText kHintTexts[] = {
+    {Hint::OccupationDuration,
+     QStringLiteral("Die gewählte Ausbildungsdauer von %1 Monaten weicht von der Regelausbildungsdauer "
+                    "des Ausbildungsberufs „%2“ von %3 Monaten ab; eine kürzere Ausbildung wird als "
+                    "Verkürzung eingetragen.")},
+    {Hint::SpecialisationMissing,
+     QStringLiteral("Für den Ausbildungsberuf „%1“ ist keine Fachrichtung angegeben; zur Wahl stehen: %2.")},
+    {Hint::OccupationNotListed,
+     QStringLiteral("Der Ausbildungsberuf „%1“ steht nicht im Verzeichnis der anerkannten "
+                    "Ausbildungsberufe; die Kammer trägt nur die amtliche Bezeichnung ein.")},
+    {Hint::OccupationNotListedClosest,
+     QStringLiteral("Der Ausbildungsberuf „%1“ steht nicht im Verzeichnis der anerkannten "
+                    "Ausbildungsberufe; die Kammer trägt nur die amtliche Bezeichnung ein. Gemeint ist "
+                    "vielleicht: %2.")},
+    {Hint::ShorteningWithoutReason,
+     QStringLiteral("Für die Verkürzung um %1 ist kein Verkürzungsgrund angegeben; die Kammer verkürzt "
+                    "nur mit Begründung (§ 8 BBiG).")},
+    {Hint::ShorteningBelowLeast,
+     QStringLiteral("Nach der Verkürzung um %1 dauert die Ausbildung nur noch %2; die Kammern verkürzen "
+                    "eine Ausbildungsdauer von %3 Monaten in der Regel auf nicht weniger als %4 Monate.")},
     {Hint::MinimumAllowance,
      QStringLiteral("Die Ausbildungsvergütung im %1. Ausbildungsjahr von %2 € liegt unter der "
                     "Mindestvergütung nach § 17 BBiG von %3 € bei Ausbildungsbeginn im Jahr %4; nur ein "
@@ -53,17 +80,81 @@ const HintText kHintTexts[] = {
                     "BUrlG von %3 Arbeitstagen (%4 Werktage bei einer Fünftagewoche).")},
 };
 
+// Fills %1 … %9 in one pass, so that a typed figure holding "%2" stays as typed.
 QString hintText(Hint hint, const QStringList& figures) {
     const auto entry = std::find_if(std::begin(kHintTexts), std::end(kHintTexts),
                                     [hint](const HintText& h) { return h.hint == hint; });
     Q_ASSERT(entry != std::end(kHintTexts));
-    QString text = entry->text;
-    for (const QString& figure : figures)
-        text = text.arg(figure);
+    const QString& pattern = entry->text;
+    QString text;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int number =
+            i + 1 < pattern.size() && pattern.at(i) == u'%' ? pattern.at(i + 1).digitValue() : -1;
+        if (number >= 1 && number <= figures.size()) {
+            text += figures.at(number - 1);
+            ++i;
+        } else {
+            text += pattern.at(i);
+        }
+    }
     return text;
 }
 
-constexpr int kAdultAge = 18;
+// The names of a list in German quotes: „A“, „B“.
+QString quotedList(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QStringLiteral("„") + name + QStringLiteral("“");
+    return quoted.join(QStringLiteral(", "));
+}
+
+// "1 Monat", "6 Monate".
+QString months(long long count) {
+    return count == 1 ? QStringLiteral("1 Monat") : QString::number(count) + QStringLiteral(" Monate");
+}
+
+struct ShorteningRule {
+    int durationMonths;
+    int leastMonths;
+};
+// The chambers' usual least training time after a shortening, by standard duration.
+constexpr ShorteningRule kShorteningRules[] = {{42, 24}, {36, 18}, {24, 12}};
+
+void listedOccupationHints(const OccupationTerms& terms, const OccupationList& occupations,
+                           QStringList& hints) {
+    const QString typed = terms.occupation.trimmed();
+    if (typed.isEmpty() || occupations.isEmpty())
+        return;
+    const Occupation* listed = occupations.find(typed);
+    if (!listed) {
+        const QStringList closest = closestNames(occupations.names(), typed);
+        hints << (closest.isEmpty()
+                      ? hintText(Hint::OccupationNotListed, {typed})
+                      : hintText(Hint::OccupationNotListedClosest, {typed, quotedList(closest)}));
+        return;
+    }
+    if (terms.durationMonths != 0 && terms.durationMonths != listed->months)
+        hints << hintText(Hint::OccupationDuration, {QString::number(terms.durationMonths), listed->name,
+                                                     QString::number(listed->months)});
+    if (!listed->specialisations.isEmpty() && terms.specialisation.trimmed().isEmpty())
+        hints << hintText(Hint::SpecialisationMissing, {listed->name, quotedList(listed->specialisations)});
+}
+
+void shorteningHints(const OccupationTerms& terms, QStringList& hints) {
+    if (terms.shorteningMonths <= 0)
+        return;
+    const QString shortening = months(terms.shorteningMonths);
+    if (!terms.shorteningReasonGiven)
+        hints << hintText(Hint::ShorteningWithoutReason, {shortening});
+    const int least = leastShortenedMonths(terms.durationMonths);
+    const long long left = terms.durationMonths - terms.shorteningMonths;
+    // No time left at all is the forward button's error, not a hint.
+    if (left > 0 && left < least)
+        hints << hintText(
+            Hint::ShorteningBelowLeast,
+            {shortening, months(left), QString::number(terms.durationMonths), QString::number(least)});
+}
+
 constexpr int kYouthDailyHours = 8;
 constexpr int kYouthWeeklyHours = 40;
 struct VacationRule {
@@ -231,6 +322,20 @@ std::optional<MinimumAllowanceRow> MinimumAllowanceTable::rowFor(int startYear) 
 
 int minimumVacationWerktage(std::optional<int> ageAtYearStart) {
     return vacationRule(ageAtYearStart).werktage;
+}
+
+int leastShortenedMonths(int durationMonths) {
+    for (const ShorteningRule& rule : kShorteningRules)
+        if (rule.durationMonths == durationMonths)
+            return rule.leastMonths;
+    return 0;
+}
+
+QStringList occupationHints(const OccupationTerms& terms, const OccupationList& occupations) {
+    QStringList hints;
+    listedOccupationHints(terms, occupations, hints);
+    shorteningHints(terms, hints);
+    return hints;
 }
 
 QStringList lawHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums) {

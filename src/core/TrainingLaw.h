@@ -1,7 +1,9 @@
 #pragma once
-// What the law requires of an apprenticeship contract's pay, hours and vacation, as hints that
-// never block: the statutory minimum allowance (§ 17 BBiG) from a table in the program folder,
-// the youth protection limits (JArbSchG) and the minimum vacation (§ 19 JArbSchG, § 3 BUrlG).
+// What the law and the chambers expect of an apprenticeship contract, as hints that never block:
+// the occupation as officially listed with its standard duration and specialisation, a shortening
+// with a reason and within the usual least duration (§ 8 BBiG), the statutory minimum allowance
+// (§ 17 BBiG) from a table in the program folder, the youth protection limits (JArbSchG) and the
+// minimum vacation (§ 19 JArbSchG, § 3 BUrlG).
 #include <array>
 #include <optional>
 #include <QDate>
@@ -10,6 +12,11 @@
 #include <QStringList>
 
 namespace lemo {
+
+class OccupationList;
+
+// From this age on the youth protection law no longer applies.
+inline constexpr int kAdultAge = 18;
 
 // Monthly minimum allowance in euros per training year, by the year the training starts.
 struct MinimumAllowanceRow {
@@ -57,5 +64,23 @@ int minimumVacationWerktage(std::optional<int> ageAtYearStart);
 
 // One German sentence per finding, in the order allowance, hours, vacation.
 QStringList lawHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums);
+
+// The occupation and duration as typed on the contract's first page.
+struct OccupationTerms {
+    QString occupation;
+    QString specialisation;
+    int durationMonths = 0; // the chosen duration; 0 without a choice
+    long long shorteningMonths = 0;
+    bool shorteningReasonGiven = false;
+};
+
+// The least training time the chambers usually leave after a shortening of a standard duration
+// of 42, 36 or 24 months; 0 for any other duration.
+int leastShortenedMonths(int durationMonths);
+
+// One German sentence per finding, in the order duration, specialisation, unlisted occupation,
+// shortening without reason, shortening below the least duration. An empty list says nothing
+// about the occupation.
+QStringList occupationHints(const OccupationTerms& terms, const OccupationList& occupations);
 
 } // namespace lemo

@@ -4,7 +4,9 @@
 #include "ui/controls/HoverButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
 #include <QSet>
@@ -55,6 +57,30 @@ void leave(QWidget* widget) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(widget, &out);
     widget->clearFocus();
+}
+
+QStringList offeredNames(QLineEdit* box) {
+    QStringList names;
+    QAbstractItemView* view = box && box->completer() ? box->completer()->popup() : nullptr;
+    if (!view || !view->isVisible())
+        return names;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        names << view->model()->index(row, 0).data().toString();
+    return names;
+}
+
+void choose(QLineEdit* box, const QString& name) {
+    QVERIFY(box && box->completer());
+    QAbstractItemView* view = box->completer()->popup();
+    QVERIFY2(view->isVisible(), qPrintable(box->objectName()));
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    // As with the keyboard: down to the name, then Enter.
+    for (int row = 0; row <= found.first().row(); ++row)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentIndex(), found.first());
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 void settleLayouts() {

@@ -1,9 +1,11 @@
 #pragma once
 // Driving the real widgets as a user would.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QAbstractButton;
+class QLineEdit;
 
 namespace lemo {
 class HoverButton;
@@ -24,6 +26,10 @@ void type(QWidget* widget, const QString& text);
 void retype(QWidget* widget, const QString& text);
 // Moves the focus away from the widget as Tab would (the focus-loss reactions run).
 void leave(QWidget* widget);
+// The names the text box's completion popup shows, top to bottom; empty when it is not shown.
+QStringList offeredNames(QLineEdit* box);
+// Takes the name from the text box's completion popup with the arrow keys and Enter.
+void choose(QLineEdit* box, const QString& name);
 // Lays out every widget whose layout waits for the event loop, at once: size checks then see
 // the final geometry without waiting.
 void settleLayouts();

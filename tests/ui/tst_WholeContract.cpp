@@ -73,7 +73,7 @@ QStringList expectedLines() {
             "Şahin|Ayşe", "Lindenweg|3", "01069", "Dresden", "", "01.02.2010", "", "genus_w", "Şahin, Mehmet",
             "Lindenweg|3", "01069|Dresden|0351 9876",
             // contract page 1: start written by the user as 1.8.2026
-            "Bäckerin", "", "dauer36", "0", "", "", "", "01.08.2026", "31.07.2029",
+            "Bäcker/-in", "", "dauer36", "0", "", "", "", "01.08.2026", "31.07.2029",
             // contract page 2
             "4monat", "950", "1000", "1100", "", "8", "40", "", "", "", "", "", "12", "30", "30", "18", "",
             "2026", "2027", "2028", "2029", "", "", "",
@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(app.shell().currentPage(), PageId::Vertrag1);
             QCOMPARE(box(app, PageId::Azubi, "txtAzubiGebD")->text(), u"01.02.2010"_s);
 
-            fill(app, PageId::Vertrag1, {{"txtV1Ausb", "Bäckerin"}});
+            fill(app, PageId::Vertrag1, {{"txtV1Ausb", "Bäcker/-in"}});
             click(app, PageId::Vertrag1, {"optV1Ad2"});
             fill(app, PageId::Vertrag1, {{"txtV1von", "1.8.2026"}});
             forward(app, PageId::Vertrag1);

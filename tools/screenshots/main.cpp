@@ -24,6 +24,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -180,7 +183,7 @@ void page3(Camera& camera) {
     Program program(QDate(2007, 6, 15));
     program.window().resize(800, 570);
     ShellPage& page = program.show(PageId::Vertrag1);
-    enter(page, {u"txtV1Ausb=Tischler"_s, u"txtV1Fach=Möbelbau"_s, u"optV1Ad2"_s, u"txtV1Ausbdauer=6"_s,
+    enter(page, {u"txtV1Ausb=Tischler/-in"_s, u"txtV1Fach=Möbelbau"_s, u"optV1Ad2"_s, u"txtV1Ausbdauer=6"_s,
                  u"txtV1Grund1=Holzmechaniker (abgebrochen)"_s, u"txtV1Grund3=Fachhochschulreife"_s,
                  u"txtV1von=01.08.2007"_s});
     camera.shoot(program.window(), u"page3"_s);
@@ -188,9 +191,39 @@ void page3(Camera& camera) {
     camera.shoot(program.window(), u"page3-calendar"_s);
 }
 
+// The occupation list offered while typing: the popup is a window of its own, drawn here over the
+// page where it opens.
+void occupationPopup(Camera& camera) {
+    Program program(QDate(2026, 6, 15));
+    program.window().resize(800, 570);
+    ShellPage& page = program.show(PageId::Vertrag1);
+    program.window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&program.window())) {
+        camera.report(u"occupation popup: the window did not become active"_s);
+        return;
+    }
+    auto* occupation = need<QLineEdit>(page, u"txtV1Ausb"_s);
+    type(occupation, u"mechatron"_s);
+    QWidget* popup = occupation->completer() ? occupation->completer()->popup() : nullptr;
+    if (!popup || !popup->isVisible()) {
+        camera.report(u"occupation popup: not shown"_s);
+        return;
+    }
+    QApplication::processEvents();
+    QPixmap picture = program.window().grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(program.window().mapFromGlobal(popup->window()->mapToGlobal(QPoint(0, 0))),
+                       popup->window()->grab());
+    painter.end();
+    QLabel composed;
+    composed.setPixmap(picture);
+    composed.resize(picture.size());
+    camera.shoot(composed, u"page3-occupation-popup"_s);
+}
+
 // Page 3 filled as far as page 4 needs it: a three-year contract from start.
 void contractFrom(Program& program, const QString& start) {
-    enter(program.show(PageId::Vertrag1), {u"txtV1Ausb=Tischler"_s, u"optV1Ad2"_s, u"txtV1von="_s + start});
+    enter(program.show(PageId::Vertrag1), {u"txtV1Ausb=Tischler/-in"_s, u"optV1Ad2"_s, u"txtV1von="_s + start});
 }
 
 // Probation, allowances, hours and a vacation of days in each year.
@@ -260,7 +293,7 @@ void closingPage(Camera& camera) {
 
 using Picture = void (*)(Camera&);
 constexpr Picture kPictures[] = {mainMenu,      wizardPages, errorWindow, hintWindow, helpWindow,
-                                 hoverButtons,  page1,       page2,       page3,      page4,
+                                 hoverButtons,  page1,       page2,       page3,      occupationPopup, page4,
                                  lawHintWindow, page5,       page6,       closingPage};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/rules/Antrag1Rules.h"
 
 #include "core/ControlNames.h"
+#include "core/TrainingLaw.h"
 #include "refdata/Dates.h"
 #include "refdata/TextUtils.h"
 
@@ -76,9 +77,18 @@ QStringList Antrag1Rules::forwardChecks() {
     }
     if (!f.isOn(control::optArztJa) && !f.isOn(control::optArztNein))
         errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' fehlt");
+    if (f.isOn(control::optArztNein) && minorAtStart())
+        errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' muss \"ja\" sein: Der Lehrling ist bei "
+                                 "Beginn der Ausbildung noch nicht 18 Jahre alt (§ 32 JArbSchG).");
     if (!f.isOn(kDeutsch) && f.isEmpty(kAndere) && !f.isOn(kUnbekannt))
         errors << QStringLiteral("'Staatsangehörigkeit' fehlt");
     return errors;
+}
+
+bool Antrag1Rules::minorAtStart() {
+    const std::optional<QDate> birth = parseDate(page(2).text(control::txtAzubiGebD));
+    const std::optional<QDate> start = parseDate(page(3).text(control::txtV1von));
+    return birth && start && AlterInJahren(*birth, *start) < kAdultAge;
 }
 
 std::unique_ptr<PageRules> makeAntrag1Rules(const RulesContext& context) {

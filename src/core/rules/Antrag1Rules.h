@@ -15,6 +15,8 @@ public:
 
 private:
     void nationalityInterlock(const QString& changed);
+    // The apprentice's birth date (page 2) and the start of training (page 3) show a minor.
+    bool minorAtStart();
 };
 
 std::unique_ptr<PageRules> makeAntrag1Rules(const RulesContext& context);

@@ -1,7 +1,9 @@
 #include "core/rules/Vertrag1Rules.h"
 
 #include "core/ControlNames.h"
+#include "core/TrainingLaw.h"
 #include "refdata/Dates.h"
+#include "refdata/OccupationList.h"
 #include "refdata/TextUtils.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace lemo {
 
 namespace {
 const QString kBeruf = control::txtV1Ausb;
+const QString kFach = control::txtV1Fach;
 const QString kVerkuerzung = control::txtV1Ausbdauer;
 const QString kVon = control::txtV1von;
 const QString kBis = control::txtV1bis;
@@ -124,7 +127,51 @@ QStringList Vertrag1Rules::forwardChecks() {
     }
     if (!isText(fields().text(kBeruf)))
         errors << QStringLiteral("'Ausbildungsberuf' ungültig!");
+    // Checked on the end date just computed: a shortening as long as the duration would print a
+    // contract ending before it starts.
+    const std::optional<QDate> start = parseDate(fields().text(kVon));
+    if (start && durationMonths() > 0) {
+        const std::optional<QDate> end = parseDate(fields().text(kBis));
+        if (!end || *end <= *start)
+            errors << QStringLiteral(
+                "'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden.");
+    }
     return errors;
+}
+
+QStringList Vertrag1Rules::forwardHints() {
+    OccupationTerms terms;
+    terms.occupation = fields().text(kBeruf);
+    terms.specialisation = fields().text(kFach);
+    terms.durationMonths = durationMonths();
+    terms.shorteningMonths = shorteningMonths(fields().text(kVerkuerzung));
+    terms.shorteningReasonGiven =
+        std::any_of(std::begin(kGruende), std::end(kGruende),
+                    [this](const QString& reason) { return !fields().text(reason).trimmed().isEmpty(); });
+    return occupationHints(terms, OccupationList::shipped());
+}
+
+bool Vertrag1Rules::chooseOccupation(const QString& name) {
+    const OccupationList occupations = OccupationList::shipped();
+    const Occupation* chosen = occupations.find(name);
+    if (!chosen)
+        return false;
+    const int* months = std::find(std::begin(kDauerMonate), std::end(kDauerMonate), chosen->months);
+    if (months == std::end(kDauerMonate))
+        return true;
+    const QString& option = kDauer[months - std::begin(kDauerMonate)];
+    fields().setState(option, 1);
+    // Plain values know no option groups: the others are cleared by hand.
+    for (const QString& other : kDauer)
+        if (other != option)
+            fields().setState(other, 0);
+    return true;
+}
+
+QStringList Vertrag1Rules::specialisations() {
+    const OccupationList occupations = OccupationList::shipped();
+    const Occupation* listed = occupations.find(fields().text(kBeruf));
+    return listed ? listed->specialisations : QStringList();
 }
 
 std::unique_ptr<PageRules> makeVertrag1Rules(const RulesContext& context) {

@@ -1,6 +1,7 @@
 #pragma once
 // Contract page 1: occupation, regular duration, shortening with its reasons and the training
-// period. The end date is never typed; it follows start date, duration and shortening.
+// period. The end date is never typed; it follows start date, duration and shortening. The
+// occupation may come from the program folder's list, which brings its standard duration.
 #include "core/rules/PageRules.h"
 
 #include <memory>
@@ -14,6 +15,14 @@ public:
     // Shortening empty → "0"; then the reason fields follow the shortening.
     void activated() override;
     QStringList forwardChecks() override;
+    // Standard duration, specialisation, unlisted occupation and the shortening's reason and size.
+    QStringList forwardHints() override;
+
+    // A name chosen from the offered occupations: selects the occupation's standard duration when
+    // it is one of the three. False, changing nothing, when the list does not hold the name.
+    bool chooseOccupation(const QString& name);
+    // The specialisations of the occupation in txtV1Ausb, as the list has them now.
+    QStringList specialisations();
 
     // txtV1bis = txtV1von + (duration − shortening) months − 1 day. An empty shortening becomes
     // "0" first. A result outside the date range leaves the end date empty.

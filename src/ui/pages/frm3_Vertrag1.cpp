@@ -6,6 +6,7 @@
 #include "refdata/Dates.h"
 #include "ui/controls/CalendarPicker.h"
 #include "ui/controls/ClickLabel.h"
+#include "ui/controls/MatchCompleter.h"
 #include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
@@ -144,6 +145,14 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Descripti
     openHintWithF1(hint, {verkuerzung, grund[0], grund[1], grund[2]});
     onFocusLost(verkuerzung, [this] { leftShortening(); });
     onFocusLost(von, [this] { leftStartDate(); });
+
+    // The occupation from the list brings its standard duration and offers its specialisations;
+    // the previous training is an occupation as well.
+    connect(offerOccupations(beruf), &MatchCompleter::chosen, this,
+            [this](const QString& name) { vertrag1_->chooseOccupation(name); });
+    new MatchCompleter(
+        fach, [this] { return vertrag1_->specialisations(); }, MatchCompleter::WhenEmpty::OfferAll);
+    offerOccupations(grund[0]);
 
     auto rules = std::make_unique<Vertrag1Rules>(rulesContext());
     vertrag1_ = rules.get();

@@ -8,6 +8,7 @@
 #include "refdata/Paths.h"
 #include "refdata/TextUtils.h"
 #include "ui/controls/FileDialog.h"
+#include "ui/controls/MatchCompleter.h"
 #include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
 
@@ -208,6 +209,7 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
         policy.setRetainSizeWhenHidden(true);
         asWhat->setSizePolicy(policy);
         addChoice(pg, c, text, asWhat);
+        offerOccupations(asWhat);
         order << c << asWhat;
     }
     left->addWidget(previous);

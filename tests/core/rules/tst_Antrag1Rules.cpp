@@ -216,6 +216,60 @@ private slots:
                  fails ? QStringList{u"'Ärztliche Untersuchung beigefügt' fehlt"_s} : QStringList());
     }
 
+    // "nein" says the apprentice is of age at the start of training; the birth date (page 2)
+    // and the start date (page 3) decide, on the day: 18 on the start date is of age.
+    void medicalExaminationOfMinor_data() {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("fails");
+        const QString nein = u"optArztNein"_s, ja = u"optArztJa"_s;
+        QTest::newRow("17 on the start date, nein") << u"02.08.1990"_s << u"01.08.2008"_s << nein << true;
+        QTest::newRow("18 on the start date, nein") << u"01.08.1990"_s << u"01.08.2008"_s << nein << false;
+        QTest::newRow("17 on the start date, ja") << u"02.08.1990"_s << u"01.08.2008"_s << ja << false;
+        QTest::newRow("18 only after the start, nein") << u"01.09.1990"_s << u"01.08.2008"_s << nein << true;
+        QTest::newRow("minor today, adult at a later start")
+            << u"01.01.1991"_s << u"01.08.2009"_s << nein << false;
+        QTest::newRow("no birth date") << QString() << u"01.08.2008"_s << nein << false;
+        QTest::newRow("no start date") << u"02.08.1990"_s << QString() << nein << false;
+        QTest::newRow("birth date no date") << u"kein Datum"_s << u"01.08.2008"_s << nein << false;
+    }
+    void medicalExaminationOfMinor() {
+        QFETCH(QString, birth);
+        QFETCH(QString, start);
+        QFETCH(QString, option);
+        QFETCH(bool, fails);
+        Fixture fx;
+        fx.fillValid();
+        fx.f.setState(u"optArztJa"_s, 0);
+        fx.f.setState(option, 1);
+        fx.pages.page(2).setText(u"txtAzubiGebD"_s, birth);
+        fx.pages.page(3).setText(u"txtV1von"_s, start);
+        const QStringList errors = fx.rules->forwardChecks();
+        QCOMPARE(errors.size(), fails ? 1 : 0);
+        if (fails)
+            QVERIFY2(errors.first().startsWith(u"'Ärztliche Untersuchung beigefügt' muss \"ja\" sein"_s) &&
+                         errors.first().contains(u"18 Jahre"_s),
+                     qPrintable(errors.first()));
+    }
+
+    // After the examination's own check, before the nationality's.
+    void medicalExaminationOfMinorInOrder() {
+        Fixture fx;
+        fx.fillValid();
+        fx.f.setState(u"optArztJa"_s, 0);
+        fx.f.setState(u"optArztNein"_s, 1);
+        fx.f.setState(u"chkStaatDeutsch"_s, 0);
+        fx.f.setText(u"txtAnzahlB"_s, QString());
+        fx.pages.page(2).setText(u"txtAzubiGebD"_s, u"01.01.2000"_s);
+        fx.pages.page(3).setText(u"txtV1von"_s, u"01.08.2008"_s);
+        const QStringList errors = fx.rules->forwardChecks();
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(errors.at(0), u"'Betriebsdaten' fehlen oder nicht vollständig"_s);
+        QVERIFY(errors.at(1).startsWith(u"'Ärztliche Untersuchung beigefügt' muss"_s));
+        QCOMPARE(errors.at(2), u"'Staatsangehörigkeit' fehlt"_s);
+    }
+
     void sexEitherOption() {
         Fixture fx;
         fx.fillValid();

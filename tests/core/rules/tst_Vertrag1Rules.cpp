@@ -2,8 +2,11 @@
 // activation and the forward checks.
 #include "core/rules/Vertrag1Rules.h"
 #include "refdata/Dates.h"
+#include "refdata/OccupationList.h"
 #include "support/RulesFixture.h"
+#include "support/TestSupport.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace lemo;
@@ -24,6 +27,31 @@ const QString kDatumsformat =
     u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 const QString kJahr = u"'Ausbildungsdauer von' Jahr korrekt?"_s;
 const QString kBerufUngueltig = u"'Ausbildungsberuf' ungültig!"_s;
+const QString kKeineZeit = u"'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden."_s;
+const QStringList kDauerOptionen = {u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s};
+
+// A program folder whose list holds one occupation of each duration and one of a duration
+// without an option.
+struct ListedOccupations {
+    ListedOccupations() {
+        QDir().mkpath(folders.program() + u"/berufe"_s);
+        writeBytes(OccupationList::shippedFile(), s("name\tmonths\tspecialisations\n"
+                                                    "Bootsbauer/-in\t42\tNeu-, Aus- und Umbau|Technik\n"
+                                                    "Bäcker/-in\t36\t\n"
+                                                    "Änderungsschneider/-in\t24\t\n"
+                                                    "Kammerberuf\t30\t\n")
+                                                      .toUtf8());
+    }
+    TempFolders folders;
+};
+
+QStringList chosenOptions(PageFields& page) {
+    QStringList on;
+    for (const QString& option : kDauerOptionen)
+        if (page.isOn(option))
+            on << option;
+    return on;
+}
 } // namespace
 
 class tst_Vertrag1Rules : public QObject {
@@ -301,6 +329,133 @@ private slots:
         QCOMPARE(fx->rules->forwardChecks(), QStringList());
         QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         QCOMPARE(p().text(kVerk), u"0"_s);
+    }
+
+    // The end date must lie after the start date: a shortening as long as the duration leaves
+    // nothing, one month less leaves a month.
+    void shorteningLeavesNoTime_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shortening");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("42 less 42") << u"optV1Ad1"_s << u"42"_s << QStringList{kKeineZeit};
+        QTest::newRow("42 less 41") << u"optV1Ad1"_s << u"41"_s << QStringList();
+        QTest::newRow("36 less 36") << u"optV1Ad2"_s << u"36"_s << QStringList{kKeineZeit};
+        QTest::newRow("36 less 35") << u"optV1Ad2"_s << u"35"_s << QStringList();
+        QTest::newRow("24 less 24") << u"optV1Ad3"_s << u"24"_s << QStringList{kKeineZeit};
+        QTest::newRow("24 less 23") << u"optV1Ad3"_s << u"23"_s << QStringList();
+        QTest::newRow("36 less 40") << u"optV1Ad2"_s << u"40"_s << QStringList{kKeineZeit};
+        QTest::newRow("beyond any date") << u"optV1Ad2"_s << u"99999"_s << QStringList{kKeineZeit};
+        QTest::newRow("no number counts 0") << u"optV1Ad2"_s << u"abc"_s << QStringList();
+        QTest::newRow("lengthened") << u"optV1Ad2"_s << u"-6"_s << QStringList();
+        // Without a duration the missing duration is the error, not the shortening.
+        QTest::newRow("no duration") << QString() << u"0"_s << QStringList{kFehltDauer};
+    }
+    void shorteningLeavesNoTime() {
+        QFETCH(QString, option);
+        QFETCH(QString, shortening);
+        QFETCH(QStringList, errors);
+        p().setText(kBeruf, u"Maurer"_s);
+        if (!option.isEmpty())
+            p().setState(option, 1);
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setText(kVerk, shortening);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
+    }
+
+    // After the checks that were there before it.
+    void shorteningErrorComesLast() {
+        p().setText(kBeruf, u"Maurer 2"_s);
+        p().setState(u"optV1Ad3"_s, 1);
+        p().setText(kVon, u"01.08.2007"_s);
+        p().setText(kVerk, u"30"_s);
+        QCOMPARE(fx->rules->forwardChecks(), (QStringList{kBerufUngueltig, kKeineZeit}));
+    }
+
+    // Choosing a listed occupation selects its standard duration, replacing an earlier choice,
+    // and the end date follows.
+    void chooseOccupation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("42") << s("Bootsbauer/-in") << u"optV1Ad3"_s << true << QStringList{u"optV1Ad1"_s}
+                            << u"31.01.2011"_s;
+        QTest::newRow("36") << s("Bäcker/-in") << u"optV1Ad1"_s << true << QStringList{u"optV1Ad2"_s}
+                            << u"31.07.2010"_s;
+        QTest::newRow("24") << s("Änderungsschneider/-in") << QString() << true << QStringList{u"optV1Ad3"_s}
+                            << u"31.07.2009"_s;
+        QTest::newRow("listed, no such option")
+            << u"Kammerberuf"_s << u"optV1Ad2"_s << true << QStringList{u"optV1Ad2"_s} << u"31.07.2010"_s;
+        QTest::newRow("not listed") << u"Tischlerin"_s << u"optV1Ad1"_s << false << QStringList{u"optV1Ad1"_s}
+                                    << u"31.01.2011"_s;
+    }
+    void chooseOccupation() {
+        QFETCH(QString, name);
+        QFETCH(QString, before);
+        QFETCH(bool, listed);
+        QFETCH(QStringList, after);
+        QFETCH(QString, end);
+        ListedOccupations list;
+        RulesFixture<Vertrag1Rules> page(makeVertrag1Rules);
+        page.set({u"txtV1von=01.08.2007"_s, u"txtV1Ausbdauer=0"_s});
+        if (!before.isEmpty())
+            page.page().setState(before, 1);
+        page.page().setText(kBeruf, name);
+        QCOMPARE(page.rules->chooseOccupation(name), listed);
+        QCOMPARE(chosenOptions(page.page()), after);
+        QCOMPARE(page.page().text(kBis), end);
+    }
+
+    void specialisationsOfTheTypedOccupation_data() {
+        QTest::addColumn<QString>("occupation");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("with specialisations")
+            << s("Bootsbauer/-in") << QStringList{s("Neu-, Aus- und Umbau"), u"Technik"_s};
+        QTest::newRow("blanks around")
+            << s(" Bootsbauer/-in ") << QStringList{s("Neu-, Aus- und Umbau"), u"Technik"_s};
+        QTest::newRow("without") << s("Bäcker/-in") << QStringList();
+        QTest::newRow("not listed") << s("Bootsbauer") << QStringList();
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+    void specialisationsOfTheTypedOccupation() {
+        QFETCH(QString, occupation);
+        QFETCH(QStringList, offered);
+        ListedOccupations list;
+        RulesFixture<Vertrag1Rules> page(makeVertrag1Rules);
+        page.page().setText(kBeruf, occupation);
+        QCOMPARE(page.rules->specialisations(), offered);
+    }
+
+    // The hints read the page: duration option, specialisation, shortening and any of the three
+    // reasons.
+    void hintsReadThePage() {
+        ListedOccupations list;
+        RulesFixture<Vertrag1Rules> page(makeVertrag1Rules);
+        page.set({s("txtV1Ausb=Bootsbauer/-in"), u"optV1Ad2=1"_s, u"txtV1von=01.08.2007"_s,
+                  u"txtV1Ausbdauer=6"_s});
+        QStringList hints = page.rules->forwardHints();
+        QCOMPARE(hints.size(), 3);
+        QVERIFY2(hints.at(0).contains(u"Regelausbildungsdauer"_s) && hints.at(0).contains(u"36 Monaten"_s),
+                 qPrintable(hints.at(0)));
+        QVERIFY2(hints.at(1).contains(u"Fachrichtung"_s), qPrintable(hints.at(1)));
+        QVERIFY2(hints.at(2).contains(u"Verkürzungsgrund"_s), qPrintable(hints.at(2)));
+        for (const QString& reason : kGruende) {
+            page.set({u"optV1Ad1=1"_s, u"optV1Ad2=0"_s, u"txtV1Fach=Technik"_s});
+            for (const QString& other : kGruende)
+                page.page().setText(other, QString());
+            page.page().setText(reason, u"Abitur"_s);
+            QCOMPARE(page.rules->forwardHints(), QStringList());
+        }
+    }
+
+    // The shipped list: a baker's three and a half years get the duration hint.
+    void shippedListHint() {
+        RulesFixture<Vertrag1Rules> page(makeVertrag1Rules);
+        page.set({s("txtV1Ausb=Bäcker/-in"), u"optV1Ad1=1"_s, u"txtV1von=01.08.2007"_s});
+        const QStringList hints = page.rules->forwardHints();
+        QCOMPARE(hints.size(), 1);
+        QVERIFY2(hints.first().contains(s("„Bäcker/-in“ von 36 Monaten")), qPrintable(hints.first()));
     }
 
     void forwardTwiceGivesSameList() {

@@ -2,6 +2,7 @@
 // and the forward button as the user sees them.
 #include "refdata/Clock.h"
 #include "refdata/Dates.h"
+#include "refdata/OccupationList.h"
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
@@ -12,14 +13,18 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextBrowser>
@@ -36,6 +41,19 @@ const QString kShorteningMessage = u"Monate Verkürzung muss ein ganzzahliger We
 QColor backgroundOf(QWidget* field) {
     const QImage image = field->grab().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The popup of names a text box offers while typing.
+QAbstractItemView* popupOf(QLineEdit* box) {
+    return box->completer() ? box->completer()->popup() : nullptr;
+}
+// The listed names holding part, found without the program's matching.
+QStringList listedWith(const QString& part) {
+    QStringList names;
+    for (const QString& name : OccupationList::shipped().names())
+        if (name.contains(part, Qt::CaseInsensitive))
+            names << name;
+    return names;
 }
 
 struct Fixture : PageFixture<frm3_Vertrag1> {
@@ -57,7 +75,7 @@ class tst_frm3_Vertrag1 : public QObject {
     QRadioButton* option(const QString& name) { return w<QRadioButton>(name); }
     ClickLabel* picture(const QString& name) { return w<ClickLabel>(name); }
     void fillValid() {
-        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        type(edit(u"txtV1Ausb"_s), u"Tischler/-in"_s);
         press(option(u"optV1Ad2"_s));
         type(edit(u"txtV1von"_s), u"1.8.2007"_s);
     }
@@ -315,7 +333,7 @@ private slots:
 
     void yearCheckAgainstToday() {
         setToday(QDate(2007, 12, 31));
-        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        type(edit(u"txtV1Ausb"_s), u"Tischler/-in"_s);
         press(option(u"optV1Ad2"_s));
         type(edit(u"txtV1von"_s), u"31.12.2003"_s);
         press(page->forwardButton());
@@ -410,6 +428,208 @@ private slots:
         QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Tab);
         QCOMPARE(shell->errors().message(), kDateMessage);
         QVERIFY(shell->errors().isVisible());
+    }
+
+    // The list from the program folder while typing: case, word parts and umlauts written out.
+    void occupationPopup_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("word part") << u"mechatron"_s << u"mechatroniker"_s;
+        QTest::newRow("upper case") << u"MECHATRON"_s << u"mechatroniker"_s;
+        QTest::newRow("ae for ä") << u"baecker"_s << s("bäcker");
+        QTest::newRow("umlaut typed") << s("BÄCKER") << s("bäcker");
+        QTest::newRow("ss for ß") << u"massschneider"_s << s("maßschneider");
+        QTest::newRow("no match") << u"Kfz-Mechaniker"_s << QString();
+    }
+    void occupationPopup() {
+        QFETCH(QString, typed);
+        QFETCH(QString, part);
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), typed);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), typed);
+        const QStringList shown = offeredNames(edit(u"txtV1Ausb"_s));
+        if (part.isEmpty()) {
+            QCOMPARE(shown, QStringList());
+            return;
+        }
+        QVERIFY2(!shown.isEmpty(), qPrintable(typed));
+        const QStringList listed = listedWith(part);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(listed.begin(), listed.end()));
+    }
+
+    // Choosing a listed occupation selects its standard duration; the end date follows.
+    void choosingSelectsDuration_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("42") << u"bootsb"_s << s("Bootsbauer/-in") << u"optV1Ad1"_s << u"31.01.2011"_s;
+        QTest::newRow("36") << u"baeck"_s << s("Bäcker/-in") << u"optV1Ad2"_s << u"31.07.2010"_s;
+        QTest::newRow("24") << u"aenderungsschn"_s << s("Änderungsschneider/-in") << u"optV1Ad3"_s
+                            << u"31.07.2009"_s;
+    }
+    void choosingSelectsDuration() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, option);
+        QFETCH(QString, end);
+        // Names are offered to the box the user types in, in the active window.
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        // An earlier choice gives way.
+        const QString other = option == u"optV1Ad2"_s ? u"optV1Ad3"_s : u"optV1Ad2"_s;
+        press(this->option(other));
+        type(edit(u"txtV1Ausb"_s), typed);
+        QVERIFY(!this->option(option)->isChecked());
+        choose(edit(u"txtV1Ausb"_s), name);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), name);
+        QVERIFY(this->option(option)->isChecked());
+        QVERIFY(!this->option(other)->isChecked());
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), end);
+        QVERIFY(!popupOf(edit(u"txtV1Ausb"_s))->isVisible());
+    }
+
+    // A loaded contract keeps its duration: only the user's choice selects the standard one.
+    void loadedOccupationKeepsDuration() {
+        QVERIFY(fixture->activate());
+        PageFields& fields = shell->fields().page(3);
+        fields.setState(u"optV1Ad1"_s, 1);
+        fields.setText(u"txtV1Ausb"_s, s("Bäcker/-in"));
+        QVERIFY(option(u"optV1Ad1"_s)->isChecked());
+        QCOMPARE(offeredNames(edit(u"txtV1Ausb"_s)), QStringList());
+    }
+
+    // Typing alone, even a listed name, chooses nothing; Enter keeps what was typed.
+    void typingChoosesNothing() {
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), u"Maler"_s);
+        QVERIFY(!offeredNames(edit(u"txtV1Ausb"_s)).isEmpty());
+        QTest::keyClick(popupOf(edit(u"txtV1Ausb"_s)), Qt::Key_Return);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Maler"_s);
+        for (const char* name : {"optV1Ad1", "optV1Ad2", "optV1Ad3"})
+            QVERIFY2(!option(QLatin1String(name))->isChecked(), name);
+    }
+
+    // The specialisations of the occupation are offered in "Fachrichtung" as soon as it gets the
+    // focus empty; typing narrows them; any other text stays allowed.
+    void specialisationsOffered() {
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), u"kraftfahrzeug"_s);
+        choose(edit(u"txtV1Ausb"_s), s("Kraftfahrzeugmechatroniker/-in"));
+        const QStringList all =
+            OccupationList::shipped().find(s("Kraftfahrzeugmechatroniker/-in"))->specialisations;
+        QVERIFY(all.size() > 1);
+        QLineEdit* fach = edit(u"txtV1Fach"_s);
+        QTest::keyClick(edit(u"txtV1Ausb"_s), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fach);
+        QCOMPARE(offeredNames(fach), all);
+        // Tab goes on without taking any of them.
+        QTest::keyClick(popupOf(fach), Qt::Key_Tab);
+        QCOMPARE(fach->text(), QString());
+        QVERIFY(!popupOf(fach)->isVisible());
+
+        type(fach, u"hochvolt"_s);
+        QCOMPARE(offeredNames(fach), QStringList{s("System- und Hochvolttechnik")});
+        choose(fach, s("System- und Hochvolttechnik"));
+        QCOMPARE(fach->text(), s("System- und Hochvolttechnik"));
+
+        retype(fach, u"Oldtimer"_s);
+        QCOMPARE(offeredNames(fach), QStringList());
+        QCOMPARE(fach->text(), u"Oldtimer"_s);
+    }
+
+    void noSpecialisationsNoPopup() {
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), u"baecker"_s);
+        choose(edit(u"txtV1Ausb"_s), s("Bäcker/-in"));
+        QTest::keyClick(edit(u"txtV1Ausb"_s), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit(u"txtV1Fach"_s));
+        QCOMPARE(offeredNames(edit(u"txtV1Fach"_s)), QStringList());
+    }
+
+    // The previous training is an occupation too.
+    void previousTrainingOffersOccupations() {
+        QVERIFY(fixture->activate());
+        retype(edit(u"txtV1Ausbdauer"_s), u"12"_s);
+        type(edit(u"txtV1Grund1"_s), u"zweirad"_s);
+        QCOMPARE(offeredNames(edit(u"txtV1Grund1"_s)), listedWith(u"zweirad"_s));
+        QVERIFY(!listedWith(u"zweirad"_s).isEmpty());
+    }
+
+    // An update or a chamber replaces the list in the program folder: the next time the field
+    // gets the focus, the popup offers the new list.
+    void replacedListWithoutRebuilding() {
+        TempFolders folders(true);
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), u"drohne"_s);
+        QCOMPARE(offeredNames(edit(u"txtV1Ausb"_s)), QStringList());
+        retype(edit(u"txtV1Ausb"_s), QString());
+        writeBytes(OccupationList::shippedFile(), "name\tmonths\nDrohnenpilot/-in\t24\n");
+        edit(u"txtV1Fach"_s)->setFocus(Qt::TabFocusReason);
+        type(edit(u"txtV1Ausb"_s), u"drohne"_s);
+        QCOMPARE(offeredNames(edit(u"txtV1Ausb"_s)), QStringList{u"Drohnenpilot/-in"_s});
+        choose(edit(u"txtV1Ausb"_s), u"Drohnenpilot/-in"_s);
+        QVERIFY(option(u"optV1Ad3"_s)->isChecked());
+    }
+
+    // The forward button: a shortening as long as the duration is an error of the page; one
+    // month less passes the checks and is pointed out in the hint window.
+    void shorteningLeavingNoTime() {
+        fillValid();
+        retype(edit(u"txtV1Ausbdauer"_s), u"36"_s);
+        type(edit(u"txtV1Grund3"_s), u"Abitur"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(),
+                 u"'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden.\n"_s);
+        QVERIFY(!shell->lawHints().isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        press(shell->errors().okButton());
+
+        retype(edit(u"txtV1Ausbdauer"_s), u"35"_s);
+        QCOMPARE(edit(u"txtV1Grund3"_s)->text(), u"Abitur"_s);
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.08.2007"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(shell->lawHints().isVisible());
+        QVERIFY2(shell->lawHints().text().contains(u"nur noch 1 Monat;"_s),
+                 qPrintable(shell->lawHints().text()));
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+    }
+
+    // A baker's contract over three and a half years: the hint names the occupation and its
+    // standard duration; "Eingaben ändern" stays, the corrected duration goes on without hints.
+    void durationHintInHintWindow() {
+        QVERIFY(fixture->activate());
+        type(edit(u"txtV1Ausb"_s), u"baeck"_s);
+        choose(edit(u"txtV1Ausb"_s), s("Bäcker/-in"));
+        press(option(u"optV1Ad1"_s));
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(page->forwardButton());
+        frmGesetzHinweise& window = shell->lawHints();
+        QVERIFY(window.isVisible());
+        QVERIFY2(window.text().contains(s("„Bäcker/-in“ von 36 Monaten")), qPrintable(window.text()));
+        press(window.changeButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        press(option(u"optV1Ad2"_s));
+        press(page->forwardButton());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+
+    // Any other occupation stays allowed: the hint suggests the listed name, "Trotzdem weiter"
+    // keeps the text as typed.
+    void otherOccupationAllowed() {
+        type(edit(u"txtV1Ausb"_s), u"Tischlerin"_s);
+        press(option(u"optV1Ad2"_s));
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(page->forwardButton());
+        QCOMPARE(shell->errors().message(), QString());
+        frmGesetzHinweise& window = shell->lawHints();
+        QVERIFY(window.isVisible());
+        QVERIFY2(window.text().contains(s("vielleicht: „Tischler/-in“")), qPrintable(window.text()));
+        press(window.goOnButton());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischlerin"_s);
     }
 };
 

@@ -60,10 +60,14 @@ class tst_frm4_Vertrag2 : public QObject {
             result << edit(u"txtuj"_s + QString::number(row))->text();
         return result;
     }
-    // Page 3 filled and passed with the given duration option.
+    // Page 3 filled and passed with the given duration option, for a listed occupation of that
+    // standard duration (no hint stops the way).
     void throughPage3(const QString& durationOption, const QString& start = u"01.08.2007"_s) {
         shell->showPage(PageId::Vertrag1);
-        type(edit(u"txtV1Ausb"_s), u"Tischler"_s);
+        const QString occupation = durationOption == u"optV1Ad1"_s   ? u"Klempner/-in"_s
+                                   : durationOption == u"optV1Ad3"_s ? s("Verkäufer/-in")
+                                                                     : u"Tischler/-in"_s;
+        type(edit(u"txtV1Ausb"_s), occupation);
         type(edit(u"txtV1von"_s), start);
         press(page3->findChild<QRadioButton*>(durationOption));
         press(page3->forwardButton());
@@ -181,6 +185,9 @@ private slots:
         press(page3->findChild<QRadioButton*>(u"optV1Ad3"_s));
         QCOMPARE(edit(u"txtV1bis"_s)->text(), u"31.07.2009"_s);
         press(page3->forwardButton());
+        // Two years are not the carpenter's standard: the hint, and on all the same.
+        QVERIFY(shell->lawHints().isVisible());
+        press(shell->lawHints().goOnButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag2);
         // The year the training no longer touches leaves with its days: nothing asks for it.
         QCOMPARE(years(), (QStringList{u"2007"_s, u"2008"_s, u"2009"_s, QString(), QString()}));
@@ -314,7 +321,7 @@ private slots:
         throughPage3(u"optV1Ad2"_s);
         press(page4->backButton());
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
-        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischler"_s);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Tischler/-in"_s);
     }
 
     void hints_data() {

@@ -180,6 +180,26 @@ private slots:
             QVERIFY(wz.text(field)->isHidden());
     }
 
+    // Each "als" field offers the listed occupations while typing; other text stays allowed.
+    void previousTrainingOffersOccupations() {
+        Wizard wz;
+        // Names are offered to the box the user types in, in the active window.
+        wz.shell.showPage(PageId::Antrag2);
+        QVERIFY(wz.activate());
+        for (int i = 2; i <= 4; ++i)
+            press(wz.box(n("chkVorBA", i)));
+        for (const char* name : {"txtAbgschlBAb", "txtAbgebrBAb", "txtAbgschlBAs"}) {
+            QLineEdit* field = wz.text(QLatin1String(name));
+            type(field, u"KONDITOR"_s);
+            QCOMPARE(offeredNames(field), QStringList{s("Konditor/-in")});
+            choose(field, s("Konditor/-in"));
+            QCOMPARE(field->text(), s("Konditor/-in"));
+            retype(field, u"Hofnarr"_s);
+            QCOMPARE(offeredNames(field), QStringList());
+            QCOMPARE(field->text(), u"Hofnarr"_s);
+        }
+    }
+
     void fundingByClicking() {
         Wizard wz;
         wz.shell.showPage(PageId::Antrag2);
