@@ -26,8 +26,8 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -223,7 +223,8 @@ void occupationPopup(Camera& camera) {
 
 // Page 3 filled as far as page 4 needs it: a three-year contract from start.
 void contractFrom(Program& program, const QString& start) {
-    enter(program.show(PageId::Vertrag1), {u"txtV1Ausb=Tischler/-in"_s, u"optV1Ad2"_s, u"txtV1von="_s + start});
+    enter(program.show(PageId::Vertrag1),
+          {u"txtV1Ausb=Tischler/-in"_s, u"optV1Ad2"_s, u"txtV1von="_s + start});
 }
 
 // Probation, allowances, hours and a vacation of days in each year.
@@ -292,9 +293,9 @@ void closingPage(Camera& camera) {
 }
 
 using Picture = void (*)(Camera&);
-constexpr Picture kPictures[] = {mainMenu,      wizardPages, errorWindow, hintWindow, helpWindow,
-                                 hoverButtons,  page1,       page2,       page3,      occupationPopup, page4,
-                                 lawHintWindow, page5,       page6,       closingPage};
+constexpr Picture kPictures[] = {mainMenu,     wizardPages,   errorWindow, hintWindow, helpWindow,
+                                 hoverButtons, page1,         page2,       page3,      occupationPopup,
+                                 page4,        lawHintWindow, page5,       page6,      closingPage};
 
 } // namespace
 
