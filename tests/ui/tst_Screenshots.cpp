@@ -15,6 +15,7 @@
 #include "ui/windows/frmHilfe.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
+#include "ui/windows/PrintedWindow.h"
 
 #include <QDir>
 #include <QtTest>
@@ -64,6 +65,28 @@ private slots:
         test::saveScreenshot(app.shell().hint(), u"hint-window"_s);
         app.shell().showHelp();
         test::saveScreenshot(app.shell().help(), u"help-window"_s);
+    }
+
+    // The message after a print from the closing page: the path of the finished contract, once
+    // with the viewer open and once without a PDF viewer.
+    void afterPrintMessage() {
+        test::TempFolders folders(true);
+        test::RecordingSink sink;
+        Application app;
+        bool viewer = true;
+        app.setDocumentOpener([&](const QString&) { return viewer; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        ContractRecord sample;
+        VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
+        auslesen(sample, app.shell().fields());
+        app.shell().showPage(PageId::Ende);
+        app.shell().window().show();
+        for (const char* name : {"after-print", "after-print-no-viewer"}) {
+            test::press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
+            QVERIFY(app.printedWindow().isVisible());
+            test::saveScreenshot(app.printedWindow(), QString::fromLatin1(name));
+            viewer = false;
+        }
     }
 
     // The hover button in both modes, normal, hot (pointer over it) and disabled.

@@ -1,7 +1,6 @@
 #include "ui/shell/frmMain.h"
 
 #include "core/ContractFile.h"
-#include "core/FdfTemplate.h"
 #include "core/RecordTransfer.h"
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
@@ -149,10 +148,11 @@ void frmMain::loadContract(const QString& path) {
 }
 
 void frmMain::cmdVertErst_Click() {
-    initLEMOFile();
     if (shell_.printOut)
         shell_.printOut();
     cmdVertErst_->hide();
+    // The print button is gone: the focus goes to loading the next contract, not on to "Beenden".
+    button(QStringLiteral("cmdVertLaden"))->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lemo
