@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using namespace lemo;
@@ -310,17 +311,19 @@ QList<Word> wordsIn(const QList<Word>& words, int page, const QRectF& box) {
     return inside;
 }
 
-// Each page of pdf at 144 dpi: two pixels a point.
-QList<QImage> renderedPages(const QString& pdf) {
-    const QString prefix = QFileInfo(pdf).absolutePath() + u"/seite"_s;
-    int code = -1;
-    runTool(u"pdftoppm"_s, {u"-r"_s, u"144"_s, u"-png"_s, pdf, prefix}, &code);
-    QList<QImage> pages;
-    for (int page = 1; code == 0; ++page) {
-        const QImage image(prefix + u"-"_s + QString::number(page) + u".png"_s);
-        if (image.isNull())
-            break;
-        pages.append(image);
+// The pages (0-based) of pdf at 144 dpi, two pixels a point; the others stay null.
+QList<QImage> renderedPages(const QString& pdf, const QSet<int>& wanted) {
+    QList<QImage> pages(5);
+    for (const int page : wanted) {
+        const QString prefix = QFileInfo(pdf).absolutePath() + u"/seite"_s + QString::number(page);
+        const QString number = QString::number(page + 1);
+        int code = -1;
+        runTool(
+            u"pdftoppm"_s,
+            {u"-r"_s, u"144"_s, u"-f"_s, number, u"-l"_s, number, u"-png"_s, u"-singlefile"_s, pdf, prefix},
+            &code);
+        if (code == 0)
+            pages[page] = QImage(prefix + u".png"_s);
     }
     return pages;
 }
@@ -508,12 +511,15 @@ private slots:
             record.AntragDaten[5] = u"Ausbild_Gen_w"_s;
         }
         QVERIFY(p.print(pages, record));
-        const QList<QImage> rendered = renderedPages(p.pdf());
-        QCOMPARE(rendered.size(), 5);
+        QList<Widget> buttonWidgets = formWidgets(p.formCopy());
+        buttonWidgets.removeIf([](const Widget& w) { return w.onState.isEmpty(); });
+        QSet<int> pagesWithButtons;
+        for (const Widget& w : buttonWidgets)
+            pagesWithButtons.insert(w.page);
+        const QList<QImage> rendered = renderedPages(p.pdf(), pagesWithButtons);
         int buttons = 0;
-        for (const Widget& w : formWidgets(p.formCopy())) {
-            if (w.onState.isEmpty())
-                continue;
+        for (const Widget& w : buttonWidgets) {
+            QVERIFY(!rendered.at(w.page).isNull());
             ++buttons;
             const bool shouldBeMarked = expected.value(w.field) == w.onState;
             QVERIFY2(
