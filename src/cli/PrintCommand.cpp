@@ -1,7 +1,6 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/CommandLine.h"
-#include "core/FdfTemplate.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -16,14 +15,15 @@ namespace lemo {
 
 namespace {
 
-// Prints every message as the command line does and remembers that there was one.
-class CountingSink : public MessageSink {
+// Prints every message as the command line does and remembers whether one reported a failure.
+class FailureCountingSink : public MessageSink {
 public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override {
-        ++count;
+        if (icon == MsgIcon::Critical)
+            ++failures;
         return stderrSink_.show(icon, title, text, buttons);
     }
-    int count = 0;
+    int failures = 0;
 
 private:
     StderrMessageSink stderrSink_;
@@ -37,7 +37,7 @@ void onlySeriousQtMessages(QtMsgType type, const QMessageLogContext& context, co
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: lemo print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]\n");
+    std::fprintf(stderr, "Aufruf: lemo print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]\n");
     return 2;
 }
 
@@ -62,23 +62,26 @@ int runPrint(const QStringList& args) {
     if (contract.isEmpty())
         return usage();
     if (!QFileInfo(contract).isFile()) {
-        std::fprintf(stderr, "lemo print: %s: no such file\n", qPrintable(contract));
+        std::fprintf(stderr, "lemo print: %s: Datei nicht gefunden\n", qPrintable(contract));
         return 2;
     }
 
-    CountingSink sink;
+    FailureCountingSink sink;
     ScopedMessageSink useSink(&sink);
     prepareDataFolders();
     iniLa(settings());
+    if (sink.failures > 0)
+        return 1;
     const std::unique_ptr<LoadedContract> loaded = loadContract(contract);
+    // A contract that did not load whole prints nothing and leaves an earlier print as it is.
+    if (sink.failures > 0)
+        return 1;
 
     PrintTargets targets =
         printTargetsFor(fdf.isEmpty() ? outputFdfPath() : QFileInfo(fdf).absoluteFilePath());
     if (!out.isEmpty())
         targets.pdf = QFileInfo(out).absoluteFilePath();
-    initLEMOFile(targets.fdf);
-    const bool written = ausdrucken(loaded->pages, loaded->record, settings(), targets, {});
-    if (!written || sink.count > 0)
+    if (!ausdrucken(loaded->pages, loaded->record, settings(), targets))
         return 1;
     std::printf("%s\n", QFile::encodeName(targets.pdf).constData());
     return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // lemo print CONTRACT.lemo [--out FILE.pdf] [--fdf FILE.fdf]: the print-out of a saved contract
 // without a window. Exit 0 with the finished PDF's path on standard output, 1 after a failure
-// (its message on standard error), 2 for wrong arguments or a missing contract file.
+// (its message on standard error; a contract that does not load prints nothing), 2 for wrong
+// arguments or a missing contract file.
 #include <QStringList>
 
 namespace lemo {

@@ -33,10 +33,11 @@ void parties(FormSheet& s, FormVariant variant) {
     s.row({{t("Straße, Hausnummer"), t("ausbildender_strasse"), t("FStr"), 2.3},
            {t("PLZ"), t("ausbildender_plz"), t("FPLZ"), 0.6},
            {t("Ort"), t("ausbildender_ort"), t("FOrt"), 2}});
-    s.row({{t("Telefon / Fax"), t("ausbildender_telefon"), t("FTelFAX"), 1},
-           {t("E-Mail"), t("ausbildender_email"), t("FEMail"), 1},
+    // The e-mail box holds a long address at full size.
+    s.row({{t("Telefon / Fax"), t("ausbildender_telefon"), t("FTelFAX"), 0.75},
+           {t("E-Mail"), t("ausbildender_email"), t("FEMail"), 1.4},
            {t("Verantwortliche/r Ausbilder/in (Name, Vorname)"), t("verantwortlicher_ausbilder"), t("FAusb"),
-            1.2}});
+            1.1}});
     s.row({{t("Ausbildungsstätte, falls abweichend: Straße, Hausnummer"), t("ausbildungsstaette_strasse"),
             t("FAStr"), 2.3},
            {t("PLZ"), t("ausbildungsstaette_plz"), t("FAPLZ"), 0.6},

@@ -8,7 +8,7 @@ namespace lemo::print {
 
 namespace {
 
-void collect(QPDFObjectHandle fields, const QString& prefix, FieldValues& values) {
+void collect(QPDFObjectHandle fields, const QString& prefix, FdfFields& values) {
     if (!fields.isArray())
         return;
     for (QPDFObjectHandle field : fields.aitems()) {
@@ -21,16 +21,16 @@ void collect(QPDFObjectHandle fields, const QString& prefix, FieldValues& values
         }
         QPDFObjectHandle value = field.getKey("/V");
         if (value.isString())
-            values.insert(name, QString::fromStdString(value.getUTF8Value()));
+            values.insert(name, {QString::fromStdString(value.getUTF8Value()), false});
         else if (value.isName())
-            values.insert(name, QString::fromStdString(value.getName()).mid(1));
+            values.insert(name, {QString::fromStdString(value.getName()).mid(1), true});
         collect(field.getKey("/Kids"), name, values);
     }
 }
 
 } // namespace
 
-std::optional<FieldValues> readFdfValues(const QByteArray& fdf) {
+std::optional<FdfFields> readFdfFields(const QByteArray& fdf) {
     // The catalogue is the file's first object; qpdf parses its body.
     static const QRegularExpression objectStart(QStringLiteral("(^|\\s)\\d+\\s+\\d+\\s+obj\\b"));
     const QString text = QString::fromLatin1(fdf);
@@ -49,7 +49,7 @@ std::optional<FieldValues> readFdfValues(const QByteArray& fdf) {
         QPDFObjectHandle fields = root.getKey("/FDF").getKey("/Fields");
         if (!fields.isArray())
             return std::nullopt;
-        FieldValues values;
+        FdfFields values;
         collect(fields, QString(), values);
         return values;
     } catch (const std::exception&) {

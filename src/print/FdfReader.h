@@ -1,14 +1,22 @@
 #pragma once
-// Reads the field values out of a filled form-data file with qpdf's object parser.
-#include "print/FormSheet.h"
-
+// Reads the fields of form data (the shipped template) with qpdf's object parser: which field
+// carries which placeholder, as a text or as a state.
 #include <optional>
 #include <QByteArray>
+#include <QHash>
+#include <QString>
 
 namespace lemo::print {
 
-// Field name -> value: a text field's text (PDF text strings decoded, UTF-16BE included), a box's
-// or group's state name without its slash. nullopt when the bytes are no FDF qpdf can parse.
-std::optional<FieldValues> readFdfValues(const QByteArray& fdf);
+struct FdfField {
+    QString value; // a text field's text (PDF text strings decoded), or a state name without its slash
+    bool state = false;
+    bool operator==(const FdfField& other) const { return value == other.value && state == other.state; }
+};
+// Field name (parts joined with ".") -> its value.
+using FdfFields = QHash<QString, FdfField>;
+
+// nullopt when the bytes are no FDF qpdf can parse.
+std::optional<FdfFields> readFdfFields(const QByteArray& fdf);
 
 } // namespace lemo::print

@@ -22,7 +22,8 @@ namespace {
 using Obj = QPDFObjectHandle;
 
 constexpr qreal kValueSize = 9;
-constexpr qreal kSmallestValueSize = 5;
+constexpr qreal kSmallestOneLineSize = 6;
+constexpr qreal kSizeStep = 0.25;
 constexpr int kRadioFlag = 1 << 15;
 
 // --- The fields of the form ----------------------------------------------------------------
@@ -112,17 +113,32 @@ private:
         QString shown = value;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
         const QRectF inner = rect.adjusted(2.5, 0, -2.5, -0.5);
-        // Text width grows with the size: one step to the size that fits, rounded down to a quarter point.
+        // A value is never cut: it shrinks to the smallest readable size on one line, then wraps
+        // onto two lines at the size that lets both fit the box.
         qreal size = kValueSize;
-        const qreal fullWidth = width(shown, formFont(family_, size));
-        if (fullWidth > inner.width())
-            size = std::max(kSmallestValueSize, std::floor(size * inner.width() / fullWidth * 4) / 4);
-        const QFont font = formFont(family_, size);
-        if (width(shown, font) > inner.width())
-            shown = QFontMetricsF(font, &writer_).elidedText(shown, Qt::ElideRight, inner.width() * scale_);
-        painter_.setFont(font);
+        const qreal fullWidth = width(shown, kValueSize);
+        if (fullWidth > inner.width()) // text width grows with the size: one step near the size that fits
+            size = std::max(kSmallestOneLineSize, quarterPoints(kValueSize * inner.width() / fullWidth));
+        while (size > kSmallestOneLineSize && width(shown, size) > inner.width())
+            size -= kSizeStep;
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (width(shown, size) > inner.width()) {
+            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+            while (size > kSizeStep && !fitsWrapped(shown, size, inner.size()))
+                size -= kSizeStep;
+        }
+        painter_.setFont(formFont(family_, size));
         painter_.setPen(palette_.value);
-        painter_.drawText(device(inner), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        painter_.drawText(device(inner), flags, shown);
+    }
+
+    static qreal quarterPoints(qreal size) { return std::floor(size / kSizeStep) * kSizeStep; }
+
+    // Whole words on as many lines as the box's height holds.
+    bool fitsWrapped(const QString& text, qreal size, const QSizeF& box) const {
+        const QRectF used = QFontMetricsF(formFont(family_, size), &writer_)
+                                .boundingRect(QRectF(QPointF(), box * scale_), Qt::TextWordWrap, text);
+        return used.width() <= box.width() * scale_ && used.height() <= box.height() * scale_;
     }
 
     void dot(const QRectF& rect) {
@@ -139,8 +155,8 @@ private:
         painter_.drawLine(device(m.topRight()), device(m.bottomLeft()));
     }
 
-    qreal width(const QString& text, const QFont& font) const {
-        return QFontMetricsF(font, &writer_).horizontalAdvance(text) / scale_;
+    qreal width(const QString& text, qreal size) const {
+        return QFontMetricsF(formFont(family_, size), &writer_).horizontalAdvance(text) / scale_;
     }
     QRectF device(const QRectF& points) const {
         return QRectF(points.topLeft() * scale_, points.size() * scale_);

@@ -1,73 +1,55 @@
 #include "print/PrintOut.h"
 
-#include "core/FdfTemplate.h"
-#include "core/PrintTable.h"
 #include "print/ContractForm.h"
 #include "print/FdfReader.h"
+#include "print/FdfTemplate.h"
 #include "print/FormStamp.h"
+#include "print/PrintTable.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
 
-#include <QDesktopServices>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QLockFile>
 
 namespace lemo {
 
 namespace {
 
-constexpr int kOpened = 33;
-constexpr int kNoAssociation = 31;
-constexpr int kFileNotFound = 2;
+struct FormDataTemplate {
+    QByteArray bytes;
+    print::FdfFields fields; // field name -> the key it carries
+};
 
-bool writeFinishedPdf(const QString& path, const QString& form, const print::FieldValues& values) {
-    const std::optional<QByteArray> formBytes = readWholeFile(form);
-    if (!formBytes)
-        return false;
-    print::loadFormFonts(programFile(QStringLiteral("fonts")));
-    const std::optional<QByteArray> finished = print::stampForm(*formBytes, values);
-    return finished && writeBytesAtomically(path, *finished);
+// The print-out's first step: the unfilled template from the program folder.
+std::optional<FormDataTemplate> initLEMOFile() {
+    const std::optional<QByteArray> bytes = readWholeFile(programFile(QStringLiteral("lemo07.fdf")));
+    std::optional<print::FdfFields> fields = bytes ? print::readFdfFields(*bytes) : std::nullopt;
+    if (!fields) {
+        showFailure(failure::initLEMOFile);
+        return std::nullopt;
+    }
+    return FormDataTemplate{*bytes, std::move(*fields)};
+}
+
+// What each field of the form shows: its key filled exactly as the form data fills it.
+print::FieldValues fieldValues(const print::FdfFields& fields, const FdfValues& values) {
+    print::FieldValues shown;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        shown.insert(it.key(), it->state ? filledState(it->value, values) : filledText(it->value, values));
+    return shown;
+}
+
+bool write(const QString& path, const QByteArray& bytes, const QString& failureText) {
+    if (writeBytesAtomically(path, bytes))
+        return true;
+    showFailure(failureText);
+    return false;
 }
 
 } // namespace
-
-int openWithDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? kOpened : kNoAssociation;
-}
-
-QString shellResultText(int result) {
-    switch (result) {
-    case 2:
-        return QStringLiteral("File not found");
-    case 3:
-        return QStringLiteral("Path not found");
-    case 5:
-        return QStringLiteral("Access denied");
-    case 8:
-        return QStringLiteral("Out of memory");
-    case 26:
-        return QStringLiteral("A sharing violation occurred");
-    case 27:
-        return QStringLiteral("Incomplete or invalid file association");
-    case 28:
-        return QStringLiteral("DDE Time out");
-    case 29:
-        return QStringLiteral("DDE transaction failed");
-    case 30:
-        return QStringLiteral("DDE busy");
-    case 31:
-        return QStringLiteral("FDF-Format nicht registriert. Bitte installieren Sie "
-                              "das Programm mit Administrator-Rechten und prüfen Sie "
-                              "ob Acrobat Reader 5 oder höher installiert ist!");
-    case 32:
-        return QStringLiteral("DLL not found");
-    default:
-        return QStringLiteral("Unknown error");
-    }
-}
 
 PrintTargets printTargetsFor(const QString& fdf) {
     return {fdf, QFileInfo(fdf).absolutePath() + QStringLiteral("/Out_lemo07.pdf")};
@@ -77,38 +59,55 @@ PrintTargets defaultPrintTargets() {
     return printTargetsFor(outputFdfPath());
 }
 
+QString unusableTarget(const QString& path) {
+    const QFileInfo info(path);
+    QString what;
+    if (info.isSymLink() && !info.exists())
+        what = QStringLiteral("eine Verknüpfung ohne Ziel");
+    else if (info.isDir())
+        what = QStringLiteral("ein Ordner");
+    else if (info.exists() && !info.isFile())
+        what = QStringLiteral("ein Gerät oder eine andere besondere Datei");
+    return what.isEmpty() ? QString() : failure::printTargetUnusable(QDir::toNativeSeparators(path), what);
+}
+
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets, const DocumentOpener& opener) {
-    fillFDF(targets.fdf, printValues(pages, record));
-
-    const print::FormVariant variant = print::formVariantForMode(settings.mode());
+                const PrintTargets& targets) {
     const QString formCopy = QFileInfo(targets.fdf).absolutePath() + QStringLiteral("/lemo07.pdf");
-    if (!copyReplacing(programFile(print::formFileName(variant)), formCopy)) {
+    for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
+        const QString problem = unusableTarget(target);
+        if (!problem.isEmpty()) {
+            showFailure(problem);
+            return false;
+        }
+    }
+    const std::optional<FormDataTemplate> formData = initLEMOFile();
+    if (!formData)
+        return false;
+    const std::optional<QByteArray> form =
+        readWholeFile(programFile(print::formFileName(print::formVariantForMode(settings.mode()))));
+    const FdfValues values = printValues(pages, record);
+    print::loadFormFonts(programFile(QStringLiteral("fonts")));
+    const std::optional<QByteArray> finished =
+        form ? print::stampForm(*form, fieldValues(formData->fields, values)) : std::nullopt;
+    if (!finished) {
         showFailure(failure::ausdrucken);
         return false;
     }
 
-    QFile fdf(targets.fdf);
-    if (!fdf.open(QIODevice::ReadOnly)) {
-        showFailure(shellResultText(kFileNotFound));
+    // Another print into the same folder would mix its files with these: one writes at a time.
+    QLockFile lock(datenPfad() + QStringLiteral("/Out_lemo07.lock"));
+    if (!lock.tryLock(kPrintLockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            showMessage(MsgIcon::Exclamation, QStringLiteral("Vertrag erstellen"), failure::printBusy);
+        else
+            showFailure(failure::printLock);
         return false;
     }
-    const std::optional<print::FieldValues> values = print::readFdfValues(fdf.readAll());
-    if (!values) {
-        showFailure(failure::ChangeFDF);
-        return false;
-    }
-    // A viewer holding the earlier copy open keeps it from being replaced.
-    if (!writeFinishedPdf(targets.pdf, programFile(print::formFileName(variant)), *values)) {
-        showFailure(failure::ausdrucken);
-        return false;
-    }
-    if (opener) {
-        const int result = opener(targets.pdf);
-        if (result <= 32)
-            showFailure(shellResultText(result));
-    }
-    return true;
+    // The contract first: on a full disk the largest file fails before the others change.
+    return write(targets.pdf, *finished, failure::printNotWritten(QDir::toNativeSeparators(targets.pdf))) &&
+           write(formCopy, *form, failure::printNotWritten(QDir::toNativeSeparators(formCopy))) &&
+           write(targets.fdf, fillFdfBytes(formData->bytes, values), failure::ChangeFDF);
 }
 
 } // namespace lemo

@@ -1,24 +1,14 @@
 #pragma once
-// The print-out (ausdrucken): fills the form-data file, puts the form beside it, paints the
-// finished contract "Out_lemo07.pdf" from the filled values and opens it in the desktop's PDF
-// viewer.
+// The print-out (ausdrucken): the finished contract "Out_lemo07.pdf", painted from the values
+// onto the shipped form, and beside it the filled form data "Out_lemo07.fdf" with a copy of the
+// form it refers to, all from the same values. One print at a time per data folder.
 #include "core/ContractRecord.h"
 #include "core/PageFields.h"
 #include "refdata/Settings.h"
 
-#include <functional>
 #include <QString>
 
 namespace lemo {
-
-// Opens a document with the desktop's default application; the result follows the shell's
-// convention: above 32 success, 32 or less the failure (31: no application for the file type).
-using DocumentOpener = std::function<int(const QString& path)>;
-// QDesktopServices: 33 when it opened the file, else 31.
-int openWithDesktop(const QString& path);
-
-// The text shown for a failed opening (result 32 or less).
-QString shellResultText(int result);
 
 struct PrintTargets {
     QString fdf; // the filled form data; the form is copied beside it as lemo07.pdf
@@ -29,10 +19,17 @@ PrintTargets defaultPrintTargets();
 // pdf beside fdf, named Out_lemo07.pdf.
 PrintTargets printTargetsFor(const QString& fdf);
 
-// The form-data file at targets.fdf must hold a fresh template (initLEMOFile). Every failure is
-// shown with its message. True when the finished contract was written; it is then opened with
-// opener unless opener is empty.
+// How long a print waits for another one in the same data folder before it gives up.
+inline constexpr int kPrintLockWaitMs = 5000;
+
+// Why the print-out must not replace path, as a message: empty when nothing is there yet or a
+// regular file (also through a link). A folder, a device, a pipe or a link to one of them, or
+// to nothing, is never replaced.
+QString unusableTarget(const QString& path);
+
+// Writes the finished contract, the form copy and the form data; every failure is shown with its
+// message, and nothing is written after it. True when all three were written.
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets, const DocumentOpener& opener);
+                const PrintTargets& targets);
 
 } // namespace lemo

@@ -37,10 +37,34 @@ inline const QString initPLZDatei =
     QStringLiteral("(Fehler 09) Fehler in initPLZDatei(). \n"
                    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n") +
     kReinstall;
+// The print-out: the shipped form missing or damaged, a target it must not or cannot replace,
+// another print running in the same data folder.
+inline const QString kPrintOut = QStringLiteral("(Fehler 10) Fehler in ausdrucken().\n");
 inline const QString ausdrucken =
-    QStringLiteral("(Fehler 10) Fehler in ausdrucken().\n"
-                   "Überprüfen Sie, ob das Programm 'Adobe Reader' installiert ist.\n"
-                   "Falls das Programm 'Adobe Reader' geöffnet ist, schließen Sie dieses bitte.");
+    kPrintOut + QStringLiteral("Das Vertragsformular im Programmverzeichnis fehlt oder ist beschädigt.\n") +
+    kReinstall;
+inline QString printNotWritten(const QString& path) {
+    return kPrintOut + QStringLiteral("Der Vertrag konnte nicht als „%1“ gespeichert werden.\n"
+                                      "Falls diese Datei in einem anderen Programm geöffnet ist, schließen "
+                                      "Sie es bitte und versuchen Sie es noch einmal.\n"
+                                      "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis "
+                                      "besitzen und ob genug Speicherplatz frei ist.")
+                           .arg(path);
+}
+inline QString printTargetUnusable(const QString& path, const QString& what) {
+    return kPrintOut +
+           QStringLiteral("„%1“ ist keine gewöhnliche Datei, sondern %2, und wird nicht ersetzt.\n"
+                          "Bitte wählen Sie ein anderes Ziel oder entfernen Sie es.")
+               .arg(path, what);
+}
+inline const QString printBusy =
+    QStringLiteral("Gerade wird ein anderer Vertrag in Ihrem Datenordner erstellt.\n"
+                   "Bitte versuchen Sie es in einigen Sekunden noch einmal.");
+inline const QString printLock =
+    kPrintOut +
+    QStringLiteral("Im Datenordner kann nicht geschrieben werden.\n"
+                   "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen und ob "
+                   "genug Speicherplatz frei ist.");
 inline const QString iniLa =
     QStringLiteral("(Fehler 11) Fehler in iniLa(). \n"
                    "Überprüfen Sie ob die Datei 'lemo.ini' im Programmverzeichnis vorhanden ist.\n") +

@@ -3,6 +3,7 @@
 #include "cli/ProgramOptions.h"
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
+#include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/QtTranslations.h"
@@ -31,8 +32,11 @@ namespace lemo {
 
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
+    printed_ = new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
     shell_->printOut = [this] {
-        ausdrucken(shell_->fields(), shell_->contract(), settings(), defaultPrintTargets(), opener_);
+        const PrintTargets targets = defaultPrintTargets();
+        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), targets))
+            printed_->showPrinted(targets.pdf, opener_(targets.pdf));
     };
 }
 

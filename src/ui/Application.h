@@ -1,7 +1,7 @@
 #pragma once
 // Puts the program together: the shell with the main menu, the wizard pages and the closing
 // page, and runs the start-up.
-#include "print/PrintOut.h"
+#include "ui/windows/PrintedWindow.h"
 #include "update/UpdateConfig.h"
 
 #include <functional>
@@ -47,14 +47,17 @@ public:
     UpdateChecker* updateChecker() const { return checker_.get(); }
 
     Shell& shell() const { return *shell_; }
-    // How the print buttons open the finished contract (default: the desktop's PDF viewer).
+    // How the print buttons open the finished contract and its folder (default: the desktop's).
     void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
     frmMain& mainMenu() const { return *menu_; }
+    // The message after a print.
+    PrintedWindow& printedWindow() const { return *printed_; }
 
 private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
+    PrintedWindow* printed_;
     std::unique_ptr<frmUpdate> update_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::function<UpdateConfig()> updateConfig_;

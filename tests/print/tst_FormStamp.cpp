@@ -1,5 +1,6 @@
 // Stamping values onto the shipped forms: the fields are read back where the form's layout put
 // them, and a value lands inside its own field (read back by pdftotext and pdftoppm, not by us).
+#include "support/PdfWords.h"
 #include "support/TestSupport.h"
 
 #include "print/ContractForm.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,33 +32,6 @@ FormField fieldNamed(const QList<FormField>& fields, const QString& name, const 
             return f;
     }
     return FormField{{}, FieldKind::Text, {}, {}, -1, {}};
-}
-
-struct Word {
-    QString text;
-    int page;
-    QRectF box; // points, top-down
-};
-
-// Every word pdftotext finds, with its page and box.
-QList<Word> wordsOf(const QString& pdf) {
-    int code = -1;
-    const QString html = runTool(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}, &code);
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> found;
-    int page = -1;
-    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0) == u"<page "_s) {
-            ++page;
-            continue;
-        }
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        found.append({m.captured(5), page, QRectF(topLeft, bottomRight)});
-    }
-    return found;
 }
 
 // Page (0-based) of pdf at 144 dpi.
@@ -164,6 +139,54 @@ private slots:
         writeBytes(pdf, *stamped);
         QVERIFY(darkAt(rendered(pdf, crossed.page), crossed.rect.center()));
         QVERIFY(!darkAt(rendered(pdf, wrongState.page), wrongState.rect.center()));
+    }
+
+    // A value too long for its box shrinks, then wraps onto a second line, and is never cut:
+    // every word stays inside the box.
+    void longValuesNeverCut_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("fewestLines");
+        QTest::addColumn<int>("mostLines");
+        QTest::newRow("fits") << u"ausbildender_email"_s << u"info@baeckerei-sonnenschein.de"_s << 1 << 1;
+        QTest::newRow("shrinks") << u"ausbildender_email"_s
+                                 << u"ausbildung@baeckerei-konditorei-sonnenschein.de"_s << 1 << 1;
+        QTest::newRow("wraps") << u"azubi_telefon"_s
+                               << u"0170 12345678 / 0341 1234567 / 0341 7654321 / 0152 98765432"_s << 2 << 2;
+        QTest::newRow("wraps in a small box")
+            << u"verkuerzung_monate"_s << u"12 Monate wegen Abitur"_s << 2 << 2;
+        QTest::newRow("one long word")
+            << u"ausbildender_plz"_s << u"Donaudampfschifffahrtsgesellschaft"_s << 1 << 1;
+        QTest::newRow("far too long")
+            << u"ausbildender_plz"_s << u"eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf"_s
+            << 2 << 5;
+    }
+    void longValuesNeverCut() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(int, fewestLines);
+        QFETCH(int, mostLines);
+        const QByteArray form = shippedForm();
+        const FormField box = fieldNamed(*readFormFields(form), field);
+        QVERIFY(box.page >= 0);
+        const std::optional<QByteArray> stamped = stampForm(form, {{field, value}});
+        QVERIFY(stamped);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"long.pdf"_s);
+        writeBytes(pdf, *stamped);
+        QString found;
+        QSet<int> tops;
+        for (const Word& w : wordsOf(pdf)) {
+            // The form's own caption stands above the box; a value running out of it would be missing here.
+            if (w.page != box.page || !box.rect.contains(w.box.center()))
+                continue;
+            QVERIFY2(box.rect.adjusted(-0.5, -1, 0.5, 1).contains(w.box), qPrintable(w.text + u" outside"_s));
+            found += w.text;
+            tops.insert(qRound(w.box.top()));
+        }
+        QCOMPARE(found, QString(value).remove(u' '));
+        QVERIFY2(tops.size() >= fewestLines && tops.size() <= mostLines,
+                 qPrintable(QString::number(tops.size())));
     }
 
     void damagedFormRefused_data() {

@@ -3,7 +3,7 @@
 #include "support/FdfCatalogue.h"
 #include "support/TestSupport.h"
 
-#include "core/PrintTable.h"
+#include "print/PrintTable.h"
 
 #include <qpdf/QPDF.hh>
 

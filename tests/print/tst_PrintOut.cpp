@@ -1,17 +1,24 @@
 // The print-out end to end on the shipped forms and template: the filled form data read back by
-// pdftk and qpdf, the finished contract read back by pdftotext, the form chosen by the mode, every
-// failure with its message and the viewer's result.
+// pdftk and qpdf, the finished contract read back by pdftotext and pdftoppm, the form chosen by
+// the mode.
 #include "support/FdfCatalogue.h"
+#include "support/PdfWords.h"
+#include "support/PrintSandbox.h"
 #include "support/TestSupport.h"
 
-#include "core/FdfTemplate.h"
-#include "core/PrintTable.h"
-#include "print/PrintOut.h"
-#include "refdata/FailureMessages.h"
+#include "print/FdfTemplate.h"
+#include "print/PrintTable.h"
 #include "refdata/Paths.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using namespace lemo;
@@ -89,19 +96,105 @@ const QMap<int, QString>& everySlot() {
     return registration;
 }
 
-void fillEveryField(MapWizardFields& pages, ContractRecord& record) {
-    for (const auto& [page, assignments] : everyText())
+// The longest values a real contract brings into each text box and slot.
+const QList<QPair<int, QStringList>>& longestTexts() {
+    static const QString town = s("Hellschen-Heringsand-Unterschaar");
+    static const QString street = s("Bürgermeister-Smidt-Straße");
+    static const QList<QPair<int, QStringList>> texts = {
+        {1,
+         {s("txtFirmaName=Bäckerei und Konditorei Sonnenschein Inhaberin Maria-Magdalena Müller-Lüdenscheidt "
+            "e. K."),
+          u"txtFirmaStr="_s + street, s("txtfirmaNr=123a-125"), s("txtFirmaPLZ=04109"),
+          u"txtFirmaOrt="_s + town, s("txtFirmaTelFAX=0341 12345678 / 0341 12345679"),
+          s("txtFirmaEMail=ausbildung@baeckerei-konditorei-sonnenschein.de"),
+          s("txtFirmaAusb=Dr. Maria-Magdalena Müller-Lüdenscheidt"), u"txtAusbstStr="_s + street + u" 123a"_s,
+          s("txtAusbstPLZ=04109"), u"txtAusbstOrt="_s + town}},
+        {2,
+         {s("txtAzubiName=Müller-Lüdenscheidt"), s("txtAzubiVorname=Maximilian-Alexander"),
+          u"txtAzubiStr="_s + street, s("txtAzubiNr=123a"), s("txtAzubiPLZ=04109"), u"txtAzubiOrt="_s + town,
+          s("txtAzubiTel=0170 12345678 / 0341 1234567"), s("txtAzubiGebD=29.02.2008"),
+          u"txtAzubiGebO="_s + town,
+          s("txtAzubiGVName=Maria-Magdalena Müller-Lüdenscheidt und Hans-Peter Müller-Lüdenscheidt"),
+          u"txtAzubiGVStr="_s + street, s("txtAzubiGVNr=123a"), s("txtAzubiGVPLZ=04109"),
+          u"txtAzubiGVOrt="_s + town, s("txtAzubiGVTel=0170 12345678")}},
+        {3,
+         {s("txtV1Ausb=Elektroniker/-in für Energie- und Gebäudetechnik"),
+          s("txtV1Fach=Personenkraftwagentechnik und Nutzfahrzeugtechnik"), s("txtV1Ausbdauer=12"),
+          s("txtV1Grund1=abgeschlossene Ausbildung als Kaufmann/-frau im Einzelhandel"),
+          s("txtV1Grund2=zweijährige Berufsfachschule für Elektrotechnik"),
+          s("txtV1Grund3=Allgemeine Hochschulreife (Abitur)"), s("txtV1von=01.08.2026"),
+          s("txtV1bis=31.01.2030")}},
+        {4,
+         {s("txttaegl=7,75"),
+          s("txtwoechentl=38,75"),
+          s("txtAJ1V=1.234,56"),
+          s("txtAJ2V=1.345,67"),
+          s("txtAJ3V=1.456,78"),
+          s("txtAJ4V=1.567,89"),
+          s("txtuw1=30"),
+          s("txtuw2=30"),
+          s("txtuw3=30"),
+          s("txtuw4=30"),
+          s("txtuw5=30"),
+          s("txtua1=25"),
+          s("txtua2=25"),
+          s("txtua3=25"),
+          s("txtua4=25"),
+          s("txtua5=25"),
+          s("txtuj1=2026"),
+          s("txtuj2=2027"),
+          s("txtuj3=2028"),
+          s("txtuj4=2029"),
+          s("txtuj5=2030"),
+          s("txtSV1=Übernahme der Fahrtkosten zur Berufsschule und zu überbetrieblichen Lehrgängen sowie "
+            "Zuschuss zum Deutschlandticket"),
+          s("txtSV2=Arbeitskleidung und Sicherheitsschuhe stellt der Betrieb; Führerschein Klasse B wird "
+            "zur Hälfte bezuschusst")}}};
+    return texts;
+}
+
+const QMap<int, QString>& longestSlots() {
+    static const QMap<int, QString> registration = {
+        {0, s("Handwerkskammer Frankfurt-Rhein-Main")},
+        {1, s("Kreishandwerkerschaft Hellweg-Lippe")},
+        {2, s("Müller-Lüdenscheidt, Maria-Magdalena")},
+        {3, s("Schmidt-Schwarzenberg")},
+        {4, s("12.05.1975")},
+        {5, s("Ausbild_Gen_w")},
+        {6, s("2026")},
+        {7, s("1234")},
+        {8, s("123")},
+        {9, s("12")},
+        {13, s("bosnisch-herzegowinisch")},
+        {16, s("10b")},
+        {26, s("Kaufmann/-frau im Einzelhandel")},
+        {28, s("Elektroniker/-in für Energie- und Gebäudetechnik")},
+        {30, s("Staatlich geprüfte/r Technische/r Assistent/-in für Informatik")},
+        {31, s("2")},
+        {37, s("Berufliches Schulzentrum für Elektrotechnik und Informationstechnik")},
+        {38, s("Hellschen-Heringsand-Unterschaar")}};
+    return registration;
+}
+
+void fillTexts(MapWizardFields& pages, ContractRecord& record, const QList<QPair<int, QStringList>>& texts,
+               const QMap<int, QString>& registration) {
+    for (const auto& [page, assignments] : texts)
         for (const QString& assignment : assignments) {
             const Assignment a = splitAssignment(assignment);
             pages.page(page).setText(a.name, a.value);
         }
+    for (auto it = registration.begin(); it != registration.end(); ++it)
+        record.AntragDaten[it.key()] = it.value();
+}
+
+// Options and boxes: the chosen option of every group, odd boxes checked, even ones not.
+void chooseOptions(MapWizardFields& pages) {
     pages.page(2).setState(u"optW"_s, 1);
     pages.page(3).setState(u"optV1Ad2"_s, 1);
     pages.page(4).setState(u"optprobe3"_s, 1);
     pages.page(5).setState(u"optArztNein"_s, 1);
     pages.page(6).setState(u"optSch4"_s, 1);
     pages.page(6).setState(u"optOeffFoeJ"_s, 1);
-    // Odd boxes checked, even ones not.
     pages.page(5).setState(u"chkBOeffentl"_s, 1);
     pages.page(5).setState(u"chkStaatUnbek"_s, 1);
     for (int i = 1; i <= 7; i += 2)
@@ -110,9 +203,15 @@ void fillEveryField(MapWizardFields& pages, ContractRecord& record) {
         pages.page(6).setState(n("chkVorBA", i), 1);
     for (int i = 1; i <= 3; i += 2)
         pages.page(6).setState(n("chkOeffFoe", i), 1);
-    for (auto it = everySlot().begin(); it != everySlot().end(); ++it)
-        record.AntragDaten[it.key()] = it.value();
 }
+
+void fillEveryField(MapWizardFields& pages, ContractRecord& record) {
+    fillTexts(pages, record, everyText(), everySlot());
+    chooseOptions(pages);
+}
+
+// Field -> the on-state of its button that carries the mark.
+using Marks = QMap<QString, QString>;
 
 struct Placeholder {
     QString field;
@@ -136,28 +235,103 @@ QString collapsed(QString text) {
     return text.replace(space, QStringLiteral(" "));
 }
 
+QString withoutSpace(QString text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.remove(space);
+}
+
 // What the finished contract shows of a value: a field holds one line.
 QString shown(const QString& value) {
     return collapsed(value).trimmed();
 }
 
-struct Printing : ProgramSandbox {
-    QStringList opened;
-    int result = 33;
-    DocumentOpener opener() {
-        return [this](const QString& path) {
-            opened.append(path);
-            return result;
-        };
+// The fields of a filled form as pdftk reads them: name -> value.
+QMap<QString, QString> pdftkFields(const QString& pdf) {
+    int code = -1;
+    const QString dump = runTool(u"pdftk"_s, {pdf, u"dump_data_fields_utf8"_s}, &code);
+    QMap<QString, QString> dumped;
+    for (const QString& block : dump.split(u"---\n"_s)) {
+        QString name;
+        QString value;
+        for (const QString& line : block.split(u'\n')) {
+            if (line.startsWith(u"FieldName: "_s))
+                name = line.mid(11);
+            else if (line.startsWith(u"FieldValue: "_s))
+                value = line.mid(12);
+        }
+        if (!name.isEmpty())
+            dumped.insert(name, value);
     }
-    bool print(WizardFields& pages, const ContractRecord& record, const QString& mode = QString()) {
-        Settings settings;
-        settings.IniDaten[13] = mode;
-        initLEMOFile();
-        return ausdrucken(pages, record, settings, defaultPrintTargets(), opener());
-    }
-    QString pdf() const { return folders.data() + u"/Out_lemo07.pdf"_s; }
+    return dumped;
+}
+
+// One widget of a PDF form as qpdf reads it: top-down points, 0-based page.
+struct Widget {
+    QString field;
+    QString onState; // empty for a text field
+    int page;
+    QRectF rect;
 };
+
+QList<Widget> formWidgets(const QString& form) {
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(form).constData());
+    QList<Widget> widgets;
+    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QPDFPageObjectHelper page = pages[i];
+        const QPDFObjectHandle::Rectangle box = page.getMediaBox().getArrayAsRectangle();
+        for (QPDFAnnotationObjectHelper& annotation : page.getAnnotations("/Widget")) {
+            QPDFObjectHandle w = annotation.getObjectHandle();
+            QPDFObjectHandle field = w.getKey("/T").isString() ? w : w.getKey("/Parent");
+            QString onState;
+            QPDFObjectHandle normal =
+                w.getKey("/AP").isDictionary() ? w.getKey("/AP").getKey("/N") : QPDFObjectHandle::newNull();
+            if (field.getKey("/FT").getName() == "/Btn" && normal.isDictionary())
+                for (const std::string& key : normal.getKeys())
+                    if (key != "/Off")
+                        onState = QString::fromStdString(key.substr(1));
+            const QPDFObjectHandle::Rectangle r = annotation.getRect();
+            widgets.append({QString::fromStdString(field.getKey("/T").getUTF8Value()), onState, int(i),
+                            QRectF(r.llx - box.llx, box.ury - r.ury, r.urx - r.llx, r.ury - r.lly)});
+        }
+    }
+    return widgets;
+}
+
+// The words inside a box, line by line, left to right.
+QList<Word> wordsIn(const QList<Word>& words, int page, const QRectF& box) {
+    QList<Word> inside;
+    for (const Word& w : words)
+        if (w.page == page && box.adjusted(-0.5, -1, 0.5, 1).contains(w.box))
+            inside.append(w);
+    std::sort(inside.begin(), inside.end(), [](const Word& a, const Word& b) {
+        return qAbs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    return inside;
+}
+
+// The pages (0-based) of pdf at 144 dpi, two pixels a point; the others stay null.
+QList<QImage> renderedPages(const QString& pdf, const QSet<int>& wanted) {
+    QList<QImage> pages(5);
+    for (const int page : wanted) {
+        const QString prefix = QFileInfo(pdf).absolutePath() + u"/seite"_s + QString::number(page);
+        const QString number = QString::number(page + 1);
+        int code = -1;
+        runTool(
+            u"pdftoppm"_s,
+            {u"-r"_s, u"144"_s, u"-f"_s, number, u"-l"_s, number, u"-png"_s, u"-singlefile"_s, pdf, prefix},
+            &code);
+        if (code == 0)
+            pages[page] = QImage(prefix + u".png"_s);
+    }
+    return pages;
+}
+
+// A mark (dot or cross) in the middle of a button: the value colour, not the empty box's white.
+bool marked(const QImage& page, const QRectF& points) {
+    return page.pixelColor((points.center() * 2).toPoint()).lightness() < 128;
+}
 
 void saveScreenshots(const QString& pdf, const QString& prefix) {
     const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
@@ -188,7 +362,6 @@ private slots:
         fillEveryField(pages, record);
         QVERIFY(p.print(pages, record, mode));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
-        QCOMPARE(p.opened, QStringList{p.pdf()});
 
         // The values the form data must carry, by key.
         QMap<QString, QString> expected;
@@ -204,25 +377,9 @@ private slots:
         // pdftk merges the form data into the form and reads every field back.
         const QString merged = p.folders.data() + u"/merged.pdf"_s;
         int code = -1;
-        runTool(u"pdftk"_s,
-                {p.folders.data() + u"/lemo07.pdf"_s, u"fill_form"_s, outputFdfPath(), u"output"_s, merged},
-                &code);
+        runTool(u"pdftk"_s, {p.formCopy(), u"fill_form"_s, p.fdf(), u"output"_s, merged}, &code);
         QCOMPARE(code, 0);
-        const QString dump = runTool(u"pdftk"_s, {merged, u"dump_data_fields_utf8"_s}, &code);
-        QCOMPARE(code, 0);
-        QMap<QString, QString> dumped;
-        for (const QString& block : dump.split(u"---\n"_s)) {
-            QString name;
-            QString value;
-            for (const QString& line : block.split(u'\n')) {
-                if (line.startsWith(u"FieldName: "_s))
-                    name = line.mid(11);
-                else if (line.startsWith(u"FieldValue: "_s))
-                    value = line.mid(12);
-            }
-            if (!name.isEmpty())
-                dumped.insert(name, value);
-        }
+        const QMap<QString, QString> dumped = pdftkFields(merged);
         const bool withBirthPlace = form == u"lemo07e"_s;
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             if (!withBirthPlace && it.key() == u"azubi_geburtsort"_s)
@@ -256,6 +413,9 @@ private slots:
         QCOMPARE(runTool(u"pdftk"_s, {p.pdf(), u"dump_data_fields_utf8"_s}, &code), QString());
         QCOMPARE(code, 0);
         QCOMPARE(runTool(u"qpdf"_s, {u"--show-npages"_s, p.pdf()}).trimmed(), u"5"_s);
+        QCOMPARE(runTool(u"qpdf"_s, {u"--check"_s, p.pdf()}, &code)
+                     .contains(u"No syntax or stream encoding errors"_s),
+                 true);
 
         // Fonts embedded, small.
         const QString fonts = runTool(u"pdffonts"_s, {p.pdf()}, &code);
@@ -269,31 +429,104 @@ private slots:
         saveScreenshots(p.pdf(), u"print-filled-"_s + form);
     }
 
-    // Long entries shrink to fit their field and stay whole.
-    void longNamesFitted() {
+    // The longest value a real contract brings into each field stays whole inside its box (how
+    // a value shrinks and wraps is tested on the form itself).
+    void longestValuesWhole() {
         Printing p;
         MapWizardFields pages;
-        const QStringList assignments{s("txtFirmaName=Bäckerei, Konditorei und Café Krümel & Söhne "
-                                        "Meisterbetrieb seit 1898 GmbH & Co. KG "
-                                        "Niederlassung Dresden-Neustadt"),
-                                      s("txtFirmaAusb=Wójcik-Kowalczyk, Łukasz Przemysław"),
-                                      s("txtFirmaPLZ=01067-9"),
-                                      s("txtFirmaOrt=Dresden-Weißer Hirsch-Loschwitz"),
-                                      s("txtFirmaEMail=ausbildung.personal@kruemel-dresden.de")};
-        for (const QString& assignment : assignments) {
-            const Assignment a = splitAssignment(assignment);
-            pages.page(1).setText(a.name, a.value);
+        ContractRecord record;
+        fillTexts(pages, record, longestTexts(), longestSlots());
+        QVERIFY(p.print(pages, record, u"ruva"_s));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
+
+        // What each field must show, as qpdf reads it from the form data written beside.
+        QMap<QString, QString> values;
+        for (QPDFObjectHandle field :
+             fdfCatalogue(readBytes(p.fdf())).getKey("/FDF").getKey("/Fields").aitems())
+            if (field.getKey("/V").isString())
+                values.insert(QString::fromStdString(field.getKey("/T").getUTF8Value()),
+                              QString::fromStdString(field.getKey("/V").getUTF8Value()));
+        const QList<Word> words = wordsOf(p.pdf());
+        int checked = 0;
+        for (const Widget& field : formWidgets(p.formCopy())) {
+            if (!field.onState.isEmpty())
+                continue;
+            const QString value = shown(values.value(field.field));
+            QVERIFY2(!value.isEmpty(), qPrintable(field.field));
+            const QList<Word> inside = wordsIn(words, field.page, field.rect);
+            QString found;
+            for (const Word& w : inside)
+                found += w.text;
+            QVERIFY2(withoutSpace(found) == withoutSpace(value),
+                     qPrintable(field.field + u": "_s + found + u" / "_s + value));
+            // Readable: no glyph smaller than the smallest size allows.
+            for (const Word& w : inside)
+                QVERIFY2(w.box.height() >= 5, qPrintable(field.field + u": "_s + w.text));
+            ++checked;
         }
-        pages.page(2).setText(u"txtAzubiGVName"_s,
-                              s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh"));
-        pages.page(3).setText(u"txtV1Ausbdauer"_s, u"12,5"_s);
-        QVERIFY(p.print(pages, ContractRecord()));
+        QCOMPARE(checked, 68);
+        // The e-mail address has the width it needs: one line.
         const QString text = collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
-        for (const QString& assignment : assignments)
-            QVERIFY2(text.contains(splitAssignment(assignment).value), qPrintable(assignment));
-        QVERIFY(text.contains(s("Nguyễn Thị Lan und Nguyễn Văn Minh-Trường (Eltern), Hồ Chí Minh")));
-        QVERIFY(text.contains(u"12,5"_s));
-        saveScreenshots(p.pdf(), u"print-long-names"_s);
+        QVERIFY(text.contains(u"ausbildung@baeckerei-konditorei-sonnenschein.de"_s));
+        saveScreenshots(p.pdf(), u"print-long-values"_s);
+    }
+
+    // Every option chosen and every box checked shows its mark on the finished contract, and no
+    // other button does; with nothing chosen the template's defaults are marked.
+    void marksOnTheFinishedContract_data() {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<Marks>("expected");
+        QTest::newRow("chosen") << true
+                                << Marks{{u"azubi_geschlecht"_s, u"genus_w"_s},
+                                         {u"ausbildungsdauer"_s, u"dauer36"_s},
+                                         {u"probezeit"_s, u"3monat"_s},
+                                         {u"aerztliche_untersuchung"_s, u"arztNein"_s},
+                                         {u"schulabschluss"_s, u"Schulab4"_s},
+                                         {u"foerderung"_s, u"oeffJa"_s},
+                                         {u"ausbilder_geschlecht"_s, u"Ausbild_Gen_w"_s},
+                                         {u"oeffentlicher_dienst"_s, u"oeffDienst"_s},
+                                         {u"staat_unbekannt"_s, u"staatunbekannt"_s},
+                                         {u"berufsvorbereitung_1"_s, u"BVGB1"_s},
+                                         {u"berufsvorbereitung_3"_s, u"BVGB3"_s},
+                                         {u"berufsvorbereitung_5"_s, u"BVGB5"_s},
+                                         {u"berufsvorbereitung_7"_s, u"BVGB7"_s},
+                                         {u"vorausbildung_1"_s, u"VBA1"_s},
+                                         {u"vorausbildung_3"_s, u"VBA3"_s},
+                                         {u"foerderung_durch_1"_s, u"OEFOE1"_s},
+                                         {u"foerderung_durch_3"_s, u"OEFOE3"_s}};
+        QTest::newRow("nothing chosen")
+            << false
+            << Marks{{u"azubi_geschlecht"_s, u"genus_m"_s}, {u"ausbildungsdauer"_s, u"dauer42"_s},
+                     {u"probezeit"_s, u"4monat"_s},         {u"aerztliche_untersuchung"_s, u"arztJa"_s},
+                     {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s}};
+    }
+    void marksOnTheFinishedContract() {
+        QFETCH(bool, choose);
+        QFETCH(Marks, expected);
+        Printing p;
+        MapWizardFields pages;
+        ContractRecord record;
+        if (choose) {
+            chooseOptions(pages);
+            record.AntragDaten[5] = u"Ausbild_Gen_w"_s;
+        }
+        QVERIFY(p.print(pages, record));
+        QList<Widget> buttonWidgets = formWidgets(p.formCopy());
+        buttonWidgets.removeIf([](const Widget& w) { return w.onState.isEmpty(); });
+        QSet<int> pagesWithButtons;
+        for (const Widget& w : buttonWidgets)
+            pagesWithButtons.insert(w.page);
+        const QList<QImage> rendered = renderedPages(p.pdf(), pagesWithButtons);
+        int buttons = 0;
+        for (const Widget& w : buttonWidgets) {
+            QVERIFY(!rendered.at(w.page).isNull());
+            ++buttons;
+            const bool shouldBeMarked = expected.value(w.field) == w.onState;
+            QVERIFY2(
+                marked(rendered.at(w.page), w.rect) == shouldBeMarked,
+                qPrintable(w.field + u' ' + w.onState + (shouldBeMarked ? u" unmarked"_s : u" marked"_s)));
+        }
+        QVERIFY(buttons > expected.size());
     }
 
     void emptyFormsRendered() {
@@ -319,98 +552,10 @@ private slots:
         QVERIFY(p.print(pages, ContractRecord(), mode));
         QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
         // The copy beside the form data always has the plain name.
-        QCOMPARE(readBytes(p.folders.data() + u"/lemo07.pdf"_s), readBytes(programFile(form)));
+        QCOMPARE(readBytes(p.formCopy()), readBytes(programFile(form)));
         const QString text = runTool(u"pdftotext"_s, {p.pdf(), u"-"_s});
         QCOMPARE(text.contains(u"Gerabronn"_s), form == u"lemo07e.pdf"_s);
         QCOMPARE(text.contains(u"Geburtsort"_s), form == u"lemo07e.pdf"_s);
-    }
-
-    void missingOrDamagedForm_data() {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("missing") << false;
-        QTest::newRow("damaged") << true;
-    }
-    void missingOrDamagedForm() {
-        QFETCH(bool, damaged);
-        Printing p;
-        QFile::remove(programFile(u"lemo07.pdf"_s));
-        if (damaged)
-            writeBytes(programFile(u"lemo07.pdf"_s), "%PDF-1.4\nnothing of a form\n");
-        MapWizardFields pages;
-        QVERIFY(!p.print(pages, ContractRecord()));
-        QCOMPARE(p.sink.messages, QList<RecordedMessage>{failureBox(failure::ausdrucken)});
-        QVERIFY(p.opened.isEmpty());
-        QVERIFY(!QFile::exists(p.pdf()));
-    }
-
-    // A viewer holding the earlier contract keeps it from being replaced (here: a folder in the way).
-    void finishedContractCannotBeReplaced() {
-        Printing p;
-        QVERIFY(QDir().mkpath(p.pdf()));
-        MapWizardFields pages;
-        QVERIFY(!p.print(pages, ContractRecord()));
-        QCOMPARE(p.sink.texts(),
-                 QStringList{u"(Fehler 10) Fehler in ausdrucken().\n"
-                             "Überprüfen Sie, ob das Programm 'Adobe Reader' installiert ist.\n"
-                             "Falls das Programm 'Adobe Reader' geöffnet ist, schließen Sie "
-                             "dieses bitte."_s});
-        QVERIFY(p.opened.isEmpty());
-    }
-
-    void earlierContractIsReplaced() {
-        Printing p;
-        writeBytes(p.pdf(), "alt");
-        MapWizardFields pages;
-        pages.page(1).setText(u"txtFirmaName"_s, u"Neu GmbH"_s);
-        QVERIFY(p.print(pages, ContractRecord()));
-        QVERIFY(readBytes(p.pdf()).startsWith("%PDF-"));
-        QVERIFY(runTool(u"pdftotext"_s, {p.pdf(), u"-"_s}).contains(u"Neu GmbH"_s));
-        // Nothing left over from writing it.
-        QCOMPARE(entries(p.folders.data()),
-                 (QStringList{u"Out_lemo07.fdf"_s, u"Out_lemo07.pdf"_s, u"lemo07.pdf"_s}));
-    }
-
-    void missingFormData() {
-        Printing p;
-        MapWizardFields pages;
-        Settings settings;
-        QVERIFY(!ausdrucken(pages, ContractRecord(), settings, defaultPrintTargets(), p.opener()));
-        QCOMPARE(p.sink.texts(), (QStringList{failure::ChangeFDF, u"File not found"_s}));
-        QVERIFY(p.opened.isEmpty());
-    }
-
-    void viewerResult_data() {
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("text"); // empty: nothing shown
-        QTest::newRow("opened") << 33 << QString();
-        QTest::newRow("42") << 42 << QString();
-        QTest::newRow("no viewer") << 31
-                                   << s("FDF-Format nicht registriert. Bitte installieren Sie das Programm "
-                                        "mit Administrator-Rechten und "
-                                        "prüfen Sie ob Acrobat Reader 5 oder höher installiert ist!");
-        QTest::newRow("2") << 2 << u"File not found"_s;
-        QTest::newRow("3") << 3 << u"Path not found"_s;
-        QTest::newRow("5") << 5 << u"Access denied"_s;
-        QTest::newRow("8") << 8 << u"Out of memory"_s;
-        QTest::newRow("26") << 26 << u"A sharing violation occurred"_s;
-        QTest::newRow("27") << 27 << u"Incomplete or invalid file association"_s;
-        QTest::newRow("28") << 28 << u"DDE Time out"_s;
-        QTest::newRow("29") << 29 << u"DDE transaction failed"_s;
-        QTest::newRow("30") << 30 << u"DDE busy"_s;
-        QTest::newRow("32") << 32 << u"DLL not found"_s;
-        for (int result : {0, 1, 4, 6, 7, 9, 25, -1})
-            QTest::addRow("%d", result) << result << u"Unknown error"_s;
-    }
-    void viewerResult() {
-        QFETCH(int, result);
-        QFETCH(QString, text);
-        Printing p;
-        p.result = result;
-        MapWizardFields pages;
-        QVERIFY(p.print(pages, ContractRecord()));
-        QCOMPARE(p.opened, QStringList{p.pdf()});
-        QCOMPARE(p.sink.messages,
-                 text.isEmpty() ? QList<RecordedMessage>{} : QList<RecordedMessage>{failureBox(text)});
     }
 
     // The template's defaults when the pages hold nothing: every state as designed, boxes off.
@@ -418,12 +563,15 @@ private slots:
         Printing p;
         MapWizardFields pages;
         QVERIFY(p.print(pages, ContractRecord()));
-        const QByteArray fdf = readBytes(outputFdfPath());
+        const QByteArray fdf = readBytes(p.fdf());
         for (const char* state : {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine"})
             QVERIFY2(fdf.contains(state), state);
         // The empty trainer sex slot and every unchecked box become the valid off state.
         QCOMPARE(fdf.count("/Off"), 1 + 3 + 7 + 4 + 3);
         QVERIFY(!fdf.contains("/ "));
+        QCOMPARE(
+            runTool(u"qpdf"_s, {u"--check"_s, p.pdf()}).contains(u"No syntax or stream encoding errors"_s),
+            true);
     }
 };
 

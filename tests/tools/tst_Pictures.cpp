@@ -92,6 +92,8 @@ const Button kButtons[] = {
     {"speichern", "Vertrag speichern", false},
     {"erstellen", "Vertrag erstellen", false},
     {"neu", "Neu", false},
+    {"pdfoeffnen", "PDF öffnen", false},
+    {"ordneroeffnen", "Ordner öffnen", false},
     {"aendern", "Eingaben ändern", false},
     {"trotzdemweiter", "Trotzdem weiter", false},
 };

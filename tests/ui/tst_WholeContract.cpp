@@ -112,7 +112,7 @@ private slots:
         QStringList opened;
         const auto viewer = [&](const QString& path) {
             opened.append(path);
-            return 33;
+            return true;
         };
         const QString pdf = folders.data() + QStringLiteral("/Out_lemo07.pdf");
         {

@@ -39,6 +39,8 @@ const QList<ButtonLook>& buttons() {
         {QStringLiteral("speichern"), QStringLiteral("Vertrag speichern"), K::Primary, S::Text, I::Forward},
         {QStringLiteral("erstellen"), QStringLiteral("Vertrag erstellen"), K::Primary, S::Text, I::Forward},
         {QStringLiteral("neu"), QStringLiteral("Neu"), K::Primary, S::Text, I::None},
+        {QStringLiteral("pdfoeffnen"), QStringLiteral("PDF öffnen"), K::Primary, S::Text, I::None},
+        {QStringLiteral("ordneroeffnen"), QStringLiteral("Ordner öffnen"), K::Secondary, S::Text, I::None},
         {QStringLiteral("aendern"), QStringLiteral("Eingaben ändern"), K::Secondary, S::Text, I::Back},
         {QStringLiteral("trotzdemweiter"), QStringLiteral("Trotzdem weiter"), K::Primary, S::Text,
          I::Forward},

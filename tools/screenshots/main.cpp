@@ -21,6 +21,7 @@
 #include "ui/windows/frmHilfe.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
+#include "ui/windows/PrintedWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -290,6 +291,30 @@ void closingPage(Camera& camera) {
     Program program;
     program.show(PageId::Ende);
     camera.shoot(program.window(), u"ende"_s);
+}
+
+// The message after a print from the closing page: the finished contract's path, once with the
+// viewer open and once without a PDF viewer.
+void afterPrint(Camera& camera) {
+    ProgramSandbox sandbox;
+    Application app;
+    bool viewer = true;
+    app.setDocumentOpener([&](const QString&) { return viewer; });
+    app.start(QSize(1024, 768));
+    ContractRecord sample;
+    VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
+    auslesen(sample, app.shell().fields());
+    app.shell().showPage(PageId::Ende);
+    app.shell().window().show();
+    for (const QString& name : {u"after-print"_s, u"after-print-no-viewer"_s}) {
+        press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
+        if (!app.printedWindow().isVisible()) {
+            camera.report(name + u": no message after the print"_s);
+            return;
+        }
+        camera.shoot(app.printedWindow(), name);
+        viewer = false;
+    }
 }
 
 using Picture = void (*)(Camera&);

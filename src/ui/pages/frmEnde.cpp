@@ -1,6 +1,5 @@
 #include "ui/pages/frmEnde.h"
 
-#include "core/FdfTemplate.h"
 #include "core/RecordTransfer.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
@@ -124,8 +123,8 @@ frmEnde::frmEnde(Shell& shell)
     Label4->setProperty("role", QStringLiteral("heading"));
     step(b, outer, QStringLiteral("Label5"),
          QStringLiteral(
-             "1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der Vertrag öffnet sich in "
-             "einem neuen Fenster."));
+             "1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der Vertrag wird als PDF-Datei "
+             "gespeichert und öffnet sich in Ihrem PDF-Programm; ein Hinweis nennt den Speicherort."));
     step(b, outer, QStringLiteral("Label6"),
          QStringLiteral("2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."));
     QLabel* Label7 = step(b, outer, QStringLiteral("Label7"),
@@ -141,17 +140,16 @@ frmEnde::frmEnde(Shell& shell)
 
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, 8, 0, 8);
-    HoverButton* cmdVertragErst =
-        makePictureButton(b, QStringLiteral("cmdVertragErst"), QStringLiteral("erstellen"),
-                          QStringLiteral("Vertrag &erstellen"));
+    cmdVertragErst_ = makePictureButton(b, QStringLiteral("cmdVertragErst"), QStringLiteral("erstellen"),
+                                        QStringLiteral("Vertrag &erstellen"));
     HoverButton* cmdNeuEin =
         makePictureButton(b, QStringLiteral("cmdNeuEin"), QStringLiteral("neu"), QStringLiteral("&Neu"));
-    actions->addWidget(cmdVertragErst);
+    actions->addWidget(cmdVertragErst_);
     actions->addSpacing(16);
     actions->addWidget(cmdNeuEin);
     actions->addStretch(1);
     outer->addLayout(actions);
-    connect(cmdVertragErst, &HoverButton::clicked, this, &frmEnde::cmdVertragErst_Click);
+    connect(cmdVertragErst_, &HoverButton::clicked, this, &frmEnde::cmdVertragErst_Click);
     connect(cmdNeuEin, &HoverButton::clicked, this, &frmEnde::cmdNeuEin_Click);
 
     auto* contacts = new ContactArea(b);
@@ -203,9 +201,10 @@ void frmEnde::back() {
 }
 
 void frmEnde::cmdVertragErst_Click() {
-    initLEMOFile();
     if (shell().printOut)
         shell().printOut();
+    // The page stays: the button can be pressed again once the message after the print is closed.
+    cmdVertragErst_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmEnde::cmdNeuEin_Click() {

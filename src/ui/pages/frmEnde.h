@@ -7,12 +7,14 @@ class QLabel;
 
 namespace lemo {
 
+class HoverButton;
+
 class frmEnde : public WizardPage {
     Q_OBJECT
 public:
     explicit frmEnde(Shell& shell);
 
-    // "Vertrag erstellen": a fresh copy of the form-data template, then the print-out.
+    // "Vertrag erstellen": the print-out; the focus stays on the button.
     void cmdVertragErst_Click();
     // "Neu": empties every input page and returns to the main menu; the record stays.
     void cmdNeuEin_Click();
@@ -25,6 +27,7 @@ protected:
     void pageActivated() override;
 
 private:
+    HoverButton* cmdVertragErst_;
     QLabel* Label2_;
     QLabel* names_[5];
 };

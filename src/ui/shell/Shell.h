@@ -63,7 +63,7 @@ public:
 
     // Filled in by the online update: 0 = silent start-up check, 1 = the update button.
     std::function<void(int flag)> updateCheck;
-    // Filled in by the print-out: produce and open the filled contract.
+    // Filled in by the print-out: write the finished contract, open it and say where it is.
     std::function<void()> printOut;
 
 signals:

@@ -2,7 +2,6 @@
 
 #include "core/ContractFile.h"
 #include "core/ControlNames.h"
-#include "core/FdfTemplate.h"
 #include "core/RecordTransfer.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -202,10 +201,11 @@ void frmMain::loadContract(const QString& path) {
 }
 
 void frmMain::cmdVertErst_Click() {
-    initLEMOFile();
     if (shell_.printOut)
         shell_.printOut();
     cmdVertErst_->hide();
+    // The print button is gone: the focus goes to loading the next contract, not on to "Beenden".
+    button(QStringLiteral("cmdVertLaden"))->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lemo

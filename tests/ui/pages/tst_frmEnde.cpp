@@ -3,7 +3,6 @@
 #include "ui/pages/frmEnde.h"
 
 #include "core/ContractRecord.h"
-#include "refdata/FailureMessages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/Gui.h"
@@ -101,8 +100,8 @@ private slots:
         QCOMPARE(wz.label(u"Label4"_s)->text(),
                  u"Folgende Schritte sind notwendig, um den Vorgang zu vervollständigen:"_s);
         QCOMPARE(wz.label(u"Label5"_s)->text(),
-                 u"1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der "
-                 "Vertrag öffnet sich in einem neuen Fenster."_s);
+                 u"1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der Vertrag wird als PDF-Datei "
+                 "gespeichert und öffnet sich in Ihrem PDF-Programm; ein Hinweis nennt den Speicherort."_s);
         QCOMPARE(wz.label(u"Label6"_s)->text(),
                  u"2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."_s);
         QCOMPARE(
@@ -213,49 +212,20 @@ private slots:
         QVERIFY(!wz.label(u"Label7"_s)->findChild<QLabel*>(u"imgUnterschrift"_s));
     }
 
+    // The page stays after each print and the focus stays on its button, so it can be pressed again.
     void createContractTwice() {
         Wizard wz;
-        const QByteArray fdf = crlf(
-            {u"%FDF-1.2"_s, u"<< /F (lemo07.pdf) /Fields [ << /T (Name) /V (FName) >> ] >>"_s, u"%%EOF"_s});
-        writeBytes(wz.folders.program() + u"/lemo07.fdf"_s, fdf);
-        int printed = 0;
-        QList<QByteArray> seenByPrintOut;
-        wz.shell.printOut = [&] {
-            ++printed;
-            seenByPrintOut << readBytes(outputFdfPath());
-            // The print-out fills the copy; the next press must start from the template again.
-            writeBytes(outputFdfPath(), QByteArray("gefüllt"));
-        };
-        wz.shell.showPage(PageId::Ende);
-        press(wz.button("cmdVertragErst"));
-        QCOMPARE(printed, 1);
-        QCOMPARE(seenByPrintOut.last(), fdf);
-        QCOMPARE(wz.shell.currentPage(), PageId::Ende);
-        press(wz.button("cmdVertragErst"));
-        QCOMPARE(printed, 2);
-        QCOMPARE(seenByPrintOut.last(), fdf);
-        QCOMPARE(wz.shell.currentPage(), PageId::Ende);
-        QVERIFY(wz.sink.messages.isEmpty());
-    }
-
-    void createWithoutTemplateStillPrints() {
-        Wizard wz;
-        QFile::remove(wz.folders.program() + u"/lemo07.fdf"_s);
         int printed = 0;
         wz.shell.printOut = [&] { ++printed; };
         wz.shell.showPage(PageId::Ende);
-        press(wz.button("cmdVertragErst"));
-        QCOMPARE(wz.sink.texts(), QStringList{failure::initLEMOFile});
-        QCOMPARE(printed, 1);
-        QVERIFY(!QFile::exists(outputFdfPath()));
-    }
-
-    void createWithoutPrintOutHookOnlyCopies() {
-        Wizard wz;
-        writeBytes(wz.folders.program() + u"/lemo07.fdf"_s, QByteArray("%FDF-1.2\r\n"));
-        wz.shell.showPage(PageId::Ende);
-        press(wz.button("cmdVertragErst"));
-        QCOMPARE(readBytes(outputFdfPath()), QByteArray("%FDF-1.2\r\n"));
+        HoverButton* create = wz.button("cmdVertragErst");
+        for (int round = 1; round <= 2; ++round) {
+            press(create);
+            QCOMPARE(printed, round);
+            QCOMPARE(wz.shell.currentPage(), PageId::Ende);
+            QCOMPARE(wz.shell.window().focusWidget(), create);
+        }
+        QVERIFY(wz.sink.messages.isEmpty());
     }
 
     void newEntryEmptiesAllPages() {

@@ -16,6 +16,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/windows/frmHilfe.h"
+#include "ui/windows/PrintedWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -459,7 +460,8 @@ private slots:
     }
 
     // The print button right after loading: the finished contract is written beside the form data
-    // and handed to the viewer; the button hides again.
+    // and opened; a message says where it is, with buttons to open it or its folder again; the
+    // print button hides and the focus goes to loading the next contract.
     void printLoadedContract() {
         TempFolders folders(true);
         RecordingSink sink;
@@ -467,7 +469,7 @@ private slots:
         QStringList opened;
         app.setDocumentOpener([&](const QString& path) {
             opened.append(path);
-            return 33;
+            return true;
         });
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
@@ -478,6 +480,7 @@ private slots:
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
         test::press(print);
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
+        QCOMPARE(app.shell().window().focusWidget(), app.mainMenu().button("cmdVertLaden"));
         const QString pdf = folders.data() + "/Out_lemo07.pdf";
         QCOMPARE(opened, QStringList{pdf});
         QVERIFY(QFile::exists(folders.data() + "/Out_lemo07.fdf"));
@@ -490,26 +493,56 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Müller, Lena")));
         QVERIFY(shown.contains(QStringLiteral("Berufliches Schulzentrum für Technik")));
         QVERIFY(sink.messages.isEmpty());
+
+        PrintedWindow& message = app.printedWindow();
+        QVERIFY(message.isVisible());
+        QCOMPARE(message.findChild<QLabel*>("lblPfad")->text(), QDir::toNativeSeparators(pdf));
+        QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::openedText());
+        test::press(message.findChild<HoverButton*>("cmdPdfOeffnen"));
+        test::press(message.findChild<HoverButton*>("cmdOrdnerOeffnen"));
+        QCOMPARE(opened, (QStringList{pdf, pdf, folders.data()}));
+        QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::openedText());
+        QTest::keyClick(&message, Qt::Key_Escape);
+        QVERIFY(!message.isVisible());
         setFileDialogHook({});
     }
 
-    // No PDF viewer on the desktop: the message of result 31.
+    // No PDF viewer on the desktop: the message says so plainly, still with the path; a folder
+    // that does not open either is named too. No failure box.
     void printWithoutViewer() {
         TempFolders folders(true);
         RecordingSink sink;
         Application app;
-        app.setDocumentOpener([](const QString&) { return 31; });
+        QStringList tried;
+        app.setDocumentOpener([&](const QString& path) {
+            tried.append(path);
+            return false;
+        });
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
         const QString file = QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo";
         setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
         test::press(app.mainMenu().button("cmdVertLaden"));
         test::press(app.mainMenu().button("cmdVertErst"));
-        QCOMPARE(sink.texts(),
-                 QStringList{QStringLiteral("FDF-Format nicht registriert. Bitte installieren Sie das "
-                                            "Programm mit Administrator-Rechten und prüfen Sie ob "
-                                            "Acrobat Reader 5 oder höher installiert ist!")});
-        QVERIFY(QFile::exists(folders.data() + "/Out_lemo07.pdf"));
+        QVERIFY(sink.messages.isEmpty());
+        const QString pdf = folders.data() + "/Out_lemo07.pdf";
+        QVERIFY(QFile::exists(pdf));
+        PrintedWindow& message = app.printedWindow();
+        QVERIFY(message.isVisible());
+        QCOMPARE(message.findChild<QLabel*>("lblPfad")->text(), QDir::toNativeSeparators(pdf));
+        QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noViewerText());
+        test::press(message.findChild<HoverButton*>("cmdOrdnerOeffnen"));
+        QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noFolderText());
+        test::press(message.findChild<HoverButton*>("cmdPdfOeffnen"));
+        QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noViewerText());
+        QCOMPARE(tried, (QStringList{pdf, folders.data(), pdf}));
+        // No text names a format or a product the user would have to install.
+        for (const QLabel* label : message.findChildren<QLabel*>())
+            for (const QString& word :
+                 {QStringLiteral("FDF"), QStringLiteral("Acrobat"), QStringLiteral("Adobe")})
+                QVERIFY2(!label->text().contains(word), qPrintable(label->text()));
+        test::press(message.okButton());
+        QVERIFY(!message.isVisible());
         setFileDialogHook({});
     }
 };

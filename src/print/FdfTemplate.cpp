@@ -1,13 +1,8 @@
-#include "core/FdfTemplate.h"
+#include "print/FdfTemplate.h"
 
-#include "refdata/FailureMessages.h"
-#include "refdata/Messages.h"
-#include "refdata/Paths.h"
-#include "refdata/TextFile.h"
 #include "refdata/TextUtils.h"
 
 #include <algorithm>
-#include <QFile>
 #include <QStringDecoder>
 
 namespace lemo {
@@ -97,8 +92,15 @@ QString decodeName(QByteArrayView raw) {
     return QString::fromUtf8(bytes);
 }
 
-// Every key in text replaced by its value, left to right; the longest key wins where several
-// start at one place, and inserted values are not searched again.
+// The keys to look for, the longest first.
+QList<QString> keysLongestFirst(const FdfValues& values) {
+    QList<QString> keys = values.keys();
+    std::sort(keys.begin(), keys.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    keys.removeAll(QString());
+    return keys;
+}
+
 QString replaceKeys(const QString& text, const FdfValues& values, const QList<QString>& keysLongestFirst,
                     bool* changed) {
     QString out;
@@ -187,11 +189,20 @@ QByteArray fdfName(const QString& text) {
     return out;
 }
 
+QString filledText(const QString& text, const FdfValues& values) {
+    bool changed = false;
+    return replaceKeys(text, values, keysLongestFirst(values), &changed);
+}
+
+QString filledState(const QString& state, const FdfValues& values) {
+    if (state.isEmpty() || !values.contains(state))
+        return state;
+    const QString value = values.value(state);
+    return value.isEmpty() ? QStringLiteral("Off") : value;
+}
+
 QByteArray fillFdfBytes(const QByteArray& fdf, const FdfValues& values) {
-    QList<QString> keys = values.keys();
-    std::sort(keys.begin(), keys.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    keys.removeAll(QString());
+    const QList<QString> keys = keysLongestFirst(values);
 
     QByteArray out;
     out.reserve(fdf.size() + fdf.size() / 2);
@@ -219,7 +230,7 @@ QByteArray fillFdfBytes(const QByteArray& fdf, const FdfValues& values) {
             while (end < fdf.size() && !isWhite(fdf[end]) && !isDelimiter(fdf[end]))
                 ++end;
             const QString name = decodeName(QByteArrayView(fdf).sliced(i + 1, end - i - 1));
-            out.append(values.contains(name) && !name.isEmpty() ? fdfName(values.value(name))
+            out.append(values.contains(name) && !name.isEmpty() ? fdfName(filledState(name, values))
                                                                 : fdf.mid(i, end - i));
             i = end;
         } else {
@@ -230,36 +241,6 @@ QByteArray fillFdfBytes(const QByteArray& fdf, const FdfValues& values) {
     if (!out.endsWith("\r\n"))
         out.append("\r\n");
     return out;
-}
-
-bool initLEMOFile(const QString& destination) {
-    if (copyReplacing(programFile(QStringLiteral("lemo07.fdf")), destination))
-        return true;
-    showFailure(failure::initLEMOFile);
-    return false;
-}
-
-void initLEMOFile() {
-    initLEMOFile(outputFdfPath());
-}
-
-bool fillFDF(const QString& file, const FdfValues& values) {
-    // The working copy sits in the user's folder, as a crashed fill leaves the file itself whole.
-    const QString temp = datenPfad() + QStringLiteral("/TempOut_lemo07.fdf");
-    if (!copyReplacing(file, temp)) {
-        showFailure(failure::ChangeFDF);
-        return false;
-    }
-    const std::optional<QByteArray> bytes = readWholeFile(temp);
-    const bool written = bytes && writeBytesAtomically(file, fillFdfBytes(*bytes, values));
-    QFile::remove(temp);
-    if (!written)
-        showFailure(failure::ChangeFDF);
-    return written;
-}
-
-void ChangeFDF(const QString& file, const QString& key, const QString& value) {
-    fillFDF(file, FdfValues{{key, value}});
 }
 
 } // namespace lemo

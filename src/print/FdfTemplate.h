@@ -1,7 +1,8 @@
 #pragma once
-// The print-out starts from the form-data template lemo07.fdf, copied to the user's folder and
-// then filled: every placeholder key is replaced by its value in one pass, each value written in
-// FDF syntax, so a value never meets a later key and no typed text can change the file's syntax.
+// The form-data template lemo07.fdf filled with the print-out's values: every placeholder key is
+// replaced by its value in one pass, each value written in FDF syntax, so a value never meets a
+// later key and no typed text can change the file's syntax. The finished contract shows the same
+// values through filledText and filledState.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -12,15 +13,12 @@ namespace lemo {
 // key standing as a name (a state) receives it as a name, the empty text as the off state "Off".
 using FdfValues = QHash<QString, QString>;
 
-// Copies programFolder/lemo07.fdf over the output FDF file (Fehler 12 on failure).
-void initLEMOFile();
-// The same to another destination (command line --fdf); false after the failure was shown.
-bool initLEMOFile(const QString& destination);
-
-// Replaces every key of values in file in one pass (Fehler 05 on failure); false on failure.
-bool fillFDF(const QString& file, const FdfValues& values);
-// One key (Fehler 05 on failure).
-void ChangeFDF(const QString& file, const QString& key, const QString& value);
+// A text of the template with every key in it replaced, left to right; where several keys start
+// at one place the longest wins, and inserted values are not searched again.
+QString filledText(const QString& text, const FdfValues& values);
+// A state of the template as filled: the key's value ("Off" for the empty text), or the state
+// itself when values has no entry for it.
+QString filledState(const QString& state, const FdfValues& values);
 
 // The filling itself, on the file's bytes. Keys are matched case-sensitively; strings whose
 // content holds no key and everything outside strings and names stay byte for byte, except that

@@ -2,8 +2,8 @@
 // What the print-out writes into the form-data template: one row per placeholder, read from the
 // input pages and the application slots of the contract record.
 #include "core/ContractRecord.h"
-#include "core/FdfTemplate.h"
 #include "core/PageFields.h"
+#include "print/FdfTemplate.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,9 @@
-// The form-data template: a fresh copy before each print-out, then one rewrite per placeholder.
-#include "core/FdfTemplate.h"
-#include "refdata/Paths.h"
+// The form-data template filled in one pass: every key replaced where it stands, values written
+// in FDF syntax, read back by qpdf's parser.
+#include "print/FdfTemplate.h"
 #include "support/FdfCatalogue.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <QtTest>
 
 using namespace lemo;
@@ -12,17 +11,6 @@ using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kInitFailure =
-    u"(Fehler 12) Datei-Fehler in initLEMOFile().\n"
-    "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
-const QString kChangeFailure =
-    u"(Fehler 05) Fehler in ChangeFDF()\n"
-    "Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Profil-Verzeichnis besitzen."_s;
 
 QList<QByteArray> templateLines() {
     return {"%FDF-1.2",
@@ -42,8 +30,25 @@ QList<QByteArray> templateLines() {
             "%%EOF"};
 }
 
-QString templatePath() {
-    return programFile(u"lemo07.fdf"_s);
+// A template with every kind of placeholder the print-out fills.
+QByteArray formData() {
+    return crlfBytes(
+        {"%FDF-1.2", "1 0 obj", "<< /FDF << /F (lemo07.pdf) /Fields [", "<< /T (firma) /V (FName) >>",
+         "<< /T (zeit) /V (AZeitT) >>", "<< /T (sonst) /V (SV1) >>", "<< /T (geschlecht) /V /genus_m >>",
+         "<< /T (box) /V /BVGB3 >>", "] >> >>", "endobj", "trailer", "<< /Root 1 0 R >>", "%%EOF"});
+}
+
+// The field values of FDF bytes as qpdf's parser reads them: name -> text or /state.
+QMap<QString, QString> parsedFields(const QByteArray& fdf) {
+    QPDFObjectHandle root = fdfCatalogue(fdf);
+    QMap<QString, QString> fields;
+    for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
+        QPDFObjectHandle v = field.getKey("/V");
+        fields.insert(QString::fromStdString(field.getKey("/T").getUTF8Value()),
+                      v.isName() ? QString::fromStdString(v.getName())
+                                 : QString::fromStdString(v.getUTF8Value()));
+    }
+    return fields;
 }
 
 } // namespace
@@ -52,15 +57,13 @@ class tst_FdfTemplate : public QObject {
     Q_OBJECT
 
 private slots:
-    void initCopiesTheTemplate();
-    void initReplacesAnEarlierOutput();
-    void initWithoutTemplate();
-    void change_data();
-    void change();
-    void replacingAKeyByItselfRewritesTheFile();
-    void valueHoldingALaterKeyIsReplacedLater();
-    void missingFile();
-    void missingDataFolder();
+    void fill_data();
+    void fill();
+    void lineEndsBecomeCrLf();
+    void longestKeyFirst_data();
+    void longestKeyFirst();
+    void states_data();
+    void states();
     void onePass_data();
     void onePass();
     void stringEscaping_data();
@@ -71,36 +74,7 @@ private slots:
     void fileStaysAscii();
 };
 
-void tst_FdfTemplate::initCopiesTheTemplate() {
-    TempFolders folders;
-    RecordingSink sink;
-    writeBytes(templatePath(), crlfBytes(templateLines()));
-    initLEMOFile();
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(outputFdfPath(), folders.data() + u"/Out_lemo07.fdf"_s);
-    QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
-    QCOMPARE(readBytes(templatePath()), crlfBytes(templateLines()));
-}
-
-void tst_FdfTemplate::initReplacesAnEarlierOutput() {
-    TempFolders folders;
-    RecordingSink sink;
-    writeBytes(templatePath(), crlfBytes(templateLines()));
-    writeBytes(outputFdfPath(), QByteArray(20000, 'x'));
-    initLEMOFile();
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
-}
-
-void tst_FdfTemplate::initWithoutTemplate() {
-    TempFolders folders;
-    RecordingSink sink;
-    initLEMOFile();
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kInitFailure)});
-    QVERIFY(!QFile::exists(outputFdfPath()));
-}
-
-void tst_FdfTemplate::change_data() {
+void tst_FdfTemplate::fill_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<QByteArray>>("lines");
@@ -140,93 +114,66 @@ void tst_FdfTemplate::change_data() {
     QTest::newRow("key nowhere") << u"Schulab1"_s << u"Schulab2"_s << templateLines();
 }
 
-void tst_FdfTemplate::change() {
+void tst_FdfTemplate::fill() {
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QList<QByteArray>, lines);
-    TempFolders folders;
-    RecordingSink sink;
-    writeBytes(templatePath(), crlfBytes(templateLines()));
-    initLEMOFile();
-    ChangeFDF(outputFdfPath(), key, value);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    const QByteArray bytes = readBytes(outputFdfPath());
-    QCOMPARE(bytes, crlfBytes(lines)); // same number of lines, ends with CR LF
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s}); // temporary file gone
+    // Same number of lines, ends with CR LF.
+    QCOMPARE(fillFdfBytes(crlfBytes(templateLines()), {{key, value}}), crlfBytes(lines));
 }
 
-void tst_FdfTemplate::replacingAKeyByItselfRewritesTheFile() {
-    TempFolders folders;
-    RecordingSink sink;
-    // A template with other line ends and no final line end: the rewrite shows in the bytes.
-    writeBytes(outputFdfPath(), templateLines().join("\n"));
-    ChangeFDF(outputFdfPath(), u"Schulab1"_s, u"Schulab1"_s);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(readBytes(outputFdfPath()), crlfBytes(templateLines()));
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s});
+// Other line ends and no final line end: the filled file has CR LF throughout, even where no key stood.
+void tst_FdfTemplate::lineEndsBecomeCrLf() {
+    QCOMPARE(fillFdfBytes(templateLines().join("\n"), {{u"Schulab1"_s, u"Schulab1"_s}}),
+             crlfBytes(templateLines()));
 }
 
-void tst_FdfTemplate::valueHoldingALaterKeyIsReplacedLater() {
-    TempFolders folders;
-    RecordingSink sink;
-    writeBytes(templatePath(), crlfBytes(templateLines()));
-    initLEMOFile();
-    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau genus_m"_s);
-    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QList<QByteArray> lines = templateLines();
-    lines[4] = "<< /T (Firma) /V (Bau genus_w) >>";
-    lines[5] = "<< /T (Doppelt) /V (Bau genus_w und Bau genus_w) >>";
-    lines[7] = "<< /T (Geschlecht) /V /genus_w >>";
-    // Separate calls work on the file as the earlier call left it.
-    QCOMPARE(readBytes(outputFdfPath()), crlfBytes(lines));
+void tst_FdfTemplate::longestKeyFirst_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filled");
+    // Numbered keys where one is the start of another.
+    QTest::newRow("longer key") << u"UW12"_s << u"zwölf"_s;
+    QTest::newRow("shorter key") << u"UW1"_s << u"eins"_s;
+    QTest::newRow("both, longer first") << u"UW12 UW1"_s << u"zwölf eins"_s;
+    QTest::newRow("both, shorter first") << u"UW1/UW12"_s << u"eins/zwölf"_s;
+    QTest::newRow("longest of three") << u"UW123"_s << u"hundert"_s;
+    QTest::newRow("no key") << u"UW"_s << u"UW"_s;
 }
 
-void tst_FdfTemplate::missingFile() {
-    TempFolders folders;
-    RecordingSink sink;
-    // The print-out goes on after a failure: one box per placeholder.
-    ChangeFDF(outputFdfPath(), u"FName"_s, u"Bau"_s);
-    ChangeFDF(outputFdfPath(), u"genus_m"_s, u"genus_w"_s);
-    QCOMPARE(sink.messages, (QList<RecordedMessage>{failureBox(kChangeFailure), failureBox(kChangeFailure)}));
-    QCOMPARE(entries(folders.data()), QStringList{});
+// Where keys start at one place, the longest wins, in texts and in the written file alike.
+void tst_FdfTemplate::longestKeyFirst() {
+    QFETCH(QString, text);
+    QFETCH(QString, filled);
+    const FdfValues values{{u"UW1"_s, u"eins"_s}, {u"UW12"_s, u"zwölf"_s}, {u"UW123"_s, u"hundert"_s}};
+    QCOMPARE(filledText(text, values), filled);
+    const QByteArray fdf = "%FDF-1.2\r\n1 0 obj << /FDF << /Fields [ << /T (f) /V " + fdfString(text) +
+                           " >> ] >> >> endobj\r\ntrailer << /Root 1 0 R >>\r\n%%EOF\r\n";
+    QCOMPARE(parsedFields(fillFdfBytes(fdf, values)).value(u"f"_s), filled);
 }
 
-void tst_FdfTemplate::missingDataFolder() {
-    TempFolders folders;
-    RecordingSink sink;
-    const QString file = folders.program() + u"/anders.fdf"_s;
-    writeBytes(file, crlfBytes(templateLines()));
-    setDatenPfad(folders.data() + u"/fehlt"_s); // no room for the temporary copy
-    ChangeFDF(file, u"FName"_s, u"Bau"_s);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kChangeFailure)});
-    QCOMPARE(readBytes(file), crlfBytes(templateLines()));
+void tst_FdfTemplate::states_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("another state") << u"genus_m"_s << u"genus_w"_s << QByteArray("/genus_w");
+    QTest::newRow("empty is off") << u"Ausbild_Gen_m"_s << u"Off"_s << QByteArray("/Off");
+    QTest::newRow("off") << u"BVGB3"_s << u"Off"_s << QByteArray("/Off");
+    QTest::newRow("no value keeps the state") << u"dauer42"_s << u"dauer42"_s << QByteArray("/dauer42");
 }
 
-namespace {
-
-// A template with every kind of placeholder the print-out fills.
-QByteArray formData() {
-    return crlfBytes(
-        {"%FDF-1.2", "1 0 obj", "<< /FDF << /F (lemo07.pdf) /Fields [", "<< /T (firma) /V (FName) >>",
-         "<< /T (zeit) /V (AZeitT) >>", "<< /T (sonst) /V (SV1) >>", "<< /T (geschlecht) /V /genus_m >>",
-         "<< /T (box) /V /BVGB3 >>", "] >> >>", "endobj", "trailer", "<< /Root 1 0 R >>", "%%EOF"});
+// The finished contract's state and the written one are the same.
+void tst_FdfTemplate::states() {
+    QFETCH(QString, state);
+    QFETCH(QString, filled);
+    QFETCH(QByteArray, written);
+    const FdfValues values{{u"genus_m"_s, u"genus_w"_s},
+                           {u"Ausbild_Gen_m"_s, QString()},
+                           {u"BVGB3"_s, u"Off"_s},
+                           {u"FName"_s, u"x"_s}};
+    QCOMPARE(filledState(state, values), filled);
+    const QByteArray fdf = "<< /T (f) /V /" + state.toLatin1() + " >>";
+    QCOMPARE(fillFdfBytes(fdf, values), "<< /T (f) /V " + written + " >>\r\n");
 }
-
-// The field values of FDF bytes as qpdf's parser reads them: name -> text or /state.
-QMap<QString, QString> parsedFields(const QByteArray& fdf) {
-    QPDFObjectHandle root = fdfCatalogue(fdf);
-    QMap<QString, QString> fields;
-    for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
-        QPDFObjectHandle v = field.getKey("/V");
-        fields.insert(QString::fromStdString(field.getKey("/T").getUTF8Value()),
-                      v.isName() ? QString::fromStdString(v.getName())
-                                 : QString::fromStdString(v.getUTF8Value()));
-    }
-    return fields;
-}
-
-} // namespace
 
 void tst_FdfTemplate::onePass_data() {
     QTest::addColumn<QString>("company");
@@ -315,19 +262,14 @@ void tst_FdfTemplate::typedTextCannotChangeTheSyntax() {
 
 // However far the values leave Windows-1252, the file stays ASCII: no UTF-8, no byte-order mark.
 void tst_FdfTemplate::fileStaysAscii() {
-    TempFolders folders;
-    RecordingSink sink;
-    writeBytes(outputFdfPath(), formData());
-    QVERIFY(fillFDF(outputFdfPath(),
-                    {{u"FName"_s, u"Nguyễn Thị Lan – Şahin Yılmaz"_s}, {u"SV1"_s, u"Müller"_s}}));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    const QByteArray bytes = readBytes(outputFdfPath());
+    const QByteArray bytes =
+        fillFdfBytes(formData(), {{u"FName"_s, u"Nguyễn Thị Lan – Şahin Yılmaz"_s}, {u"SV1"_s, u"Müller"_s}});
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     for (const char c : bytes)
         QVERIFY(static_cast<unsigned char>(c) < 0x80);
     QVERIFY(bytes.endsWith("%%EOF\r\n"));
     QCOMPARE(parsedFields(bytes).value(u"firma"_s), u"Nguyễn Thị Lan – Şahin Yılmaz"_s);
-    QCOMPARE(entries(folders.data()), QStringList{u"Out_lemo07.fdf"_s});
+    QCOMPARE(parsedFields(bytes).value(u"sonst"_s), u"Müller"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_FdfTemplate)

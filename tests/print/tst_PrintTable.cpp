@@ -1,6 +1,6 @@
 // What the print-out writes for each placeholder: texts from the pages and the record, states of
 // option buttons, the off state of unchecked boxes.
-#include "core/PrintTable.h"
+#include "print/PrintTable.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

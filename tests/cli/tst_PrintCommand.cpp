@@ -1,0 +1,242 @@
+// "lemo print" as scripts run it, with the built program: prints running at the same time into
+// one data folder each write their own contract, a contract that does not load prints nothing,
+// and a target that is no regular file is never replaced.
+#include "support/FdfCatalogue.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace lemo;
+using namespace lemo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString sample() {
+    return QStringLiteral(LEMO_TEST_DATA) + u"/contracts/complete.lemo"_s;
+}
+
+struct Contract {
+    QString file;
+    QString company;
+    QString apprentice;
+};
+
+// The sample contract, and the same contract for another company and apprentice.
+QList<Contract> twoContracts(const QString& folder) {
+    const QByteArray bytes = readBytes(sample());
+    QByteArray other = bytes;
+    other.replace("Tischlerei Holzwurm GmbH", "Baeckerei Sonnenschein KG");
+    other.replace("M\xFCller|Lena", "Schulze|Jonas");
+    const QString otherFile = folder + u"/sonnenschein.lemo"_s;
+    writeBytes(otherFile, other);
+    return {{sample(), u"Tischlerei Holzwurm GmbH"_s, s("Müller, Lena")},
+            {otherFile, u"Baeckerei Sonnenschein KG"_s, u"Schulze, Jonas"_s}};
+}
+
+QProcess* startPrint(const QString& dataHome, const QStringList& args, QObject* parent) {
+    auto* process = new QProcess(parent);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_HOME"_s, dataHome);
+    environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(LEMO_BUILT_PROGRAM), QStringList{u"print"_s} + args);
+    return process;
+}
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run finish(QProcess* process) {
+    Run run;
+    if (!process->waitForFinished(120000))
+        return run;
+    run.code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
+    run.out = QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
+    run.err = QString::fromLocal8Bit(process->readAllStandardError());
+    return run;
+}
+
+Run runPrint(const QString& dataHome, const QStringList& args) {
+    QObject owner;
+    return finish(startPrint(dataHome, args, &owner));
+}
+
+QString pdfText(const QString& pdf) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}).replace(space, u" "_s);
+}
+
+// The form data's field values as qpdf reads them.
+QMap<QString, QString> formData(const QString& fdf) {
+    QMap<QString, QString> fields;
+    QPDFObjectHandle root = fdfCatalogue(readBytes(fdf));
+    for (QPDFObjectHandle field : root.getKey("/FDF").getKey("/Fields").aitems()) {
+        QPDFObjectHandle v = field.getKey("/V");
+        if (v.isString())
+            fields.insert(QString::fromStdString(field.getKey("/T").getUTF8Value()),
+                          QString::fromStdString(v.getUTF8Value()));
+    }
+    return fields;
+}
+
+bool isCharacterDevice(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir() && !info.isSymLink();
+}
+
+} // namespace
+
+class tst_PrintCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Twenty pairs of prints at the same time into one data folder: every finished contract
+    // holds its own contract, and a run that reports success printed its own data.
+    void simultaneousPrintsKeepTheirContracts() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"data"_s);
+        QVERIFY(QDir().mkpath(data));
+        const QList<Contract> contracts = twoContracts(dir.path());
+        const int pairs = 20;
+        for (int pair = 0; pair < pairs; ++pair) {
+            QObject owner;
+            QList<QProcess*> running;
+            QStringList pdfs;
+            for (int c = 0; c < 2; ++c) {
+                pdfs.append(dir.filePath(u"%1-%2.pdf"_s.arg(pair).arg(c)));
+                running.append(startPrint(data, {contracts[c].file, u"--out"_s, pdfs[c]}, &owner));
+            }
+            bool oneSucceeded = false;
+            for (int c = 0; c < 2; ++c) {
+                const Run run = finish(running[c]);
+                const Contract& own = contracts[c];
+                const Contract& other = contracts[1 - c];
+                if (run.code != 0) {
+                    // The only acceptable failure: the other print kept the folder too long.
+                    QCOMPARE(run.code, 1);
+                    QVERIFY2(run.err.contains(u"anderer Vertrag"_s), qPrintable(run.err));
+                    QVERIFY(!QFile::exists(pdfs[c]));
+                    continue;
+                }
+                oneSucceeded = true;
+                QCOMPARE(run.out, pdfs[c]);
+                const QString text = pdfText(pdfs[c]);
+                QVERIFY2(text.contains(own.company) && text.contains(own.apprentice),
+                         qPrintable(u"pair %1: %2"_s.arg(pair).arg(pdfs[c])));
+                QVERIFY2(!text.contains(other.company) && !text.contains(other.apprentice),
+                         qPrintable(u"pair %1: %2 holds the other contract"_s.arg(pair).arg(pdfs[c])));
+            }
+            QVERIFY(oneSucceeded);
+            // The shared form data holds one whole contract, never a mix.
+            const QMap<QString, QString> fields = formData(data + u"/LEMO/Out_lemo07.fdf"_s);
+            const bool first = fields.value(u"ausbildender_name"_s) == contracts[0].company;
+            const Contract& held = contracts[first ? 0 : 1];
+            QCOMPARE(fields.value(u"ausbildender_name"_s), held.company);
+            QCOMPARE(fields.value(u"azubi_name"_s), held.apprentice);
+        }
+        QVERIFY(!QFile::exists(data + u"/LEMO/Out_lemo07.lock"_s));
+    }
+
+    // A contract that does not load prints nothing: the earlier contract and form data stay.
+    void contractThatDoesNotLoad() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"data"_s);
+        const QString pdf = dir.filePath(u"vertrag.pdf"_s);
+        const QString fdf = dir.filePath(u"vertrag.fdf"_s);
+        QCOMPARE(runPrint(data, {sample(), u"--out"_s, pdf, u"--fdf"_s, fdf}).code, 0);
+        const QByteArray earlierPdf = readBytes(pdf);
+        const QByteArray earlierFdf = readBytes(fdf);
+        const QString broken = dir.filePath(u"kaputt.lemo"_s);
+        writeBytes(broken, "Tischlerei\r\nnur drei\r\nZeilen\r\n");
+        const Run run = runPrint(data, {broken, u"--out"_s, pdf, u"--fdf"_s, fdf});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(u"Fehler 09"_s), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(readBytes(pdf), earlierPdf);
+        QCOMPARE(readBytes(fdf), earlierFdf);
+    }
+
+    // A target that is no regular file is refused before anything is written.
+    void targetThatIsNoFile_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("kind");
+        for (const QString& option : {u"--out"_s, u"--fdf"_s})
+            for (const QString& kind : {u"folder"_s, u"fifo"_s, u"link to fifo"_s})
+                QTest::addRow("%s %s", qPrintable(option), qPrintable(kind)) << option << kind;
+    }
+    void targetThatIsNoFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("pipes and links are made with the Unix tools here");
+#endif
+        QFETCH(QString, option);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"ziel"_s);
+        const QString fifo = dir.filePath(u"rohr"_s);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir().mkpath(target));
+        else
+            QCOMPARE(QProcess::execute(u"mkfifo"_s, {kind == u"fifo"_s ? target : fifo}), 0);
+        if (kind == u"link to fifo"_s)
+            QVERIFY(QFile::link(fifo, target));
+        const QString other = dir.filePath(option == u"--out"_s ? u"x.fdf"_s : u"x.pdf"_s);
+        const Run run =
+            runPrint(dir.filePath(u"data"_s),
+                     {sample(), option, target, option == u"--out"_s ? u"--fdf"_s : u"--out"_s, other});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(u"keine gewöhnliche Datei"_s), qPrintable(run.err));
+        QVERIFY(!QFile::exists(other));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(QFileInfo(target).isSymLink(), kind == u"link to fifo"_s);
+    }
+
+    // Devices: refused before any write. Run as an unprivileged user where the tests run as
+    // root, so that not even a faulty program could replace a device.
+    void devicesNeverReplaced_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("--out /dev/full") << u"--out"_s << u"/dev/full"_s;
+        QTest::newRow("--fdf /dev/null") << u"--fdf"_s << u"/dev/null"_s;
+    }
+    void devicesNeverReplaced() {
+#ifndef Q_OS_UNIX
+        QSKIP("the devices are Unix paths");
+#endif
+        QFETCH(QString, option);
+        QFETCH(QString, device);
+        QVERIFY(isCharacterDevice(device));
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        QStringList command{QStringLiteral(LEMO_BUILT_PROGRAM), u"print"_s, sample(), option, device};
+        if (runningAsRoot()) {
+            if (QProcess::execute(u"runuser"_s, {u"-u"_s, u"nobody"_s, u"--"_s, u"test"_s, u"-x"_s,
+                                                 QStringLiteral(LEMO_BUILT_PROGRAM)}) != 0)
+                QSKIP("the user nobody cannot run the built program");
+            command = QStringList{u"runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s} + command;
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, dir.path());
+        environment.insert(u"HOME"_s, dir.path());
+        environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        process.setProcessEnvironment(environment);
+        process.start(command.takeFirst(), command);
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains(u"ein Gerät"_s), qPrintable(err));
+        QVERIFY(isCharacterDevice(device));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PrintCommand)
+#include "tst_PrintCommand.moc"
