@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ConsoleOutput.h"
 #include "cli/PrintCommand.h"
 #include "cli/UpdateCommand.h"
 #include "core/ContractFile.h"
@@ -11,9 +12,11 @@
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 
-#include <cstdio>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace lemo {
 
@@ -21,14 +24,14 @@ namespace {
 
 int commandPlz(const QStringList& args) {
     if (args.size() != 2) {
-        std::fprintf(stderr, "Aufruf: lemo plz POSTLEITZAHL\n");
+        writeErr(u"Aufruf: lemo plz POSTLEITZAHL\n"_s);
         return 2;
     }
     postcodes().initPLZDatei();
     const QString town = postcodes().OrtAusPLZ(args.at(1));
     if (town.isEmpty())
         return 1;
-    std::printf("%s\n", town.toLocal8Bit().constData());
+    writeOut(town + u'\n');
     return 0;
 }
 
@@ -36,14 +39,14 @@ int commandPlz(const QStringList& args) {
 // tabs (specialisations by "|", as in the list file). Exit 1 when none matches.
 int commandBeruf(const QStringList& args) {
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: lemo beruf TEXT\n");
+        writeErr(u"Aufruf: lemo beruf TEXT\n"_s);
         return 2;
     }
     const QList<Occupation> found = OccupationList::shipped().matching(args.mid(1).join(u' '));
     for (const Occupation& occupation : found) {
         const QString line = occupation.name + u'\t' + QString::number(occupation.months) + u'\t' +
                              occupation.specialisations.join(u'|') + u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stdout);
+        writeOut(line);
     }
     return found.isEmpty() ? 1 : 0;
 }
@@ -57,7 +60,7 @@ int commandCheck(const QStringList& args) {
         } else if (args.at(i) == QStringLiteral("--today") && i + 1 < args.size()) {
             const std::optional<QDate> date = parseDate(args.at(++i));
             if (!date) {
-                std::fprintf(stderr, "lemo check: --today erwartet ein Datum TT.MM.JJJJ\n");
+                writeErr(u"lemo check: --today erwartet ein Datum TT.MM.JJJJ\n"_s);
                 return 2;
             }
             setToday(*date);
@@ -69,18 +72,18 @@ int commandCheck(const QStringList& args) {
         }
     }
     if (contract.isEmpty()) {
-        std::fprintf(stderr, "Aufruf: lemo check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]\n");
+        writeErr(u"Aufruf: lemo check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]\n"_s);
         return 2;
     }
     if (!QFileInfo(contract).isFile()) {
-        std::fprintf(stderr, "lemo check: %s: Datei nicht gefunden\n", qPrintable(contract));
+        writeErr(u"lemo check: %1: Datei nicht gefunden\n"_s.arg(QDir::toNativeSeparators(contract)));
         return 2;
     }
     iniLa(settings());
     const ContractCheck check = checkContract(contract, withHints);
     if (!check.loaded)
         return 2;
-    std::fputs(check.report.join(QString()).toLocal8Bit().constData(), stdout);
+    writeOut(check.report.join(QString()));
     return check.passed ? 0 : 1;
 }
 
@@ -185,7 +188,7 @@ int runCommandLine(int argc, char** argv) {
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;
-    std::fprintf(stderr, "Aufruf:\n  %s\n", qPrintable(commandUsages().join(QStringLiteral("\n  "))));
+    writeErr(u"Aufruf:\n  "_s + commandUsages().join(u"\n  "_s) + u'\n');
     return 2;
 }
 

@@ -1,15 +1,18 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ConsoleOutput.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 
-#include <cstdio>
 #include <memory>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace lemo {
 
@@ -37,7 +40,7 @@ void onlySeriousQtMessages(QtMsgType type, const QMessageLogContext& context, co
 }
 
 int usage() {
-    std::fprintf(stderr, "Aufruf: lemo print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]\n");
+    writeErr(u"Aufruf: lemo print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]\n"_s);
     return 2;
 }
 
@@ -62,7 +65,7 @@ int runPrint(const QStringList& args) {
     if (contract.isEmpty())
         return usage();
     if (!QFileInfo(contract).isFile()) {
-        std::fprintf(stderr, "lemo print: %s: Datei nicht gefunden\n", qPrintable(contract));
+        writeErr(u"lemo print: %1: Datei nicht gefunden\n"_s.arg(QDir::toNativeSeparators(contract)));
         return 2;
     }
 
@@ -83,7 +86,7 @@ int runPrint(const QStringList& args) {
         targets.pdf = QFileInfo(out).absoluteFilePath();
     if (!ausdrucken(loaded->pages, loaded->record, settings(), targets))
         return 1;
-    std::printf("%s\n", QFile::encodeName(targets.pdf).constData());
+    writeOut(QDir::toNativeSeparators(targets.pdf) + u'\n');
     return 0;
 }
 

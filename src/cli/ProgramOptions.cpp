@@ -1,12 +1,14 @@
 #include "cli/ProgramOptions.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ConsoleOutput.h"
 #include "refdata/QtTranslations.h"
 #include "refdata/Version.h"
 
-#include <cstdio>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace lemo {
 
@@ -68,7 +70,7 @@ int printInformation(int argc, char** argv) {
     installGermanQtTranslations(app);
     const ProgramOptions options = parseProgramOptions(app.arguments());
     if (options.version) {
-        std::printf("LEMO %s\n", qPrintable(versionText()));
+        writeOut(u"LEMO "_s + versionText() + u'\n');
         return 0;
     }
     Parser p;
@@ -79,7 +81,7 @@ int printInformation(int argc, char** argv) {
         text += QStringLiteral("  ") + usage + u'\n';
     text += QStringLiteral(
         "\nDie Optionen von Qt (etwa -style, -platform) werden an die Oberfläche weitergegeben.\n");
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    writeOut(text);
     return 0;
 }
 

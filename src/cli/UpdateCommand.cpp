@@ -1,12 +1,13 @@
 #include "cli/UpdateCommand.h"
 
+#include "cli/ConsoleOutput.h"
 #include "refdata/Settings.h"
 #include "update/ReplacementScript.h"
 #include "update/UpdateProcedure.h"
 #include "update/UpdateSwitch.h"
 #include "update/VersionCheck.h"
 
-#include <cstdio>
+using namespace Qt::StringLiterals;
 
 namespace lemo {
 
@@ -33,7 +34,7 @@ const StatusWord& wordFor(VersionStatus status) {
 }
 
 void printError(const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    writeErr(text + u'\n');
 }
 
 int install(const UpdateConfig& config) {
@@ -46,7 +47,7 @@ int install(const UpdateConfig& config) {
         if (value == 0 || percent == shownPercent)
             return;
         shownPercent = percent;
-        std::fprintf(stderr, "%d %% (%d von %d Bytes)\n", percent, value, maximum);
+        writeErr(u"%1 % (%2 von %3 Bytes)\n"_s.arg(percent).arg(value).arg(maximum));
     });
     if (runToEnd(procedure) != UpdateProcedure::Outcome::Installed)
         return UpdateExitRefused;
@@ -64,27 +65,28 @@ int install(const UpdateConfig& config) {
 int runUpdate(const QStringList& args) {
     const bool checkOnly = args.size() == 2 && args.at(1) == QStringLiteral("--check");
     if (args.size() > 2 || (args.size() == 2 && !checkOnly)) {
-        std::fprintf(stderr, "usage: lemo update [--check]\n");
+        writeErr(u"Aufruf: lemo update [--check]\n"_s);
         return UpdateExitUsage;
     }
     iniLa(settings());
     const UpdateConfig config = updateConfigFromSettings();
     recoverUnfinishedUpdate(config);
-    if (!config.hasUpdateService()) {
-        printError(updatetext::kNoUpdateService);
-        return UpdateExitRefused;
-    }
+    // A packaged installation is the package manager's, whether or not an address is set.
     if (!checkOnly && config.updatedByPackageManager()) {
         printError(updatetext::kByPackageManager);
         return UpdateExitRefused;
     }
+    if (!config.hasUpdateService()) {
+        printError(updatetext::kNoUpdateService);
+        return UpdateExitRefused;
+    }
     const StatusWord& status = wordFor(isCurrentVersion(config));
     if (checkOnly) {
-        std::printf("%s\n", status.word);
+        writeOut(QLatin1StringView(status.word) + u'\n');
         return status.exit;
     }
     if (status.status != VersionNewer) {
-        std::fprintf(stderr, "%s\n", status.word);
+        writeErr(QLatin1StringView(status.word) + u'\n');
         return status.exit;
     }
     return install(config);

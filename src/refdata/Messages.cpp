@@ -32,12 +32,12 @@ int askChoice(const MsgChoice& question) {
 }
 
 int StderrMessageSink::choose(const MsgChoice& question) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(question.title), qUtf8Printable(question.text));
     return question.defaultAnswer;
 }
 
 MsgAnswer StderrMessageSink::show(MsgIcon, const QString& title, const QString& text, MsgButtons buttons) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
     switch (buttons) {
     case MsgButtons::Ok:
         return MsgAnswer::Ok;

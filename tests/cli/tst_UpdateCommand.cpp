@@ -203,7 +203,7 @@ private slots:
         UpdateFixture f;
         const Run run = lemoUpdate(f, {"--now"});
         QCOMPARE(run.code, 64);
-        QVERIFY(run.err.contains("usage: lemo update [--check]"));
+        QVERIFY(run.err.contains("Aufruf: lemo update [--check]"));
         QVERIFY(f.server.requests().isEmpty());
     }
 };

@@ -16,44 +16,6 @@ using namespace lemo;
 using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-#ifdef Q_OS_UNIX
-// A small tmpfs mounted for the test (root only), unmounted again at the end.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& size) {
-        mounted_ =
-            dir_.isValid() && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size,
-                                                             u"tmpfs"_s, dir_.path()}) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_)
-            QProcess::execute(u"umount"_s, {dir_.path()});
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-    // Writes a file until the disk refuses more, then gives back free bytes.
-    void fill(qint64 free) const {
-        QFile filler(dir_.path() + u"/filler"_s);
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.resize(std::max<qint64>(0, filler.size() - free));
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-#endif
-
-} // namespace
-
 class tst_PrintOutWrites : public QObject {
     Q_OBJECT
 
@@ -180,11 +142,9 @@ private slots:
 #ifndef Q_OS_UNIX
         QSKIP("a small disk is mounted as tmpfs");
 #else
-        if (!runningAsRoot())
-            QSKIP("mounting a small tmpfs needs root");
-        SmallDisk disk(u"1m"_s);
+        SmallDisk disk(1024 * 1024);
         if (!disk.mounted())
-            QSKIP("tmpfs cannot be mounted here");
+            QSKIP(qPrintable(disk.reason()));
         Printing p;
         setDatenPfad(disk.path());
         MapWizardFields pages;

@@ -3,6 +3,7 @@
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -215,7 +216,7 @@ SmallDisk::~SmallDisk() {
         qWarning("could not unmount %s", qPrintable(dir_.path()));
 }
 
-bool SmallDisk::fill() {
+bool SmallDisk::fill(qint64 leaveFree) {
     QFile filler(filePath(u"filler"_s));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -225,6 +226,8 @@ bool SmallDisk::fill() {
         if (filler.write(block.constData(), size) != size)
             size /= 2;
     }
+    if (leaveFree > 0)
+        filler.resize(std::max<qint64>(0, filler.size() - leaveFree));
     return true;
 }
 

@@ -117,8 +117,9 @@ public:
     QString reason() const { return reason_; }
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
-    // Takes the rest of the space with the file "filler"; true once a write was refused.
-    bool fill();
+    // Takes the rest of the space with the file "filler", then gives leaveFree bytes back;
+    // true once a write was refused.
+    bool fill(qint64 leaveFree = 0);
 
 private:
     QTemporaryDir dir_;

@@ -47,37 +47,6 @@ QMap<QString, QByteArray> folderContent(const QString& folder) {
     return content;
 }
 
-// A small tmpfs mounted for the test's lifetime (needs the superuser).
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& size) {
-        if (!test::runningAsRoot())
-            return;
-        mounted_ =
-            QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", dir_.path()}) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_)
-            QProcess::execute("umount", {dir_.path()});
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-    // Fills the disk until nothing more fits.
-    void fill() const {
-        QFile filler(dir_.filePath("filler"));
-        if (!filler.open(QIODevice::WriteOnly))
-            return;
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
 } // namespace
 
 class tst_UpdateSwitch : public QObject {
@@ -171,9 +140,9 @@ private slots:
     void fullDiskLeavesTheOldVersion() {
         QFETCH(bool, fillFirst);
         QFETCH(int, size);
-        SmallDisk disk("64k");
+        test::SmallDisk disk(64 * 1024);
         if (!disk.mounted())
-            QSKIP("no small tmpfs could be mounted (that needs the superuser)");
+            QSKIP(qPrintable(disk.reason()));
         const QString prog = disk.path() + "/prog";
         QVERIFY(QDir().mkpath(prog));
         writeFolder(prog, kOldVersion);

@@ -23,6 +23,7 @@
 #include "ui/windows/frmMeld1.h"
 #include "ui/windows/PrintedWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCompleter>
@@ -318,9 +319,9 @@ void afterPrint(Camera& camera) {
 }
 
 using Picture = void (*)(Camera&);
-constexpr Picture kPictures[] = {mainMenu,     wizardPages,   errorWindow, hintWindow, helpWindow,
-                                 hoverButtons, page1,         page2,       page3,      occupationPopup,
-                                 page4,        lawHintWindow, page5,       page6,      closingPage};
+constexpr Picture kPictures[] = {
+    mainMenu, wizardPages,     errorWindow, hintWindow,    helpWindow, hoverButtons, page1,       page2,
+    page3,    occupationPopup, page4,       lawHintWindow, page5,      page6,        closingPage, afterPrint};
 
 } // namespace
 

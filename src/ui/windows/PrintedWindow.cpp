@@ -60,8 +60,8 @@ PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
                           QStringLiteral("&Ordner öffnen"));
     buttonRow()->insertWidget(1, pdf);
     buttonRow()->insertWidget(2, folder);
-    connect(pdf, &HoverButton::Click, this, &PrintedWindow::openPdf);
-    connect(folder, &HoverButton::Click, this, &PrintedWindow::openFolder);
+    connect(pdf, &HoverButton::clicked, this, &PrintedWindow::openPdf);
+    connect(folder, &HoverButton::clicked, this, &PrintedWindow::openFolder);
     setMinimumWidth(460);
 }
 
