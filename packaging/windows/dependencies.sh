@@ -30,14 +30,15 @@ recipe_qtbase() {
   cmake --install "$2"
 }
 
+# Static only (qpdf carries it inside its DLL); Debian's source has no Windows resource files,
+# so only the static library is built and installed by hand.
 recipe_zlib() {
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$3" -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON
-  cmake --build "$2" --parallel "$(nproc)"
-  cmake --install "$2"
-  # Static only: qpdf carries zlib inside its DLL.
-  rm -f "$3"/bin/*.dll "$3"/lib/libzlib.dll.a
-  mv "$3/lib/libzlibstatic.a" "$3/lib/libz.a"
+    -DCMAKE_INSTALL_PREFIX="$3" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$2" --parallel "$(nproc)" --target zlibstatic
+  mkdir -p "$3/include" "$3/lib"
+  cp "$1/zlib.h" "$2/zconf.h" "$3/include/"
+  cp "$2/libzlibstatic.a" "$3/lib/libz.a"
 }
 
 recipe_libjpeg() {

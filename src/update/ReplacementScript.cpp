@@ -52,7 +52,9 @@ bool startHidden(const QString& script) {
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
 #endif
-    process.setWorkingDirectory(QDir::currentPath());
+    // The batch file starts "lemo.exe" by name: it runs in the program folder, beside which it
+    // lies, whatever folder the program was started from (a double-clicked contract's, say).
+    process.setWorkingDirectory(QFileInfo(script).absolutePath());
     return process.startDetached();
 }
 
