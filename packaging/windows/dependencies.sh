@@ -54,14 +54,21 @@ recipe_qpdf() {
   cmake -S "$1" -B "$2" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
     -DCMAKE_INSTALL_PREFIX="$3" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$4" \
     -DZLIB_ROOT="${4%%;*}" -DZLIB_USE_STATIC_LIBS=ON \
+    `# qpdf 11.3's rijndael.h uses uint32_t without <cstdint>, which GCC 12 no longer brings in` \
+    -DCMAKE_CXX_FLAGS="-include cstdint" \
     -DREQUIRE_CRYPTO_NATIVE=ON -DUSE_IMPLICIT_CRYPTO=OFF \
     -DBUILD_SHARED_LIBS=ON -DBUILD_STATIC_LIBS=OFF -DBUILD_DOC=OFF -DINSTALL_EXAMPLES=OFF \
     -DINSTALL_MANUAL=OFF -DINSTALL_PKGCONFIG=ON -DINSTALL_CMAKE_PACKAGE=ON
-  cmake --build "$2" --parallel "$(nproc)"
-  cmake --install "$2"
+  # The library alone: the command-line tools' DLL-copying step does not work when cross-building.
+  cmake --build "$2" --parallel "$(nproc)" --target libqpdf
+  # The library's folder installs first; the tools after it are not built and may fail.
+  cmake --install "$2" || true
+  test -f "$3/bin/qpdf29.dll" && test -f "$3/lib/cmake/qpdf/qpdfConfig.cmake"
 }
 
 recipe_libsodium() {
+  # Debian's source carries no generated configure script.
+  (cd "$1" && autoreconf -fi)
   (cd "$2" && "$1/configure" --host=x86_64-w64-mingw32 --prefix="$3" \
      CC=x86_64-w64-mingw32-gcc-posix --enable-shared --disable-static --quiet &&
    make -j "$(nproc)" && make install)
