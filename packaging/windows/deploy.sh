@@ -34,9 +34,10 @@ copy_dll_closure() {
 }
 
 # The plugins a desktop program loads: the window system, the native look, the picture formats
-# of the logo and the contact background, and Windows' own TLS for the update.
+# of the logo and the contact background, and Windows' own TLS for the update; "offscreen" lets
+# `lemo print` paint the contract without a window, as on Linux.
 windows_qt_plugins=(
-  platforms/qwindows.dll
+  platforms/qwindows.dll platforms/qoffscreen.dll
   styles/qwindowsvistastyle.dll
   imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll
   tls/qschannelbackend.dll

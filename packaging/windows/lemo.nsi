@@ -1,7 +1,8 @@
 ; The setup for Windows: LEMO into Program Files\LEMO, a Start-menu entry, .lemo files opening
 ; with LEMO, and an uninstaller in the system's list of apps. /S installs silently.
 ; makensis -DVERSION=… -DSOURCE=<portable folder> -DOUTFILE=… -DICON=… lemo.nsi
-Unicode true
+; A 64-bit setup: Windows is 64-bit anyway, and a Wine prefix without 32-bit support runs it.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "x64.nsh"
 

@@ -11,13 +11,14 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i >/dev/null 2>&1
 wine "$setup" /S
+wineserver -w
 program_files=$(wine cmd /c echo %ProgramW6432% | tr -d '\r')
 folder=$(winepath -u "$program_files\\LEMO")
 [ -f "$folder/lemo.exe" ] || { echo "no lemo.exe in $folder"; exit 1; }
 answer=$(wine "$folder/lemo.exe" --version | tr -d '\r')
 [ "$answer" = "LEMO v $version" ] || { echo "installed lemo.exe answers '$answer'"; exit 1; }
 
-query() { wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {sub(/^[^ ]+ +[^ ]+ +/, ""); print}'; }
+query() { wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {sub(/^ *[^ ]+ +[^ ]+ +/, ""); print}'; }
 classes='HKEY_LOCAL_MACHINE\Software\Classes'
 uninstall='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\LEMO'
 [ "$(query "$classes\\.lemo" "")" = "LEMO.Vertrag" ] || [ "$(wine reg query "$classes\\.lemo" /reg:64 | tr -d '\r' | grep -c 'LEMO.Vertrag')" -ge 1 ] ||
@@ -31,10 +32,7 @@ start_menu=$(winepath -u "$(wine cmd /c echo %ProgramData% | tr -d '\r')\\Micros
 
 wine "$folder/Deinstallieren.exe" /S
 # The uninstaller copies itself away and removes the folder in the background: wait for that.
-for _ in $(seq 1 120); do
-  [ -e "$folder" ] || break
-  wineserver -w 2>/dev/null || sleep 0.5
-done
+wineserver -w
 [ ! -e "$folder" ] || { echo "$folder is still there after uninstalling"; exit 1; }
 if wine reg query "$uninstall" /reg:64 >/dev/null 2>&1; then echo "still in the list of apps"; exit 1; fi
 if wine reg query "$classes\\LEMO.Vertrag" /reg:64 >/dev/null 2>&1; then echo ".lemo type still registered"; exit 1; fi

@@ -9,7 +9,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/linux-data" "$work/windows-data"
 XDG_DATA_HOME="$work/linux-data" "$linux" print "$contract" --out "$work/linux.pdf" --fdf "$work/linux.fdf" >/dev/null
 printed=$(APPDATA="$work/windows-data" "$wine_run" "$exe" print "$contract" --out "$work/windows.pdf" --fdf "$work/windows.fdf")
-[ "$printed" = "$work/windows.pdf" ] || { echo "printed path '$printed'"; exit 1; }
+# lemo.exe names the file the Windows way.
+expected=$(winepath -w "$work/windows.pdf" 2>/dev/null)
+[ "${printed%$'\r'}" = "$expected" ] || { echo "printed path '$printed', expected '$expected'"; exit 1; }
 qpdf --check "$work/windows.pdf" >/dev/null
 pdftotext -layout "$work/linux.pdf" "$work/linux.txt"
 pdftotext -layout "$work/windows.pdf" "$work/windows.txt"
