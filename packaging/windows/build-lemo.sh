@@ -25,7 +25,7 @@ if [ ! -f "$cross_build/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$windows_prefixes" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DLEMO_HOST_BUILD="$host_build" -DLEMO_BUILD_TESTS="${LEMO_WINDOWS_TESTS:-ON}" \
+    -DLEMO_HOST_BUILD="$host_build" -DLEMO_BUILD_TESTS="${LEMO_WINDOWS_TESTS:-OFF}" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/packaging/windows/wine-run" \
     "${launcher[@]}"
 fi
