@@ -1,6 +1,7 @@
 #include "core/rules/AzubiRules.h"
 
 #include "core/ControlNames.h"
+#include "core/TrainingLaw.h"
 #include "refdata/Dates.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/TextUtils.h"
@@ -12,7 +13,6 @@ const QString kBirthDate = control::txtAzubiGebD;
 const QString kPostcode = control::txtAzubiPLZ;
 const QString kRepPostcode = control::txtAzubiGVPLZ;
 const QString kPostcodeSentence = QStringLiteral("Postleitzahl muss eine 5-stellige Zahl sein.");
-constexpr int kAdultAge = 18;
 } // namespace
 
 AzubiRules::AzubiRules(const RulesContext& context) : PageRules(context, 2) {
