@@ -17,7 +17,7 @@ if [ ! -f "$host_build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEMO_BUILD_TESTS=OFF \
     "${launcher[@]}" >/dev/null
 fi
-cmake --build "$host_build" --parallel "$(nproc)" --target plzgen gfxgen formgen updpack lemo
+cmake --build "$host_build" --parallel "$(nproc)" --target plzgen gfxgen formgen lemo
 
 if [ ! -f "$cross_build/CMakeCache.txt" ]; then
   PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \

@@ -37,7 +37,9 @@ QString GetSpecialFolder(int folder) {
     if (folder != kFolderAppData)
         return {};
 #ifdef Q_OS_WIN
-    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    // A relative or missing APPDATA would put the data beside wherever the program was started.
+    const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    return QDir::isAbsolutePath(appData) ? QDir::cleanPath(appData) : QString();
 #else
     // The XDG rule: an unset or relative XDG_DATA_HOME means ~/.local/share. Without a home
     // there is no such folder, rather than one below the file-system root.

@@ -3,7 +3,6 @@
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/TextFile.h"
-#include "refdata/Windows1252.h"
 #include "update/CodePage850.h"
 #include "update/UpdateSwitch.h"
 
@@ -19,10 +18,6 @@ namespace {
 
 QByteArray batchLiteral(QByteArray bytes) {
     return bytes.replace('%', "%%");
-}
-
-QByteArray ansi(const QString& text) {
-    return toWindows1252(text).value_or(text.toLatin1());
 }
 
 QString shellQuoted(const QString& text) {
@@ -109,7 +104,7 @@ QByteArray batchText(const QString& newFile, const QString& oldFile, const QStri
                      bool startProgram) {
     const QByteArray nu = batchLiteral(toCodePage850(newFile));
     const QByteArray old = batchLiteral(toCodePage850(oldFile));
-    const QByteArray bat = batchLiteral(ansi(batchFile));
+    const QByteArray bat = batchLiteral(toCodePage850(batchFile));
     QList<QByteArray> lines{
         "@echo off",
         "IF NOT EXIST \"" + nu + "\" GOTO NoReplace",

@@ -8,8 +8,9 @@
 
 namespace lemo {
 
-// The Windows batch text for the paths as given (Windows form). The new and old file are
-// written in the OEM code page, the batch path in Windows-1252; "%" is doubled so that the
+// The Windows batch text for the paths as given (Windows form). cmd.exe reads a batch file in the
+// console's code page, so every path is written in it, the batch file's own included (else a
+// batch file in a folder named with an umlaut never deletes itself); "%" is doubled so that the
 // paths stay literal. Without startProgram the line that starts "lemo.exe" is left out.
 QByteArray batchText(const QString& newFile, const QString& oldFile, const QString& batchFile,
                      bool startProgram = true);

@@ -1,9 +1,16 @@
 # Runs PROGRAM with ARGS (a ;-list) and checks the exit code, standard output and that nothing
 # went to standard error. EXPECTED_OUT is the output without its final line end ("" = none);
 # EXPECTED_FILE names a file holding the whole expected output instead; EXPECTED_ERR is a text
-# standard error must hold.
-execute_process(COMMAND "${PROGRAM}" ${ARGS}
+# standard error must hold. EMULATOR runs a cross-built PROGRAM (Wine); the Windows paths it prints
+# are compared in their Unix form, Wine's drive Z: being the Unix root.
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED EMULATOR)
+  foreach(stream IN ITEMS out err)
+    string(REGEX REPLACE "[Zz]:\\\\" "/" ${stream} "${${stream}}")
+    string(REPLACE "\\" "/" ${stream} "${${stream}}")
+  endforeach()
+endif()
 if(DEFINED EXPECTED_FILE)
   file(READ "${EXPECTED_FILE}" expected)
 elseif(EXPECTED_OUT STREQUAL "")

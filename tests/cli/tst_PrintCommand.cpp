@@ -40,7 +40,7 @@ QList<Contract> twoContracts(const QString& folder) {
 QProcess* startPrint(const QString& dataHome, const QStringList& args, QObject* parent) {
     auto* process = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_DATA_HOME"_s, dataHome);
+    environment.insert(QString::fromLatin1(kApplicationDataVariable), dataHome);
     environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
     environment.remove(u"QT_QPA_PLATFORM"_s);
     process->setProcessEnvironment(environment);
@@ -59,8 +59,8 @@ Run finish(QProcess* process) {
     if (!process->waitForFinished(120000))
         return run;
     run.code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
-    run.err = QString::fromLocal8Bit(process->readAllStandardError());
+    run.out = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
+    run.err = QString::fromUtf8(process->readAllStandardError());
     return run;
 }
 
@@ -101,6 +101,7 @@ private slots:
     // Twenty pairs of prints at the same time into one data folder: every finished contract
     // holds its own contract, and a run that reports success printed its own data.
     void simultaneousPrintsKeepTheirContracts() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         QTemporaryDir dir;
         const QString data = dir.filePath(u"data"_s);
         QVERIFY(QDir().mkpath(data));
@@ -127,7 +128,7 @@ private slots:
                     continue;
                 }
                 oneSucceeded = true;
-                QCOMPARE(run.out, pdfs[c]);
+                QCOMPARE(run.out, QDir::toNativeSeparators(pdfs[c]));
                 const QString text = pdfText(pdfs[c]);
                 QVERIFY2(text.contains(own.company) && text.contains(own.apprentice),
                          qPrintable(u"pair %1: %2"_s.arg(pair).arg(pdfs[c])));
@@ -224,14 +225,14 @@ private slots:
         }
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_DATA_HOME"_s, dir.path());
+        environment.insert(QString::fromLatin1(kApplicationDataVariable), dir.path());
         environment.insert(u"HOME"_s, dir.path());
         environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
         environment.remove(u"QT_QPA_PLATFORM"_s);
         process.setProcessEnvironment(environment);
         process.start(command.takeFirst(), command);
         QVERIFY(process.waitForFinished(120000));
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 1);
         QVERIFY2(err.contains(u"ein Gerät"_s), qPrintable(err));
         QVERIFY(isCharacterDevice(device));

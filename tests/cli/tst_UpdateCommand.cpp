@@ -48,7 +48,7 @@ Run lemoUpdate(const UpdateFixture& f, const QStringList& args, Folder folder = 
         return run;
     run.code = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     run.out = program.readAllStandardOutput();
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    run.err = QString::fromUtf8(program.readAllStandardError());
     return run;
 }
 
@@ -95,6 +95,7 @@ private slots:
     }
 
     void installSwapsTheProgramWithoutStartingIt() {
+        LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE();
         UpdateFixture f;
         f.publish(kRelease);
         const Run run = lemoUpdate(f, {});
@@ -145,8 +146,8 @@ private slots:
 
     void packagedInstallIsLeftToThePackageManager() {
         QFETCH(bool, marker);
-        if (!marker && test::runningAsRoot())
-            QSKIP("root writes into a read-only folder");
+        if (!marker)
+            LEMO_SKIP_UNLESS_TESTABLE(test::Protection::WriteProtectedFolder);
         UpdateFixture f;
         f.publish(kRelease);
         if (marker)
@@ -170,6 +171,7 @@ private slots:
 
     // A finished switch whose program file was left waiting is put in place by the next run.
     void runFinishesAnInterruptedUpdate() {
+        LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE();
         UpdateFixture f;
         f.server.answer(u"/lemo07.version"_s, QByteArray("2.1.19"));
         test::writeBytes(f.programFile("lemo.e32"), kRelease[0].content);

@@ -292,8 +292,7 @@ void tst_CompanyTemplate::saveFailingHalfwayLeavesEarlierFile() {
 }
 
 void tst_CompanyTemplate::saveIntoWriteProtectedFolder() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFolder);
     EarlierFile old(u"b.lemo"_s, crlf(oldCompany()));
     QVERIFY(makeReadOnly(old.dir.path()));
     BetriebVorlageSp(company(), old.path);

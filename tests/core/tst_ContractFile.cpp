@@ -244,8 +244,7 @@ void tst_ContractFile::saveFailingHalfwayLeavesEarlierFile() {
 }
 
 void tst_ContractFile::saveIntoWriteProtectedFolder() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFolder);
     EarlierFile old(u"v.lemo"_s, crlf(oldLines()));
     QVERIFY(makeReadOnly(old.dir.path()));
     VertragSpeichern(fromLines(sampleLines()), old.path);
@@ -257,8 +256,7 @@ void tst_ContractFile::saveIntoWriteProtectedFolder() {
 }
 
 void tst_ContractFile::saveOverWriteProtectedFile() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFile);
     EarlierFile old(u"v.lemo"_s, crlf(oldLines()));
     QVERIFY(makeReadOnly(old.path));
     VertragSpeichern(fromLines(sampleLines()), old.path);
@@ -439,8 +437,7 @@ void tst_ContractFile::unusableFileSaysWhy() {
 }
 
 void tst_ContractFile::unreadableFileSaysWhy() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from reading");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::UnreadableFile);
     EarlierFile file(u"v.lemo"_s, crlfAnsi(sampleLines()));
     QVERIFY(QFile::setPermissions(file.path, QFile::WriteOwner));
     ContractRecord record = fromLines(oldLines());

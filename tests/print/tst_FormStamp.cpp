@@ -87,6 +87,7 @@ private slots:
     }
 
     void valuesLandInTheirFields() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         const QByteArray form = shippedForm();
         const QList<FormField> fields = *readFormFields(form);
         const FieldValues values{{u"ausbildender_name"_s, u"Krümel"_s},
@@ -122,6 +123,7 @@ private slots:
     }
 
     void checkBoxCrossedOnlyInItsOnState() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         const QByteArray form = shippedForm();
         const QList<FormField> fields = *readFormFields(form);
         QList<FormField> boxes;
@@ -162,6 +164,7 @@ private slots:
             << 2 << 5;
     }
     void longValuesNeverCut() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(int, fewestLines);

@@ -354,6 +354,7 @@ private slots:
         QTest::newRow("lemo07") << QString() << u"lemo07"_s;
     }
     void everyValueArrives() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         QFETCH(QString, mode);
         QFETCH(QString, form);
         Printing p;
@@ -432,6 +433,7 @@ private slots:
     // The longest value a real contract brings into each field stays whole inside its box (how
     // a value shrinks and wraps is tested on the form itself).
     void longestValuesWhole() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         Printing p;
         MapWizardFields pages;
         ContractRecord record;
@@ -501,6 +503,7 @@ private slots:
                      {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s}};
     }
     void marksOnTheFinishedContract() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         QFETCH(bool, choose);
         QFETCH(Marks, expected);
         Printing p;
@@ -530,6 +533,7 @@ private slots:
     }
 
     void emptyFormsRendered() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         saveScreenshots(builtProgramFile(u"lemo07.pdf"_s), u"print-form-lemo07"_s);
         saveScreenshots(builtProgramFile(u"lemo07e.pdf"_s), u"print-form-lemo07e"_s);
     }
@@ -544,6 +548,7 @@ private slots:
         QTest::newRow("other case") << u"Ruva"_s << u"lemo07.pdf"_s;
     }
     void modeChoosesTheForm() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         QFETCH(QString, mode);
         QFETCH(QString, form);
         Printing p;
@@ -560,6 +565,7 @@ private slots:
 
     // The template's defaults when the pages hold nothing: every state as designed, boxes off.
     void emptyPagesKeepTheDefaults() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         Printing p;
         MapWizardFields pages;
         QVERIFY(p.print(pages, ContractRecord()));

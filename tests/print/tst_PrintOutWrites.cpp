@@ -111,6 +111,7 @@ private slots:
     }
 
     void earlierContractIsReplaced() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         Printing p;
         writeBytes(p.pdf(), "alt");
         MapWizardFields pages;
@@ -139,6 +140,7 @@ private slots:
 
     // A full disk: the failure is reported and the earlier print stays whole.
     void fullDisk() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
 #ifndef Q_OS_UNIX
         QSKIP("a small disk is mounted as tmpfs");
 #else

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 
@@ -49,6 +53,22 @@ struct FolderState {
 
 // Moves a folder's modification time a day into the past, so any later change to it shows at once.
 bool backdate(const QString& folder) {
+#ifdef Q_OS_WIN
+    // The C library sets times on files only; a folder's needs its own handle.
+    const HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(folder).utf16()),
+                                      FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time{{now.dwLowDateTime, now.dwHighDateTime}};
+    time.QuadPart -= 24ULL * 3600 * 10000000; // FILETIME counts 100 ns
+    const FILETIME dayAgo{time.LowPart, time.HighPart};
+    const bool set = SetFileTime(handle, nullptr, nullptr, &dayAgo);
+    CloseHandle(handle);
+    return set;
+#endif
     namespace fs = std::filesystem;
     std::error_code error;
     fs::last_write_time(fs::path(folder.toStdU16String()),
@@ -71,7 +91,7 @@ private slots:
         setDatenPfad(QString());
         setProgramFolder(QString());
     }
-    void specialFolderFollowsXdgDataHome();
+    void specialFolderFollowsTheEnvironment();
     void specialFolderDefault();
     void onlyTheApplicationDataFolderIsKnown_data();
     void onlyTheApplicationDataFolderIsKnown();
@@ -87,14 +107,21 @@ private slots:
     void outputFdfPath();
 };
 
-void tst_Paths::specialFolderFollowsXdgDataHome() {
+void tst_Paths::specialFolderFollowsTheEnvironment() {
     QTemporaryDir root;
-    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    EnvGuard appData(kApplicationDataVariable, root.path());
     QCOMPARE(GetSpecialFolder(kFolderAppData), root.path());
     QCOMPARE(kFolderAppData, 26);
+    // A relative value would put the data beside wherever the program was started.
+    EnvGuard relative(kApplicationDataVariable, u"daten"_s);
+    const QString folder = GetSpecialFolder(kFolderAppData);
+    QVERIFY2(folder.isEmpty() || QDir::isAbsolutePath(folder), qPrintable(folder));
 }
 
 void tst_Paths::specialFolderDefault() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names the application-data folder in APPDATA only; there is no default below a home");
+#endif
     QTemporaryDir home;
     EnvGuard xdg("XDG_DATA_HOME", QString(), false);
     EnvGuard homeVar("HOME", home.path());
@@ -112,13 +139,13 @@ void tst_Paths::onlyTheApplicationDataFolderIsKnown_data() {
 void tst_Paths::onlyTheApplicationDataFolderIsKnown() {
     QFETCH(int, folder);
     QTemporaryDir root;
-    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    EnvGuard appData(kApplicationDataVariable, root.path());
     QCOMPARE(GetSpecialFolder(folder), QString());
 }
 
 void tst_Paths::createsTheDataFolders() {
     QTemporaryDir root;
-    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    EnvGuard appData(kApplicationDataVariable, root.path());
     RecordingSink sink;
     prepareDataFolders();
     const QString lemo = root.path() + u"/LEMO"_s;
@@ -133,7 +160,7 @@ void tst_Paths::createsTheDataFolders() {
 // Where the per-user folder goes when the environment names no usable application-data folder:
 // below the home folder, or nowhere (the start-up stops), never at the file-system root.
 void tst_Paths::dataFolderWithoutApplicationDataFolder_data() {
-    QTest::addColumn<QString>("xdg"); // "-" leaves it unset; "@" stands for the temporary folder
+    QTest::addColumn<QString>("appData"); // "-" leaves it unset; "@" stands for the temporary folder
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("expected"); // empty: none, the start-up stops
     QTest::newRow("relative XDG_DATA_HOME") << u"daten"_s << u"@"_s << u"@/.local/share/LEMO"_s;
@@ -145,12 +172,15 @@ void tst_Paths::dataFolderWithoutApplicationDataFolder_data() {
 }
 
 void tst_Paths::dataFolderWithoutApplicationDataFolder() {
-    QFETCH(QString, xdg);
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the home folder from the user's profile, which a test must not write into");
+#endif
+    QFETCH(QString, appData);
     QFETCH(QString, home);
     QFETCH(QString, expected);
     QTemporaryDir root;
     const auto resolve = [&root](QString value) { return value.replace(u"@"_s, root.path()); };
-    EnvGuard xdgVar("XDG_DATA_HOME", resolve(xdg), xdg != u"-"_s);
+    EnvGuard appDataVar(kApplicationDataVariable, resolve(appData), appData != u"-"_s);
     EnvGuard homeVar("HOME", resolve(home), home != u"-"_s);
     RecordingSink sink;
     const bool prepared = prepareDataFolders();
@@ -171,7 +201,7 @@ void tst_Paths::dataFolderWithoutApplicationDataFolder() {
 
 void tst_Paths::existingFoldersAreLeftAlone() {
     QTemporaryDir root;
-    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    EnvGuard appData(kApplicationDataVariable, root.path());
     RecordingSink sink;
     const QString lemo = root.path() + u"/LEMO"_s;
     writeBytes(lemo + u"/vertrag/a.lemo"_s, "Vertrag\r\n");
@@ -215,7 +245,7 @@ void tst_Paths::folderThatCannotBeMadeStopsTheStart() {
     QFETCH(QString, blocker);
     QTemporaryDir root;
     writeBytes(root.filePath(blocker), "keine Ordner\r\n");
-    EnvGuard xdgVar("XDG_DATA_HOME", root.filePath(xdg));
+    EnvGuard appData(kApplicationDataVariable, root.filePath(xdg));
     RecordingSink sink;
     setDatenPfad(u"/vorher"_s);
     QVERIFY(!prepareDataFolders());
@@ -228,10 +258,9 @@ void tst_Paths::folderThatCannotBeMadeStopsTheStart() {
 }
 
 void tst_Paths::writeProtectedApplicationDataFolder() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFolder);
     QTemporaryDir root;
-    EnvGuard xdg("XDG_DATA_HOME", root.path());
+    EnvGuard appData(kApplicationDataVariable, root.path());
     QVERIFY(makeReadOnly(root.path()));
     RecordingSink sink;
     const bool prepared = prepareDataFolders();

@@ -254,8 +254,7 @@ void tst_TextFile::writeFailingHalfwayLeavesEarlierFile() {
 }
 
 void tst_TextFile::writeProtectedFolder() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFolder);
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"ro"_s);
     QVERIFY(QDir().mkpath(folder));
@@ -270,8 +269,7 @@ void tst_TextFile::writeProtectedFolder() {
 }
 
 void tst_TextFile::writeProtectedFile() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from writing");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::WriteProtectedFile);
     EarlierFile old(u"f.lemo"_s, "old\r\n");
     QVERIFY(makeReadOnly(old.path));
     const bool written = writeLinesAtomically(old.path, {u"new"_s});
@@ -381,8 +379,7 @@ void tst_TextFile::readFileUpTo() {
 }
 
 void tst_TextFile::unreadableFile() {
-    if (runningAsRoot())
-        QSKIP("permission bits do not stop the superuser from reading");
+    LEMO_SKIP_UNLESS_TESTABLE(Protection::UnreadableFile);
     EarlierFile old(u"f.lemo"_s, "geheim\r\n");
     QVERIFY(QFile::setPermissions(old.path, QFile::WriteOwner));
     const FileBytes read = lemo::readFileUpTo(old.path, 1024);

@@ -2,6 +2,7 @@
 
 #include "refdata/Paths.h"
 #include "refdata/PostcodeDirectory.h"
+#include "refdata/Windows1252.h"
 
 #include <algorithm>
 #include <QDir>
@@ -101,10 +102,12 @@ QByteArray crlf(const QStringList& lines) {
 }
 
 QByteArray crlfAnsi(const QStringList& lines) {
-    QStringEncoder ansi("windows-1252");
+    QStringEncoder icu("windows-1252");
     QByteArray out;
     for (const QString& line : lines)
-        out += QByteArray(ansi(line)) + "\r\n";
+        // ICU encodes independently of the program; a Qt without ICU (the Windows build) has only
+        // the program's own table.
+        out += (icu.isValid() ? QByteArray(icu(line)) : toWindows1252(line).value_or(QByteArray())) + "\r\n";
     return out;
 }
 
@@ -133,6 +136,26 @@ bool runningAsRoot() {
     return ::geteuid() == 0;
 #else
     return false;
+#endif
+}
+
+QString whyUntestable(Protection protection) {
+#ifdef Q_OS_WIN
+    switch (protection) {
+    case Protection::WriteProtectedFolder:
+        return u"Windows does not keep a folder with the read-only attribute from being written"_s;
+    case Protection::UnreadableFile:
+        return u"Windows has no attribute that keeps the owner from reading a file"_s;
+    case Protection::WriteProtectedFile:
+        return {};
+    }
+    return {};
+#else
+    if (!runningAsRoot())
+        return {};
+    return protection == Protection::UnreadableFile
+               ? u"permission bits do not stop the superuser from reading"_s
+               : u"permission bits do not stop the superuser from writing"_s;
 #endif
 }
 
@@ -276,7 +299,8 @@ EarlierFile::EarlierFile(const QString& name, const QByteArray& bytes)
     writeBytes(path, earlier);
 }
 
-TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DATA_HOME")) {
+TempFolders::TempFolders(bool copyBuiltProgramFolder)
+    : oldApplicationData_(qgetenv(kApplicationDataVariable)) {
     if (copyBuiltProgramFolder) {
         const QString source = QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER);
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -290,7 +314,7 @@ TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DAT
         }
     }
     setProgramFolder(program_.path());
-    qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    qputenv(kApplicationDataVariable, data_.path().toLocal8Bit());
     setDatenPfad(data());
     QDir().mkpath(data());
 }
@@ -298,10 +322,10 @@ TempFolders::TempFolders(bool copyBuiltProgramFolder) : oldXdg_(qgetenv("XDG_DAT
 TempFolders::~TempFolders() {
     setProgramFolder(QString());
     setDatenPfad(QString());
-    if (oldXdg_.isNull())
-        qunsetenv("XDG_DATA_HOME");
+    if (oldApplicationData_.isNull())
+        qunsetenv(kApplicationDataVariable);
     else
-        qputenv("XDG_DATA_HOME", oldXdg_);
+        qputenv(kApplicationDataVariable, oldApplicationData_);
 }
 
 QString postcodeDirectoryPath() {

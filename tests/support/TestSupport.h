@@ -69,6 +69,19 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // A file of the program folder the build assembled (not a test's copy of it).
 QString builtProgramFile(const QString& relative);
 
+// The outside tools that read the finished PDF (pdftotext, pdftoppm, qpdf, pdftk) are Linux
+// programs, which a Windows test program under Wine cannot run; there scripts/test-windows reads
+// the PDF from the Linux side (tests/windows/print-under-wine.sh).
+#ifdef Q_OS_WIN
+inline constexpr bool kPdfToolsRun = false;
+#else
+inline constexpr bool kPdfToolsRun = true;
+#endif
+#define LEMO_SKIP_WITHOUT_PDF_TOOLS()                                                                        \
+    do {                                                                                                     \
+        if (!lemo::test::kPdfToolsRun)                                                                       \
+            QSKIP("pdftotext, pdftoppm, qpdf and pdftk are Linux programs; windows_print reads the PDF");    \
+    } while (false)
 // Runs an outside tool (pdftotext, pdftk, ...) and returns its standard output as UTF-8; code
 // gets its exit code, -1 when it did not end within two minutes.
 QString runTool(const QString& program, const QStringList& args, int* code = nullptr);
@@ -82,6 +95,17 @@ QByteArray crlfBytes(const QList<QByteArray>& lines);
 
 // Permission bits do not stop the superuser from writing; tests that rely on them skip then.
 bool runningAsRoot();
+// What a test makes of a file or folder through its permissions, and why this machine cannot
+// show it (empty when it can): the superuser ignores permission bits, and Windows keeps neither
+// a folder from being written nor a file from being read by its owner through attributes.
+enum class Protection { WriteProtectedFolder, WriteProtectedFile, UnreadableFile };
+QString whyUntestable(Protection protection);
+#define LEMO_SKIP_UNLESS_TESTABLE(protection)                                                                \
+    do {                                                                                                     \
+        const QString why = lemo::test::whyUntestable(protection);                                           \
+        if (!why.isEmpty())                                                                                  \
+            QSKIP(qPrintable(why));                                                                          \
+    } while (false)
 // Removes every write permission of path (file or folder); restoreWritable undoes it so the
 // temporary folders can be removed again.
 bool makeReadOnly(const QString& path);
@@ -163,6 +187,14 @@ struct EarlierFile {
 
 // A temporary program folder (optionally seeded from the built one) and data folder, installed
 // as the program's folders for the lifetime of the object.
+// The environment variable naming the per-user application-data folder, below which the program
+// keeps its LEMO folder.
+#ifdef Q_OS_WIN
+inline constexpr char kApplicationDataVariable[] = "APPDATA";
+#else
+inline constexpr char kApplicationDataVariable[] = "XDG_DATA_HOME";
+#endif
+
 class TempFolders {
 public:
     explicit TempFolders(bool copyBuiltProgramFolder = false);
@@ -174,7 +206,7 @@ public:
 private:
     QTemporaryDir program_;
     QTemporaryDir data_;
-    QByteArray oldXdg_;
+    QByteArray oldApplicationData_;
 };
 
 // A copy of the built program folder and a data folder installed as the program's, and a sink

@@ -1,4 +1,15 @@
 #pragma once
+
+// Tests of a program file swapped at once, as on Linux; on Windows a batch file swaps it after
+// the program has ended, which tst_ReplacementScript's swapForTheCommandLine runs.
+#ifdef Q_OS_WIN
+#define LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE()                                                                   \
+    QSKIP("on Windows a batch file swaps the program file after the program has ended "                      \
+          "(swapForTheCommandLine)")
+#else
+#define LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE() static_cast<void>(0)
+#endif
+
 // An update server on 127.0.0.1 and a program folder to update: the folder holds an old test
 // program "lemo" and the public key; publish() puts a signed package on the server.
 #include "support/HttpTestServer.h"

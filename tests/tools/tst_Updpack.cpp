@@ -37,7 +37,9 @@ private slots:
         const std::optional<QByteArray> sec = readKeyFile(dir.filePath("update-key.sec"), kSecretKeySize);
         QVERIFY(pub && sec);
         // The secret key is readable by its owner only.
+#ifndef Q_OS_WIN // no permission bits there
         QCOMPARE(QFile::permissions(dir.filePath("update-key.sec")) & 0x0077, QFileDevice::Permissions());
+#endif
         QVERIFY(verifyDetached("text", signDetached("text", *sec), *pub));
     }
 
@@ -102,7 +104,9 @@ private slots:
         QTemporaryDir dir;
         QCOMPARE(updpack({"keygen", "pub", "sec"}, dir.path()), 0);
         test::writeBytes(dir.filePath("a.txt"), "a");
+#ifndef Q_OS_WIN // where CON is the console itself
         test::writeBytes(dir.filePath("CON"), "device");
+#endif
         const QStringList before = test::entries(dir.path());
         QCOMPARE(updpack(args, dir.path()), code);
         QCOMPARE(test::entries(dir.path()), before);

@@ -335,7 +335,7 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        env.insert(u"XDG_DATA_HOME"_s, folders.dataRoot());
+        env.insert(QString::fromLatin1(test::kApplicationDataVariable), folders.dataRoot());
         env.insert(u"LEMO_PROGRAM_DIR"_s, folders.program());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

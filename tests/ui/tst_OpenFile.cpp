@@ -127,8 +127,7 @@ private slots:
     }
 
     void unreadableFileSaysSo() {
-        if (test::runningAsRoot())
-            QSKIP("permission bits do not stop the superuser from reading");
+        LEMO_SKIP_UNLESS_TESTABLE(test::Protection::UnreadableFile);
         QTemporaryDir dir;
         const QString file = dir.filePath("geheim.lemo");
         test::writeBytes(file, test::readBytes(kContracts + "/complete.lemo"));

@@ -213,7 +213,9 @@ private slots:
                 forward(app, PageId::Ende, QStringLiteral("cmdVertragErst"));
                 QCOMPARE(opened.size(), round);
                 QCOMPARE(opened.last(), pdf);
-                QVERIFY(finishedContract(pdf).contains(QStringLiteral("Şahin, Ayşe")));
+                QVERIFY(QFileInfo(pdf).size() > 0);
+                if (lemo::test::kPdfToolsRun)
+                    QVERIFY(finishedContract(pdf).contains(QStringLiteral("Şahin, Ayşe")));
             }
             QCOMPARE(app.shell().currentPage(), PageId::Ende);
 
@@ -264,9 +266,12 @@ private slots:
         QFile::remove(pdf);
         press(again.mainMenu().button(QStringLiteral("cmdVertErst")));
         QCOMPARE(opened.size(), 3);
-        const QString printed = finishedContract(pdf);
-        QVERIFY(printed.contains(QStringLiteral("Bäckerei Krümel & Söhne")));
-        QVERIFY(printed.contains(QStringLiteral("Şahin, Mehmet")));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        if (lemo::test::kPdfToolsRun) {
+            const QString printed = finishedContract(pdf);
+            QVERIFY(printed.contains(QStringLiteral("Bäckerei Krümel & Söhne")));
+            QVERIFY(printed.contains(QStringLiteral("Şahin, Mehmet")));
+        }
         QVERIFY(sink.messages.isEmpty());
     }
 

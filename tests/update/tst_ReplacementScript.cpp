@@ -1,5 +1,5 @@
-// The replacement script: the Windows batch text line by line, and the POSIX script really
-// swapping and starting a test program in a temporary folder.
+// The replacement script: the Windows batch text line by line, and the script of the platform
+// really swapping (and on Linux starting) a test program in a temporary folder.
 #include "support/TestSupport.h"
 
 #include "refdata/FailureMessages.h"
@@ -71,8 +71,8 @@ private slots:
         QVERIFY(text.contains("DEL \"C:\\Prog\\lemo.e32\"\r\n:NoReplace\r\n"));
     }
 
-    // The program paths in the console's code page, the batch path in the Windows one; "%"
-    // stays literal.
+    // Every path in the console's code page, in which cmd.exe reads the batch file; "%" stays
+    // literal.
     void batchTextCharacterSets() {
         const QByteArray text =
             batchText(test::s("C:\\Prüf 100%\\lemo.e32"), test::s("C:\\Prüf 100%\\lemo.exe"),
@@ -82,7 +82,7 @@ private slots:
                                          "f 100%%\\lemo.e32\" GOTO NoReplace\r"));
         QCOMPARE(lines.at(3), QByteArray("DEL \"C:\\Pr\x81"
                                          "f 100%%\\lemo.exe\"\r"));
-        QCOMPARE(lines.at(9), QByteArray("DEL \"C:\\Pr\xFC"
+        QCOMPARE(lines.at(9), QByteArray("DEL \"C:\\Pr\x81"
                                          "f 100%%\\lemo.e32.bat\""));
     }
 
@@ -93,6 +93,9 @@ private slots:
     }
 
     void scriptSwapsKeepsRunBitAndStartsTheNewProgram() {
+#ifdef Q_OS_WIN
+        QSKIP("the POSIX script is Linux's; Windows swaps through the batch file (swapForTheCommandLine)");
+#endif
         QFETCH(QString, folderName);
         QTemporaryDir root;
         const QString folder = root.filePath(folderName);
@@ -128,6 +131,9 @@ private slots:
     }
 
     void scriptWithoutNewFileOnlyDeletesItself() {
+#ifdef Q_OS_WIN
+        QSKIP("the POSIX script is Linux's; Windows swaps through the batch file (swapForTheCommandLine)");
+#endif
         QTemporaryDir dir;
         const QString old = dir.filePath("lemo");
         const QString script = dir.filePath("lemo.e32.sh");
@@ -141,6 +147,9 @@ private slots:
 
     // The same swap, and the only difference in the script is the line that starts the program.
     void scriptWithoutStartLeavesTheProgramAlone() {
+#ifdef Q_OS_WIN
+        QSKIP("the POSIX script is Linux's; Windows swaps through the batch file (swapForTheCommandLine)");
+#endif
         QTemporaryDir dir;
         const QString marker = dir.filePath("started");
         const QString old = dir.filePath("lemo");
@@ -163,6 +172,9 @@ private slots:
     }
 
     void createBatchWritesTheScriptBesideTheNewFile() {
+#ifdef Q_OS_WIN
+        QSKIP("the POSIX script is Linux's; Windows swaps through the batch file (swapForTheCommandLine)");
+#endif
         QTemporaryDir dir;
         const QString old = dir.filePath("lemo");
         test::writeBytes(old, "old");
@@ -190,20 +202,41 @@ private slots:
                                             "Schreibrechte für das Programm-Verzeichnis besitzen."))});
     }
 
+    // On Windows the swap goes through the batch file, run hidden by cmd.exe in the console's code
+    // page, and ends after this call returns; the program file may even be read-only there.
+    void swapForTheCommandLine_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("plain") << "prog";
+        QTest::newRow("umlaut, blanks and percent") << test::s("Prüf 100% Ordner");
+    }
+
     void swapForTheCommandLine() {
-        QTemporaryDir dir;
-        const QString old = dir.filePath("lemo");
-        const QString nu = dir.filePath("lemo.e32");
+        QFETCH(QString, folderName);
+        QTemporaryDir root;
+        const QString folder = root.filePath(folderName);
+        QVERIFY(QDir().mkpath(folder));
+#ifdef Q_OS_WIN
+        const QString programName = u"lemo.exe"_s;
+        const QFileDevice::Permissions oldMode = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+#else
+        const QString programName = u"lemo"_s;
+        const QFileDevice::Permissions oldMode = kRunnable;
+#endif
+        const QString old = folder + u'/' + programName;
+        const QString nu = folder + u"/lemo.e32"_s;
         test::writeBytes(old, "old");
-        QVERIFY(QFile::setPermissions(old, kRunnable));
+        QVERIFY(QFile::setPermissions(old, oldMode));
         QVERIFY(!swapProgramFile(nu, old));
         QCOMPARE(test::readBytes(old), QByteArray("old"));
         test::writeBytes(nu, "new");
         QVERIFY(QFile::setPermissions(nu, kPlain));
         QVERIFY(swapProgramFile(nu, old));
+        QTRY_COMPARE_WITH_TIMEOUT(test::entries(folder), QStringList{programName}, 20000);
         QCOMPARE(test::readBytes(old), QByteArray("new"));
+#ifndef Q_OS_WIN
         QCOMPARE(mode(old), kRunnable);
-        QCOMPARE(test::entries(dir.path()), QStringList{"lemo"});
+#endif
+        QFile::setPermissions(old, kPlain);
     }
 };
 

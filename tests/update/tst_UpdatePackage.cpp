@@ -97,9 +97,11 @@ private slots:
         QCOMPARE(test::readBytes(prog + "/lemo.e32"), QByteArray("new program"));
         QCOMPARE(test::readBytes(prog + "/Hilfe.rtf"), QByteArray("{\\rtf1 neu}"));
         QCOMPARE(test::readBytes(prog + "/x"), QByteArray("inside"));
+#ifndef Q_OS_WIN // no permission bits to keep there
         // A replaced file keeps its permissions.
         QCOMPARE(QFile::permissions(prog + "/Hilfe.rtf") & 0x7077,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther);
+#endif
         QCOMPARE(test::entries(prog), (QStringList{"Hilfe.rtf", "lemo.e32", "x"}));
         QCOMPARE(test::entries(dir.path()), QStringList{"prog"});
     }

@@ -57,6 +57,7 @@ private slots:
     // runs what the next start runs: the folder holds the complete old or the complete new
     // version, and nothing else.
     void interruptionAtEveryStepLeavesOneWholeVersion() {
+        LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE();
         QStringList steps;
         {
             QTemporaryDir dir;
@@ -94,6 +95,7 @@ private slots:
 
     // A second start after the recovery finds nothing more to do.
     void recoveryIsDoneOnce() {
+        LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE();
         QTemporaryDir dir;
         test::RecordingSink sink;
         writeFolder(dir.path(), kOldVersion);
@@ -185,8 +187,11 @@ private slots:
         recoverUnfinishedUpdate(configFor(dir.path()));
         QMap<QString, QByteArray> expected = kOldVersion;
         expected["lemo"] = "#!/bin/sh\necho new\n";
-        QCOMPARE(folderContent(dir.path()), expected);
+        // On Windows a batch file does it once this call has returned.
+        QTRY_COMPARE_WITH_TIMEOUT(folderContent(dir.path()), expected, 20000);
+#ifndef Q_OS_WIN
         QVERIFY(QFileInfo(dir.filePath("lemo")).isExecutable());
+#endif
     }
 };
 

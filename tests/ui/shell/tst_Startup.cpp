@@ -272,9 +272,12 @@ private slots:
 
     // With no folder for the user's data the program says so and ends before showing anything.
     void noDataFolderEndsTheStart() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has the home folder of the user's profile to fall back on");
+#endif
         TempFolders folders(true);
         const QByteArray home = qgetenv("HOME");
-        qunsetenv("XDG_DATA_HOME");
+        qunsetenv(test::kApplicationDataVariable);
         qunsetenv("HOME");
         RecordingSink sink;
         bool started = true;
@@ -463,6 +466,7 @@ private slots:
     // and opened; a message says where it is, with buttons to open it or its folder again; the
     // print button hides and the focus goes to loading the next contract.
     void printLoadedContract() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
         TempFolders folders(true);
         RecordingSink sink;
         Application app;
