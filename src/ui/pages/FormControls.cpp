@@ -3,7 +3,9 @@
 #include "ui/controls/ClickLabel.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,6 +29,14 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& acce
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->setProperty("mandatory", mandatory == Mandatory::Yes);
+    return edit;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const TextBoxDesign& design) {
+    QLineEdit* edit =
+        makeTextBox(parent, design.name, design.accessibleName, design.mandatory, design.maxLength);
+    if (design.width > 0)
+        edit->setFixedWidth(design.width);
     return edit;
 }
 
@@ -87,6 +97,47 @@ ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name) {
     picture->setAccessibleName(QStringLiteral("Kalender"));
     picture->setToolTip(QStringLiteral("Kalender öffnen"));
     return picture;
+}
+
+void setTabSequence(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+}
+
+CaptionedRows::CaptionedRows(QWidget* page, const QMargins& margins, int verticalSpacing, int captionWidth)
+    : page_(page), grid_(new QGridLayout(page)), captionWidth_(captionWidth) {
+    grid_->setContentsMargins(margins);
+    grid_->setHorizontalSpacing(10);
+    grid_->setVerticalSpacing(verticalSpacing);
+    grid_->setColumnMinimumWidth(0, captionWidth);
+    grid_->setColumnStretch(1, 1);
+}
+
+void CaptionedRows::addCaption(const QString& name, const QString& text, QWidget* buddy) {
+    QLabel* label = makeLabel(page_, name, text, buddy);
+    label->setMaximumWidth(captionWidth_);
+    grid_->addWidget(label, row_, 0, Qt::AlignVCenter);
+}
+
+void CaptionedRows::addRow(const QString& captionName, const QString& caption, QWidget* field) {
+    addCaption(captionName, caption, field);
+    grid_->addWidget(field, takeRow(), 1);
+}
+
+void CaptionedRows::addRow(const QString& captionName, const QString& caption,
+                           std::initializer_list<RowPart> parts, End end) {
+    if (!captionName.isEmpty())
+        addCaption(captionName, caption, parts.begin()->widget);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    for (const RowPart& part : parts) {
+        if (!part.captionName.isEmpty())
+            line->addWidget(makeLabel(page_, part.captionName, part.caption, part.widget));
+        line->addWidget(part.widget, part.stretch);
+    }
+    if (end == End::Stretch)
+        line->addStretch(0);
+    grid_->addLayout(line, takeRow(), 1);
 }
 
 } // namespace lemo
