@@ -56,6 +56,20 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
     return option;
 }
 
+QList<QWidget*> addOptionRow(QGroupBox* frame, const QList<OptionDesign>& options, int spacing) {
+    auto* row = new QHBoxLayout(frame);
+    if (spacing >= 0)
+        row->setSpacing(spacing);
+    QList<QWidget*> keyboardOrder;
+    for (const OptionDesign& design : options) {
+        QRadioButton* option = makeOption(frame, design.name, design.text);
+        row->addWidget(option);
+        keyboardOrder << option;
+    }
+    row->addStretch(1);
+    return keyboardOrder;
+}
+
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);

@@ -46,6 +46,12 @@ void makeBoxes(Page& page, QWidget* parent, std::initializer_list<BoxMember<Page
 // A caption label; with buddy set, Alt+underlined letter and screen readers connect the two.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy = nullptr);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text);
+struct OptionDesign {
+    QString name;
+    QString text;
+};
+// The frame's options side by side, the room left over after them; returns them in keyboard order.
+QList<QWidget*> addOptionRow(QGroupBox* frame, const QList<OptionDesign>& options, int spacing = -1);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title,
                      Mandatory mandatory = Mandatory::No);
