@@ -7,8 +7,10 @@
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/WidgetFields.h"
+#include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmGesetzHinweise.h"
+#include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QFocusEvent>
@@ -114,6 +116,11 @@ void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
 
 RulesContext WizardPage::rulesContext() {
     return RulesContext{shell_.fields(), settings(), postcodes(), [] { return today(); }};
+}
+
+void WizardPage::connectHint(ClickLabel* picture, FieldHint hint, const QList<QWidget*>& fields) {
+    connect(picture, &ClickLabel::clicked, this, [this, hint] { shell_.hint().openHint(hint); });
+    openHintWithF1(picture, fields);
 }
 
 namespace {

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace lemo {
 
 class ClickLabel;
+enum class FieldHint;
 class HoverButton;
 class Shell;
 class WidgetPageFields;
@@ -63,6 +64,8 @@ protected:
     // Call at the end of the page's constructor, once every control exists.
     void installRules(std::unique_ptr<PageRules> rules);
     RulesContext rulesContext();
+    // A click on the picture, or F1 in one of the fields, opens the hint.
+    void connectHint(ClickLabel* picture, FieldHint hint, const QList<QWidget*>& fields);
     // reaction runs whenever widget loses the keyboard focus.
     void onFocusLost(QWidget* widget, std::function<void()> reaction);
     // What the back button does; by default shows the previous input page.

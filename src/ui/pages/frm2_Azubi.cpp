@@ -58,9 +58,8 @@ frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiDescription()) {
                     male_, female_, repName_, repStreet_, repNumber_, repPostcode_, repTown_, repPhone_});
 
     buildCalendar();
-    connect(hint_, &ClickLabel::clicked, this,
-            [this] { this->shell().hint().openHint(FieldHint::GesetzlicherVertreter); });
-    openHintWithF1(hint_, {repName_, repStreet_, repNumber_, repPostcode_, repTown_, repPhone_});
+    connectHint(hint_, FieldHint::GesetzlicherVertreter,
+                {repName_, repStreet_, repNumber_, repPostcode_, repTown_, repPhone_});
 
     installRules(makeAzubiRules(rulesContext()));
     azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });

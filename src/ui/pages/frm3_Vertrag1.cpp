@@ -152,9 +152,8 @@ void frm3_Vertrag1::buildCalendar() {
 void frm3_Vertrag1::connectFields() {
     connect(calendarPicture_, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
     connect(calendar_, &CalendarPicker::picked, this, &frm3_Vertrag1::pickDate);
-    connect(shorteningHint_, &ClickLabel::clicked, this,
-            [this] { this->shell().hint().openHint(FieldHint::Verkuerzung); });
-    openHintWithF1(shorteningHint_, {shortening_, reasons_[0], reasons_[1], reasons_[2]});
+    connectHint(shorteningHint_, FieldHint::Verkuerzung,
+                {shortening_, reasons_[0], reasons_[1], reasons_[2]});
     onFocusLost(shortening_, [this] { leftShortening(); });
     onFocusLost(start_, [this] { leftStartDate(); });
 
