@@ -113,6 +113,11 @@ ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name) {
     return picture;
 }
 
+int nextRow(const QGridLayout* grid) {
+    // QGridLayout::rowCount() is 1 for an empty grid.
+    return grid->count() == 0 ? 0 : grid->rowCount();
+}
+
 void setTabSequence(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));

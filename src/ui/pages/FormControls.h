@@ -65,6 +65,9 @@ ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name);
 // Marks a text box or frame as mandatory (light red) or not; the look reads the property.
 void setMandatory(QWidget* widget, bool mandatory);
 
+// The first row below everything in the grid.
+int nextRow(const QGridLayout* grid);
+
 // Tab and Shift+Tab go through the widgets in this order.
 void setTabSequence(const QList<QWidget*>& widgets);
 

@@ -56,11 +56,6 @@ private:
     QAbstractButton* button_;
 };
 
-// QGridLayout::rowCount() is 1 for an empty grid.
-int nextRow(const QGridLayout* grid) {
-    return grid->count() == 0 ? 0 : grid->rowCount();
-}
-
 // A button with its wrapped caption in the next row of grid. extra goes to the right of the
 // caption when it is a note, and below the caption, as wide as it, when it is a text box.
 void addChoice(QGridLayout* grid, QAbstractButton* button, const QString& text, QWidget* extra = nullptr) {
