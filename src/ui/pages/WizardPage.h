@@ -10,6 +10,7 @@
 #include <memory>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -76,6 +77,10 @@ protected:
     virtual void pageActivated() {}
 
 private:
+    QHBoxLayout* buildHeader();
+    QScrollArea* buildScrollArea();
+    QHBoxLayout* buildButtonRow();
+    void connectButtons();
     void goOn();
 
     Shell& shell_;
