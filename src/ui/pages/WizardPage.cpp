@@ -22,6 +22,18 @@
 
 namespace lemo {
 
+WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title) {
+    WizardPageDescription design;
+    design.number = number;
+    design.objectName = objectName;
+    design.title = title;
+    design.marker = QStringLiteral("%1/6").arg(number);
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("&Weiter");
+    return design;
+}
+
 namespace {
 // Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
 QHBoxLayout* mandatoryNote(QWidget* page) {

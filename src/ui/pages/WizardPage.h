@@ -35,6 +35,9 @@ struct WizardPageDescription {
     bool mandatoryNote = true; // "Pflichtfelder sind rot markiert."
 };
 
+// An input page's description with the usual marker "n/6" and the forward button "Weiter".
+WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title);
+
 class WizardPage : public ShellPage {
     Q_OBJECT
 public:

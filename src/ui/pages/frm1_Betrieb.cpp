@@ -23,17 +23,6 @@ namespace lemo {
 using namespace Qt::StringLiterals;
 
 namespace {
-WizardPageDescription betriebDescription() {
-    WizardPageDescription design;
-    design.number = 1;
-    design.objectName = QStringLiteral("frm1_Betrieb");
-    design.title = QStringLiteral("Daten zum Ausbildenden (Betrieb)");
-    design.marker = QStringLiteral("1/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
-    return design;
-}
 
 constexpr int kCaptionWidth = 220;
 constexpr int kPostcodeWidth = 70;
@@ -43,7 +32,9 @@ constexpr int kCarouselStep = 10;     // px per tick
 constexpr int kCarouselEnd = 750;     // the company field's left edge that ends the ride
 } // namespace
 
-frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebDescription()) {
+frm1_Betrieb::frm1_Betrieb(Shell& shell)
+    : WizardPage(shell, inputPageDescription(1, QStringLiteral("frm1_Betrieb"),
+                                             QStringLiteral("Daten zum Ausbildenden (Betrieb)"))) {
     CaptionedRows rows(body(), QMargins(4, 8, 8, 4), 8, kCaptionWidth);
     buildBoxes();
     layOutCompany(rows);

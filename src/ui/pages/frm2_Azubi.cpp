@@ -23,14 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 WizardPageDescription azubiDescription() {
-    WizardPageDescription design;
-    design.number = 2;
-    design.objectName = QStringLiteral("frm2_Azubi");
-    design.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
-    design.marker = QStringLiteral("2/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
+    WizardPageDescription design = inputPageDescription(
+        2, QStringLiteral("frm2_Azubi"), QStringLiteral("Daten zum Auszubildenden (Lehrling)"));
     design.closeMarkName = QStringLiteral("Label12");
     return design;
 }

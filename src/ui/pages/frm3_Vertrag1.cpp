@@ -23,21 +23,9 @@ namespace lemo {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-WizardPageDescription vertrag1Description() {
-    WizardPageDescription design;
-    design.number = 3;
-    design.objectName = QStringLiteral("frm3_Vertrag1");
-    design.title = QStringLiteral("Vertragsdaten - Seite 1");
-    design.marker = QStringLiteral("3/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
-    return design;
-}
-} // namespace
-
-frm3_Vertrag1::frm3_Vertrag1(Shell& shell) : WizardPage(shell, vertrag1Description()) {
+frm3_Vertrag1::frm3_Vertrag1(Shell& shell)
+    : WizardPage(shell, inputPageDescription(3, QStringLiteral("frm3_Vertrag1"),
+                                             QStringLiteral("Vertragsdaten - Seite 1"))) {
     auto* grid = new QGridLayout(body());
     grid->setContentsMargins(4, 8, 4, 4);
     grid->setHorizontalSpacing(10);

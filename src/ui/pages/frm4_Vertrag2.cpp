@@ -19,17 +19,6 @@ namespace lemo {
 using namespace Qt::StringLiterals;
 
 namespace {
-WizardPageDescription vertrag2Description() {
-    WizardPageDescription design;
-    design.number = 4;
-    design.objectName = QStringLiteral("frm4_Vertrag2");
-    design.title = QStringLiteral("Vertragsdaten - Seite 2");
-    design.marker = QStringLiteral("4/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
-    return design;
-}
 
 // Section captions in bold at the body's size: the page is full enough without larger type.
 QLabel* heading(QWidget* parent, const QString& name, const QString& text) {
@@ -197,7 +186,9 @@ HintedFields addOtherAgreements(QWidget* b, QGridLayout* page) {
 }
 } // namespace
 
-frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Description()) {
+frm4_Vertrag2::frm4_Vertrag2(Shell& shell)
+    : WizardPage(shell, inputPageDescription(4, QStringLiteral("frm4_Vertrag2"),
+                                             QStringLiteral("Vertragsdaten - Seite 2"))) {
     QWidget* b = body();
     auto* page = new QGridLayout(b);
     page->setContentsMargins(4, 4, 4, 4);

@@ -53,10 +53,8 @@ void addNote(QVBoxLayout* layout, QWidget* parent, const QString& name, const QS
 } // namespace
 
 frm5_Antrag1::frm5_Antrag1(Shell& shell)
-    : WizardPage(shell, WizardPageDescription{5, QStringLiteral("frm5_Antrag1"),
-                                              QStringLiteral("Antragsdaten - Seite 1"), QStringLiteral("5/6"),
-                                              QStringLiteral("cmdWeiter"), QStringLiteral("weiter"),
-                                              QStringLiteral("&Weiter")}) {
+    : WizardPage(shell, inputPageDescription(5, QStringLiteral("frm5_Antrag1"),
+                                             QStringLiteral("Antragsdaten - Seite 1"))) {
     auto* outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 0, 6, 0);
     outer->setSpacing(6);

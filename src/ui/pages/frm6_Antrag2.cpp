@@ -108,22 +108,34 @@ QRadioButton* option(QWidget* parent, const QString& name) {
     return makeOption(parent, name, QString());
 }
 
+// A numbered family of choices (stem1, stem2 …), one for each text, in the next rows of grid;
+// a note, if any, stands beside the first.
+enum class Choice { Option, Check };
+QList<QWidget*> addChoices(QGridLayout* grid, QWidget* frame, Choice kind, const QString& stem,
+                           const QStringList& texts, QLabel* firstNote = nullptr) {
+    QList<QWidget*> buttons;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = control::numbered(stem, i + 1);
+        QAbstractButton* button =
+            kind == Choice::Option ? static_cast<QAbstractButton*>(option(frame, name)) : box(frame, name);
+        addChoice(grid, button, texts.at(i), i == 0 ? firstNote : nullptr);
+        buttons << button;
+    }
+    return buttons;
+}
+
 QList<QWidget*> addSchoolLeaving(QWidget* b, QVBoxLayout* column) {
     QGroupBox* Frame3 = makeGroup(b, u"Frame3"_s, u"Höchster allgemeinbildender Schulabschluss"_s);
     QGridLayout* sg = grid(Frame3);
-    const QString schools[] = {
-        u"ohne Schulabschluss"_s,
-        u"Hauptschulabschluss"_s,
-        u"Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"_s,
-        u"Fachhochschul-/Hochschulreife (Abitur/Fachabitur)"_s,
-        u"Sonstiger bzw. im Ausland erworbener Abschluss, der den o.g. Abschlüssen nicht zuzuordnen ist"_s,
-    };
-    QList<QWidget*> fields;
-    for (int i = 0; i < 5; ++i) {
-        QRadioButton* o = option(Frame3, control::numbered(control::optSch, i + 1));
-        addChoice(sg, o, schools[i]);
-        fields << o;
-    }
+    QList<QWidget*> fields = addChoices(
+        sg, Frame3, Choice::Option, control::optSch,
+        {
+            u"ohne Schulabschluss"_s,
+            u"Hauptschulabschluss"_s,
+            u"Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"_s,
+            u"Fachhochschul-/Hochschulreife (Abitur/Fachabitur)"_s,
+            u"Sonstiger bzw. im Ausland erworbener Abschluss, der den o.g. Abschlüssen nicht zuzuordnen ist"_s,
+        });
     QLineEdit* txtAKlasse =
         makeTextBox(Frame3, {control::txtAKlasse, u"Abgangsklasse"_s, Mandatory::No, 0, 80});
     auto* klasse = new QHBoxLayout;
@@ -140,21 +152,18 @@ QList<QWidget*> addPreVocational(QWidget* b, QVBoxLayout* column) {
         makeGroup(b, u"fraBerufsvorbereitung"_s, u"Berufsvorbereitung, berufl. Grundbildung"_s);
     QLabel* measuresNote = makeNote(measures, u"(Mehrfachnennungen möglich)"_s);
     QGridLayout* mg = grid(measures);
-    const QString measureTexts[] = {
-        u"keine Teilnahme"_s,
-        u"betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQJ, Qualifizierungsbausteine)"_s,
-        u"Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)"_s,
-        u"schulisches Berufsvorbereitungsjahr (BVJ) (Zeugnis beifügen)"_s,
-        u"schulisches Berufsgrundbildungsjahr (BGJ) (Zeugnis beifügen)"_s,
-        u"Berufsfachschule ohne voll qualifizierenden Berufsabschluss"_s,
-        u"sonstige berufliche Schule (z.B. Handelsschule, Fachoberschule)"_s,
-    };
-    QList<QWidget*> fields;
-    for (int i = 0; i < 7; ++i) {
-        QCheckBox* c = box(measures, control::numbered(control::chkBV, i + 1));
-        addChoice(mg, c, measureTexts[i], i == 0 ? measuresNote : nullptr);
-        fields << c;
-    }
+    const QList<QWidget*> fields = addChoices(
+        mg, measures, Choice::Check, control::chkBV,
+        {
+            u"keine Teilnahme"_s,
+            u"betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQJ, Qualifizierungsbausteine)"_s,
+            u"Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)"_s,
+            u"schulisches Berufsvorbereitungsjahr (BVJ) (Zeugnis beifügen)"_s,
+            u"schulisches Berufsgrundbildungsjahr (BGJ) (Zeugnis beifügen)"_s,
+            u"Berufsfachschule ohne voll qualifizierenden Berufsabschluss"_s,
+            u"sonstige berufliche Schule (z.B. Handelsschule, Fachoberschule)"_s,
+        },
+        measuresNote);
     column->addWidget(measures);
     return fields;
 }
@@ -205,7 +214,6 @@ QList<QWidget*> addEntryYear(QWidget* b, QVBoxLayout* column) {
     return {txtAJ};
 }
 
-// "keine" or "ja", and for "ja" the funding bodies indented under it.
 QList<QWidget*> addPublicFunding(QWidget* b, QVBoxLayout* column) {
     QGroupBox* Frame4 = makeGroup(b, u"Frame4"_s, u"Öffentliche Förderung des Ausbildungsverhältnisses"_s);
     QGridLayout* fg = grid(Frame4);
@@ -215,23 +223,21 @@ QList<QWidget*> addPublicFunding(QWidget* b, QVBoxLayout* column) {
     QRadioButton* optOeffFoeJ = option(Frame4, control::optOeffFoeJ);
     addChoice(fg, optOeffFoeJ, u"ja, und zwar durch:"_s);
     QList<QWidget*> fields{optOeffFoeN, optOeffFoeJ};
-    const QString fundingTexts[] = {
-        u"Sonderprogramme des/der Bundes/Landes/Kommunen"_s,
-        u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der Bundesagnetur "
-        u"für Arbeit geförderte Maßnahmen)"_s,
-        u"außerbetriebliche Berufsausbildung für behinderte Menschen bzw. Reha nach SGB III, § 100 "
-        u"Nr. 5"_s,
-    };
+    // The funding bodies belong to "ja": indented under it.
     auto* bodies = new QGridLayout;
     bodies->setContentsMargins(0, 0, 0, 0);
     bodies->setHorizontalSpacing(4);
     bodies->setVerticalSpacing(1);
     bodies->setColumnStretch(1, 1);
-    for (int i = 0; i < 3; ++i) {
-        QCheckBox* c = box(Frame4, control::numbered(control::chkOeffFoe, i + 1));
-        addChoice(bodies, c, fundingTexts[i]);
-        fields << c;
-    }
+    fields << addChoices(
+        bodies, Frame4, Choice::Check, control::chkOeffFoe,
+        {
+            u"Sonderprogramme des/der Bundes/Landes/Kommunen"_s,
+            u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der "
+            u"Bundesagnetur für Arbeit geförderte Maßnahmen)"_s,
+            u"außerbetriebliche Berufsausbildung für behinderte Menschen bzw. Reha nach SGB III, "
+            u"§ 100 Nr. 5"_s,
+        });
     fg->addLayout(bodies, nextRow(fg), 1, 1, 2);
     column->addWidget(Frame4);
     return fields;
