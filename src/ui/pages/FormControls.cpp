@@ -3,7 +3,9 @@
 #include "ui/controls/ClickLabel.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,6 +32,14 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& acce
     return edit;
 }
 
+QLineEdit* makeTextBox(QWidget* parent, const TextBoxDesign& design) {
+    QLineEdit* edit =
+        makeTextBox(parent, design.name, design.accessibleName, design.mandatory, design.maxLength);
+    if (design.width > 0)
+        edit->setFixedWidth(design.width);
+    return edit;
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -44,6 +54,20 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
     option->setObjectName(name);
     option->setAccessibleName(text);
     return option;
+}
+
+QList<QWidget*> addOptionRow(QGroupBox* frame, const QList<OptionDesign>& options, int spacing) {
+    auto* row = new QHBoxLayout(frame);
+    if (spacing >= 0)
+        row->setSpacing(spacing);
+    QList<QWidget*> keyboardOrder;
+    for (const OptionDesign& design : options) {
+        QRadioButton* option = makeOption(frame, design.name, design.text);
+        row->addWidget(option);
+        keyboardOrder << option;
+    }
+    row->addStretch(1);
+    return keyboardOrder;
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text) {
@@ -87,6 +111,52 @@ ClickLabel* makeCalendarPicture(QWidget* parent, const QString& name) {
     picture->setAccessibleName(QStringLiteral("Kalender"));
     picture->setToolTip(QStringLiteral("Kalender öffnen"));
     return picture;
+}
+
+int nextRow(const QGridLayout* grid) {
+    // QGridLayout::rowCount() is 1 for an empty grid.
+    return grid->count() == 0 ? 0 : grid->rowCount();
+}
+
+void setTabSequence(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+}
+
+CaptionedRows::CaptionedRows(QWidget* page, const QMargins& margins, int verticalSpacing, int captionWidth)
+    : page_(page), grid_(new QGridLayout(page)), captionWidth_(captionWidth) {
+    grid_->setContentsMargins(margins);
+    grid_->setHorizontalSpacing(10);
+    grid_->setVerticalSpacing(verticalSpacing);
+    grid_->setColumnMinimumWidth(0, captionWidth);
+    grid_->setColumnStretch(1, 1);
+}
+
+void CaptionedRows::addCaption(const QString& name, const QString& text, QWidget* buddy) {
+    QLabel* label = makeLabel(page_, name, text, buddy);
+    label->setMaximumWidth(captionWidth_);
+    grid_->addWidget(label, row_, 0, Qt::AlignVCenter);
+}
+
+void CaptionedRows::addRow(const QString& captionName, const QString& caption, QWidget* field) {
+    addCaption(captionName, caption, field);
+    grid_->addWidget(field, takeRow(), 1);
+}
+
+void CaptionedRows::addRow(const QString& captionName, const QString& caption,
+                           std::initializer_list<RowPart> parts, End end) {
+    if (!captionName.isEmpty())
+        addCaption(captionName, caption, parts.begin()->widget);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    for (const RowPart& part : parts) {
+        if (!part.captionName.isEmpty())
+            line->addWidget(makeLabel(page_, part.captionName, part.caption, part.widget));
+        line->addWidget(part.widget, part.stretch);
+    }
+    if (end == End::Stretch)
+        line->addStretch(0);
+    grid_->addLayout(line, takeRow(), 1);
 }
 
 } // namespace lemo

@@ -7,8 +7,10 @@
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/WidgetFields.h"
+#include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmGesetzHinweise.h"
+#include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
 #include <QFocusEvent>
@@ -20,32 +22,79 @@
 
 namespace lemo {
 
+WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title) {
+    WizardPageDescription design;
+    design.number = number;
+    design.objectName = objectName;
+    design.title = title;
+    design.marker = QStringLiteral("%1/6").arg(number);
+    design.forwardName = QStringLiteral("cmdWeiter");
+    design.forwardPicture = QStringLiteral("weiter");
+    design.forwardText = QStringLiteral("&Weiter");
+    return design;
+}
+
+namespace {
+// Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
+QHBoxLayout* mandatoryNote(QWidget* page) {
+    auto* note = new QHBoxLayout;
+    note->setSpacing(4);
+    const struct {
+        QString text;
+        QString role;
+    } words[] = {{QStringLiteral("Pflichtfelder sind"), {}},
+                 {QStringLiteral("rot"), QStringLiteral("mandatoryWord")},
+                 {QStringLiteral("markiert."), {}}};
+    for (const auto& [text, role] : words) {
+        auto* label = new QLabel(text, page);
+        if (!role.isEmpty())
+            label->setProperty("role", role);
+        note->addWidget(label);
+    }
+    note->addStretch(1);
+    return note;
+}
+} // namespace
+
 WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     : shell_(shell), description_(design), fields_(std::make_unique<WidgetPageFields>(this)) {
     setObjectName(design.objectName);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 10, 10, 10);
+    outer->addLayout(buildHeader());
+    outer->addWidget(buildScrollArea(), 1);
+    if (design.mandatoryNote)
+        outer->addLayout(mandatoryNote(this));
+    outer->addLayout(buildButtonRow());
+    connectButtons();
 
+    if (design.number)
+        shell.fields().registerPage(design.number, fields_.get());
+}
+
+QHBoxLayout* WizardPage::buildHeader() {
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(design.title, this);
+    auto* title = new QLabel(description_.title, this);
     title->setObjectName(QStringLiteral("lblTitel"));
     title->setProperty("role", QStringLiteral("title"));
     header->addWidget(title, 1);
-    if (!design.marker.isEmpty()) {
-        auto* marker = new QLabel(design.marker, this);
+    if (!description_.marker.isEmpty()) {
+        auto* marker = new QLabel(description_.marker, this);
         marker->setObjectName(QStringLiteral("lblSeite"));
         marker->setProperty("role", QStringLiteral("marker"));
-        marker->setAccessibleName(QStringLiteral("Seite ") + design.marker);
+        marker->setAccessibleName(QStringLiteral("Seite ") + description_.marker);
         header->addWidget(marker);
     }
     closeMark_ = new ClickLabel(this);
-    closeMark_->setObjectName(design.closeMarkName);
+    closeMark_->setObjectName(description_.closeMarkName);
     closeMark_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
     closeMark_->setAccessibleName(QStringLiteral("Programm beenden"));
     closeMark_->setToolTip(QStringLiteral("Programm beenden"));
     header->addWidget(closeMark_, 0, Qt::AlignTop);
-    outer->addLayout(header);
+    return header;
+}
 
+QScrollArea* WizardPage::buildScrollArea() {
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     // The area itself is no stop for Tab: the fields inside it are.
@@ -54,41 +103,39 @@ WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     body_ = new QWidget(scroll_);
     body_->setObjectName(QStringLiteral("body"));
     scroll_->setWidget(body_);
-    outer->addWidget(scroll_, 1);
+    return scroll_;
+}
 
-    if (design.mandatoryNote) {
-        // Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
-        auto* note = new QHBoxLayout;
-        note->setSpacing(4);
-        auto* a = new QLabel(QStringLiteral("Pflichtfelder sind"), this);
-        auto* b = new QLabel(QStringLiteral("rot"), this);
-        b->setProperty("role", QStringLiteral("mandatoryWord"));
-        auto* c = new QLabel(QStringLiteral("markiert."), this);
-        note->addWidget(a);
-        note->addWidget(b);
-        note->addWidget(c);
-        note->addStretch(1);
-        outer->addLayout(note);
-    }
-
+QHBoxLayout* WizardPage::buildButtonRow() {
+    const struct {
+        HoverButton* WizardPage::*button;
+        QString name;
+        QString picture;
+        QString text;
+    } frameButtons[] = {
+        {&WizardPage::back_, QStringLiteral("cmdZurueck"), QStringLiteral("zurueck"),
+         QStringLiteral("&Zurück")},
+        {&WizardPage::help_, QStringLiteral("cmdHilfe"), QStringLiteral("hilfe"), QStringLiteral("&Hilfe")},
+        {&WizardPage::end_, QStringLiteral("cmdBeenden"), QStringLiteral("beenden"),
+         QStringLiteral("&Beenden")},
+    };
     auto* buttons = new QHBoxLayout;
-    back_ = makePictureButton(this, QStringLiteral("cmdZurueck"), QStringLiteral("zurueck"),
-                              QStringLiteral("&Zurück"));
-    help_ = makePictureButton(this, QStringLiteral("cmdHilfe"), QStringLiteral("hilfe"),
-                              QStringLiteral("&Hilfe"));
-    end_ = makePictureButton(this, QStringLiteral("cmdBeenden"), QStringLiteral("beenden"),
-                             QStringLiteral("&Beenden"));
-    buttons->addWidget(back_);
-    buttons->addWidget(help_);
-    buttons->addWidget(end_);
-    buttons->addStretch(1);
-    if (!design.forwardName.isEmpty()) {
-        forward_ = makePictureButton(this, design.forwardName, design.forwardPicture, design.forwardText);
-        buttons->addWidget(forward_);
-        connect(forward_, &HoverButton::clicked, this, &WizardPage::forward);
+    for (const auto& [button, name, picture, text] : frameButtons) {
+        this->*button = makePictureButton(this, name, picture, text);
+        buttons->addWidget(this->*button);
     }
-    outer->addLayout(buttons);
+    buttons->addStretch(1);
+    if (!description_.forwardName.isEmpty()) {
+        forward_ = makePictureButton(this, description_.forwardName, description_.forwardPicture,
+                                     description_.forwardText);
+        buttons->addWidget(forward_);
+    }
+    return buttons;
+}
 
+void WizardPage::connectButtons() {
+    if (forward_)
+        connect(forward_, &HoverButton::clicked, this, &WizardPage::forward);
     connect(back_, &HoverButton::clicked, this, &WizardPage::back);
     connect(help_, &HoverButton::clicked, this, [this] { shell_.showHelp(); });
     auto end = [this] {
@@ -99,9 +146,6 @@ WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     };
     connect(end_, &HoverButton::clicked, this, end);
     connect(closeMark_, &ClickLabel::clicked, this, end);
-
-    if (design.number)
-        shell.fields().registerPage(design.number, fields_.get());
 }
 
 WizardPage::~WizardPage() {
@@ -114,6 +158,11 @@ void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
 
 RulesContext WizardPage::rulesContext() {
     return RulesContext{shell_.fields(), settings(), postcodes(), [] { return today(); }};
+}
+
+void WizardPage::connectHint(ClickLabel* picture, FieldHint hint, const QList<QWidget*>& fields) {
+    connect(picture, &ClickLabel::clicked, this, [this, hint] { shell_.hint().openHint(hint); });
+    openHintWithF1(picture, fields);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -17,6 +18,7 @@ class QVBoxLayout;
 namespace lemo {
 
 class ClickLabel;
+enum class FieldHint;
 class HoverButton;
 class Shell;
 class WidgetPageFields;
@@ -32,6 +34,9 @@ struct WizardPageDescription {
     QString closeMarkName = QStringLiteral("lblEndX");
     bool mandatoryNote = true; // "Pflichtfelder sind rot markiert."
 };
+
+// An input page's description with the usual marker "n/6" and the forward button "Weiter".
+WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title);
 
 class WizardPage : public ShellPage {
     Q_OBJECT
@@ -63,6 +68,8 @@ protected:
     // Call at the end of the page's constructor, once every control exists.
     void installRules(std::unique_ptr<PageRules> rules);
     RulesContext rulesContext();
+    // A click on the picture, or F1 in one of the fields, opens the hint.
+    void connectHint(ClickLabel* picture, FieldHint hint, const QList<QWidget*>& fields);
     // reaction runs whenever widget loses the keyboard focus.
     void onFocusLost(QWidget* widget, std::function<void()> reaction);
     // What the back button does; by default shows the previous input page.
@@ -73,6 +80,10 @@ protected:
     virtual void pageActivated() {}
 
 private:
+    QHBoxLayout* buildHeader();
+    QScrollArea* buildScrollArea();
+    QHBoxLayout* buildButtonRow();
+    void connectButtons();
     void goOn();
 
     Shell& shell_;

@@ -20,18 +20,9 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
-WizardPageDescription betriebDescription() {
-    WizardPageDescription design;
-    design.number = 1;
-    design.objectName = QStringLiteral("frm1_Betrieb");
-    design.title = QStringLiteral("Daten zum Ausbildenden (Betrieb)");
-    design.marker = QStringLiteral("1/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
-    return design;
-}
 
 constexpr int kCaptionWidth = 220;
 constexpr int kPostcodeWidth = 70;
@@ -39,97 +30,19 @@ constexpr int kNumberWidth = 90;
 constexpr int kCarouselInterval = 50; // ms
 constexpr int kCarouselStep = 10;     // px per tick
 constexpr int kCarouselEnd = 750;     // the company field's left edge that ends the ride
-
-// One piece of a row of fields: an optional caption before the field, and the field's stretch.
-struct RowPart {
-    const char* captionName;
-    QString caption;
-    QWidget* field;
-    int stretch;
-};
 } // namespace
 
-frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebDescription()) {
-    QWidget* b = body();
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(4, 8, 8, 4);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
-    grid->setColumnMinimumWidth(0, kCaptionWidth);
-    grid->setColumnStretch(1, 1);
-
-    const auto box = [b](const QString& name, const QString& caption, Mandatory mandatory,
-                         int maxLength = 0) { return makeTextBox(b, name, caption, mandatory, maxLength); };
-    name_ = box(control::txtFirmaName, QStringLiteral("Firma / Betrieb"), Mandatory::Yes);
-    auto* trainer = box(control::txtFirmaAusb, QStringLiteral("verantwortlicher Ausbilder: Name, Vorname"),
-                        Mandatory::Yes);
-    street_ = box(control::txtFirmaStr, QStringLiteral("Straße"), Mandatory::Yes);
-    number_ = box(control::txtfirmaNr, QStringLiteral("Hausnr."), Mandatory::Yes);
-    postcode_ = box(control::txtFirmaPLZ, QStringLiteral("PLZ"), Mandatory::Yes, 5);
-    town_ = box(control::txtFirmaOrt, QStringLiteral("Ort"), Mandatory::Yes);
-    auto* phone = box(control::txtFirmaTelFAX, QStringLiteral("Telefon / FAX"), Mandatory::No);
-    auto* mail = box(control::txtFirmaEMail, QStringLiteral("E-Mail"), Mandatory::No);
-    auto* siteStreet =
-        box(control::txtAusbstStr, QStringLiteral("Ausbildungsstätte: Straße, Hausnr."), Mandatory::No);
-    auto* sitePostcode =
-        box(control::txtAusbstPLZ, QStringLiteral("Ausbildungsstätte: PLZ"), Mandatory::No, 5);
-    auto* siteTown = box(control::txtAusbstOrt, QStringLiteral("Ausbildungsstätte: Ort"), Mandatory::No);
-    postcode_->setFixedWidth(kPostcodeWidth);
-    sitePostcode->setFixedWidth(kPostcodeWidth);
-    number_->setFixedWidth(kNumberWidth);
-
-    int row = 0;
-    const auto caption = [&](const char* name, const QString& text, QWidget* buddy) {
-        QLabel* label = makeLabel(b, QString::fromLatin1(name), text, buddy);
-        label->setMaximumWidth(kCaptionWidth); // long captions wrap instead of widening the column
-        grid->addWidget(label, row, 0, Qt::AlignVCenter);
-    };
-    const auto line = [&](std::initializer_list<RowPart> parts) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(8);
-        for (const RowPart& part : parts) {
-            if (part.captionName)
-                h->addWidget(makeLabel(b, QString::fromLatin1(part.captionName), part.caption, part.field));
-            h->addWidget(part.field, part.stretch);
-        }
-        grid->addLayout(h, row++, 1);
-    };
-
-    caption("lblFirmaName", QStringLiteral("Firma / Betrieb"), name_);
-    grid->addWidget(name_, row++, 1);
-    caption("lblFirmaAusb", QStringLiteral("verantwortlicher Ausbilder: Name, Vorname"), trainer);
-    grid->addWidget(trainer, row++, 1);
-    caption("lblFirmaStr", QStringLiteral("Straße"), street_);
-    line({{nullptr, {}, street_, 1}, {"lblFirmaNr", QStringLiteral("Hausnr."), number_, 0}});
-    caption("lblFirmaPLZ", QStringLiteral("PLZ"), postcode_);
-    line({{nullptr, {}, postcode_, 0}, {"lblFirmaOrt", QStringLiteral("Ort"), town_, 1}});
-    caption("lblFirmaTelFAX", QStringLiteral("Telefon / FAX"), phone);
-    line({{nullptr, {}, phone, 1}, {"lblFirmaEMail", QStringLiteral("E-Mail"), mail, 1}});
-
-    auto* site = makeLabel(b, QStringLiteral("lblAusbst"),
-                           QStringLiteral("Ausbildungsstätte, wenn vom Betriebssitz abweichend:"));
-    site->setProperty("role", QStringLiteral("heading"));
-    grid->addWidget(site, row++, 0, 1, 2, Qt::AlignBottom);
-    caption("lblAusbstStr", QStringLiteral("Straße, Hausnr."), siteStreet);
-    grid->addWidget(siteStreet, row++, 1);
-    caption("lblAusbstPLZ", QStringLiteral("PLZ"), sitePostcode);
-    line({{nullptr, {}, sitePostcode, 0}, {"lblAusbstOrt", QStringLiteral("Ort"), siteTown, 1}});
-
-    grid->setRowStretch(row++, 1);
-    load_ = makePictureButton(b, QStringLiteral("cmdBetriebLad"), QStringLiteral("vorlageladen"),
-                              QStringLiteral("Vorlage &laden"));
-    save_ = makePictureButton(b, QStringLiteral("cmdBetriebSp"), QStringLiteral("vorlagespeichern"),
-                              QStringLiteral("Vorlage &speichern"));
-    auto* templates = new QHBoxLayout;
-    templates->addStretch(1);
-    templates->addWidget(load_);
-    templates->addWidget(save_);
-    grid->addLayout(templates, row++, 0, 1, 2);
-
-    QWidget* order[] = {name_, trainer, street_,    number_,      postcode_, town_,
-                        phone, mail,    siteStreet, sitePostcode, siteTown};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+frm1_Betrieb::frm1_Betrieb(Shell& shell)
+    : WizardPage(shell, inputPageDescription(1, QStringLiteral("frm1_Betrieb"),
+                                             QStringLiteral("Daten zum Ausbildenden (Betrieb)"))) {
+    CaptionedRows rows(body(), QMargins(4, 8, 8, 4), 8, kCaptionWidth);
+    buildBoxes();
+    layOutCompany(rows);
+    layOutTrainingSite(rows);
+    rows.grid()->setRowStretch(rows.takeRow(), 1);
+    buildTemplateButtons(rows);
+    setTabSequence({name_, trainer_, street_, number_, postcode_, town_, phone_, mail_, siteStreet_,
+                    sitePostcode_, siteTown_});
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -140,9 +53,62 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell) : WizardPage(shell, betriebDescription(
     connect(save_, &HoverButton::clicked, this, &frm1_Betrieb::saveTemplate);
 
     installRules(makeBetriebRules(rulesContext()));
+    connectRules();
+}
 
+void frm1_Betrieb::buildBoxes() {
+    const std::initializer_list<BoxMember<frm1_Betrieb>> boxes = {
+        {&frm1_Betrieb::name_, {control::txtFirmaName, u"Firma / Betrieb"_s, Mandatory::Yes}},
+        {&frm1_Betrieb::trainer_,
+         {control::txtFirmaAusb, u"verantwortlicher Ausbilder: Name, Vorname"_s, Mandatory::Yes}},
+        {&frm1_Betrieb::street_, {control::txtFirmaStr, u"Straße"_s, Mandatory::Yes}},
+        {&frm1_Betrieb::number_, {control::txtfirmaNr, u"Hausnr."_s, Mandatory::Yes, 0, kNumberWidth}},
+        {&frm1_Betrieb::postcode_, {control::txtFirmaPLZ, u"PLZ"_s, Mandatory::Yes, 5, kPostcodeWidth}},
+        {&frm1_Betrieb::town_, {control::txtFirmaOrt, u"Ort"_s, Mandatory::Yes}},
+        {&frm1_Betrieb::phone_, {control::txtFirmaTelFAX, u"Telefon / FAX"_s}},
+        {&frm1_Betrieb::mail_, {control::txtFirmaEMail, u"E-Mail"_s}},
+        {&frm1_Betrieb::siteStreet_, {control::txtAusbstStr, u"Ausbildungsstätte: Straße, Hausnr."_s}},
+        {&frm1_Betrieb::sitePostcode_,
+         {control::txtAusbstPLZ, u"Ausbildungsstätte: PLZ"_s, Mandatory::No, 5, kPostcodeWidth}},
+        {&frm1_Betrieb::siteTown_, {control::txtAusbstOrt, u"Ausbildungsstätte: Ort"_s}},
+    };
+    makeBoxes(*this, body(), boxes);
+}
+
+void frm1_Betrieb::layOutCompany(CaptionedRows& rows) {
+    rows.addRow(u"lblFirmaName"_s, u"Firma / Betrieb"_s, name_);
+    rows.addRow(u"lblFirmaAusb"_s, u"verantwortlicher Ausbilder: Name, Vorname"_s, trainer_);
+    rows.addRow(u"lblFirmaStr"_s, u"Straße"_s, {{street_, 1}, {u"lblFirmaNr"_s, u"Hausnr."_s, number_, 0}});
+    rows.addRow(u"lblFirmaPLZ"_s, u"PLZ"_s, {{postcode_, 0}, {u"lblFirmaOrt"_s, u"Ort"_s, town_, 1}});
+    rows.addRow(u"lblFirmaTelFAX"_s, u"Telefon / FAX"_s,
+                {{phone_, 1}, {u"lblFirmaEMail"_s, u"E-Mail"_s, mail_, 1}});
+}
+
+void frm1_Betrieb::layOutTrainingSite(CaptionedRows& rows) {
+    auto* heading = makeLabel(body(), QStringLiteral("lblAusbst"),
+                              QStringLiteral("Ausbildungsstätte, wenn vom Betriebssitz abweichend:"));
+    heading->setProperty("role", QStringLiteral("heading"));
+    rows.grid()->addWidget(heading, rows.takeRow(), 0, 1, 2, Qt::AlignBottom);
+    rows.addRow(u"lblAusbstStr"_s, u"Straße, Hausnr."_s, siteStreet_);
+    rows.addRow(u"lblAusbstPLZ"_s, u"PLZ"_s,
+                {{sitePostcode_, 0}, {u"lblAusbstOrt"_s, u"Ort"_s, siteTown_, 1}});
+}
+
+void frm1_Betrieb::buildTemplateButtons(CaptionedRows& rows) {
+    load_ = makePictureButton(body(), QStringLiteral("cmdBetriebLad"), QStringLiteral("vorlageladen"),
+                              QStringLiteral("Vorlage &laden"));
+    save_ = makePictureButton(body(), QStringLiteral("cmdBetriebSp"), QStringLiteral("vorlagespeichern"),
+                              QStringLiteral("Vorlage &speichern"));
+    auto* templates = new QHBoxLayout;
+    templates->addStretch(1);
+    templates->addWidget(load_);
+    templates->addWidget(save_);
+    rows.grid()->addLayout(templates, rows.takeRow(), 0, 1, 2);
+}
+
+void frm1_Betrieb::connectRules() {
     onFocusLost(postcode_, [this] { betriebRules().postcodeLeft(control::txtFirmaPLZ); });
-    onFocusLost(sitePostcode, [this] { betriebRules().postcodeLeft(control::txtAusbstPLZ); });
+    onFocusLost(sitePostcode_, [this] { betriebRules().postcodeLeft(control::txtAusbstPLZ); });
     onFocusLost(name_, [this] {
         if (betriebRules().carouselRequested())
             startCarousel();

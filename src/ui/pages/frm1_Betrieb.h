@@ -15,6 +15,7 @@ class QTimer;
 namespace lemo {
 
 class BetriebRules;
+class CaptionedRows;
 class HoverButton;
 
 class frm1_Betrieb : public WizardPage {
@@ -37,6 +38,11 @@ private:
     // Focus losses still arrive while the base classes tear the fields down; by then this page
     // and its rules are gone and the reaction must not run.
     BetriebRules& betriebRules() const;
+    void buildBoxes();
+    void layOutCompany(CaptionedRows& rows);
+    void layOutTrainingSite(CaptionedRows& rows);
+    void buildTemplateButtons(CaptionedRows& rows);
+    void connectRules();
     void loadTemplate();
     void saveTemplate();
     void startCarousel();
@@ -47,10 +53,16 @@ private:
     HoverButton* save_;
     QTimer* timer_;
     QLineEdit* name_;
+    QLineEdit* trainer_;
     QLineEdit* street_;
     QLineEdit* number_;
     QLineEdit* postcode_;
     QLineEdit* town_;
+    QLineEdit* phone_;
+    QLineEdit* mail_;
+    QLineEdit* siteStreet_;
+    QLineEdit* sitePostcode_;
+    QLineEdit* siteTown_;
 
     // While the carousel runs, the moving fields leave the layout; a stand-in of the same size
     // holds each one's place until it returns.

@@ -19,16 +19,12 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 WizardPageDescription azubiDescription() {
-    WizardPageDescription design;
-    design.number = 2;
-    design.objectName = QStringLiteral("frm2_Azubi");
-    design.title = QStringLiteral("Daten zum Auszubildenden (Lehrling)");
-    design.marker = QStringLiteral("2/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
+    WizardPageDescription design = inputPageDescription(
+        2, QStringLiteral("frm2_Azubi"), QStringLiteral("Daten zum Auszubildenden (Lehrling)"));
     design.closeMarkName = QStringLiteral("Label12");
     return design;
 }
@@ -37,142 +33,116 @@ constexpr int kCaptionWidth = 220;
 constexpr int kPostcodeWidth = 70;
 constexpr int kNumberWidth = 90;
 constexpr int kDateWidth = 100;
-
-// One piece of a row of fields: an optional caption before the widget, and its stretch.
-struct RowPart {
-    QString captionName; // empty: no caption
-    QString caption;
-    QWidget* widget;
-    int stretch;
-};
 } // namespace
 
 frm2_Azubi::frm2_Azubi(Shell& shell) : WizardPage(shell, azubiDescription()) {
-    QWidget* b = body();
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(4, 6, 8, 4);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(7);
-    grid->setColumnMinimumWidth(0, kCaptionWidth);
-    grid->setColumnStretch(1, 1);
+    CaptionedRows rows(body(), QMargins(4, 6, 8, 4), 7, kCaptionWidth);
+    buildApprenticeBoxes();
+    buildGenderFrame();
+    buildRepresentativeBoxes();
+    calendarPicture_ = makeCalendarPicture(body(), QStringLiteral("imgCal"));
+    hint_ = makeHintPicture(body(), control::imgHinweis,
+                            QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"));
+    layOutGender();
+    layOutApprentice(rows);
+    rows.grid()->setRowMinimumHeight(rows.takeRow(), 6);
+    layOutRepresentative(rows);
+    rows.grid()->setRowStretch(rows.takeRow(), 1);
+    setTabSequence({surname_, firstName_, street_, number_, postcode_, town_, birthDate_, birthPlace_, phone_,
+                    male_, female_, repName_, repStreet_, repNumber_, repPostcode_, repTown_, repPhone_});
 
-    const auto box = [b](const QString& name, const QString& caption, Mandatory mandatory,
-                         int maxLength = 0) { return makeTextBox(b, name, caption, mandatory, maxLength); };
-    auto* surname = box(control::txtAzubiName, QStringLiteral("Name"), Mandatory::Yes);
-    auto* firstName = box(control::txtAzubiVorname, QStringLiteral("Vorname"), Mandatory::Yes);
-    auto* street = box(control::txtAzubiStr, QStringLiteral("Straße"), Mandatory::Yes);
-    auto* number = box(control::txtAzubiNr, QStringLiteral("Hausnr."), Mandatory::Yes);
-    auto* postcode = box(control::txtAzubiPLZ, QStringLiteral("PLZ"), Mandatory::Yes, 5);
-    auto* town = box(control::txtAzubiOrt, QStringLiteral("Ort"), Mandatory::Yes);
-    birthDate_ = box(control::txtAzubiGebD, QStringLiteral("Geburtsdatum"), Mandatory::Yes, 10);
-    auto* birthPlace = box(control::txtAzubiGebO, QStringLiteral("Geburtsort"), Mandatory::No);
-    auto* phone = box(control::txtAzubiTel, QStringLiteral("Telefon / Fax / E-Mail"), Mandatory::No);
-    auto* gender = makeFrame(b, QStringLiteral("frameGenus"), QStringLiteral("Geschlecht"), Mandatory::Yes);
-    auto* male = makeOption(gender, control::optM, QStringLiteral("männlich"));
-    auto* female = makeOption(gender, control::optW, QStringLiteral("weiblich"));
-    auto* repName =
-        box(control::txtAzubiGVName,
-            QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"), Mandatory::Yes);
-    auto* repStreet =
-        box(control::txtAzubiGVStr, QStringLiteral("gesetzlicher Vertreter: Straße"), Mandatory::Yes);
-    auto* repNumber =
-        box(control::txtAzubiGVNr, QStringLiteral("gesetzlicher Vertreter: Hausnr."), Mandatory::Yes);
-    auto* repPostcode =
-        box(control::txtAzubiGVPLZ, QStringLiteral("gesetzlicher Vertreter: PLZ"), Mandatory::Yes, 5);
-    auto* repTown =
-        box(control::txtAzubiGVOrt, QStringLiteral("gesetzlicher Vertreter: Ort"), Mandatory::Yes);
-    auto* repPhone =
-        box(control::txtAzubiGVTel, QStringLiteral("gesetzlicher Vertreter: Telefon"), Mandatory::Yes);
-    auto* calendarPicture = makeCalendarPicture(b, QStringLiteral("imgCal"));
-    auto* hint =
-        makeHintPicture(b, control::imgHinweis, QStringLiteral("Hinweise zum Feld 'gesetzlicher Vertreter'"));
-    for (QLineEdit* e : {postcode, repPostcode})
-        e->setFixedWidth(kPostcodeWidth);
-    for (QLineEdit* e : {number, repNumber})
-        e->setFixedWidth(kNumberWidth);
-    birthDate_->setFixedWidth(kDateWidth);
+    buildCalendar();
+    connectHint(hint_, FieldHint::GesetzlicherVertreter,
+                {repName_, repStreet_, repNumber_, repPostcode_, repTown_, repPhone_});
 
-    auto* genderRow = new QHBoxLayout(gender);
+    installRules(makeAzubiRules(rulesContext()));
+    azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });
+    onFocusLost(postcode_, [this] { azubiRules().postcodeLeft(control::txtAzubiPLZ); });
+    onFocusLost(repPostcode_, [this] { azubiRules().postcodeLeft(control::txtAzubiGVPLZ); });
+}
+
+void frm2_Azubi::buildApprenticeBoxes() {
+    const std::initializer_list<BoxMember<frm2_Azubi>> boxes = {
+        {&frm2_Azubi::surname_, {control::txtAzubiName, u"Name"_s, Mandatory::Yes}},
+        {&frm2_Azubi::firstName_, {control::txtAzubiVorname, u"Vorname"_s, Mandatory::Yes}},
+        {&frm2_Azubi::street_, {control::txtAzubiStr, u"Straße"_s, Mandatory::Yes}},
+        {&frm2_Azubi::number_, {control::txtAzubiNr, u"Hausnr."_s, Mandatory::Yes, 0, kNumberWidth}},
+        {&frm2_Azubi::postcode_, {control::txtAzubiPLZ, u"PLZ"_s, Mandatory::Yes, 5, kPostcodeWidth}},
+        {&frm2_Azubi::town_, {control::txtAzubiOrt, u"Ort"_s, Mandatory::Yes}},
+        {&frm2_Azubi::birthDate_, {control::txtAzubiGebD, u"Geburtsdatum"_s, Mandatory::Yes, 10, kDateWidth}},
+        {&frm2_Azubi::birthPlace_, {control::txtAzubiGebO, u"Geburtsort"_s}},
+        {&frm2_Azubi::phone_, {control::txtAzubiTel, u"Telefon / Fax / E-Mail"_s}},
+    };
+    makeBoxes(*this, body(), boxes);
+}
+
+void frm2_Azubi::buildGenderFrame() {
+    gender_ = makeFrame(body(), QStringLiteral("frameGenus"), QStringLiteral("Geschlecht"), Mandatory::Yes);
+    male_ = makeOption(gender_, control::optM, QStringLiteral("männlich"));
+    female_ = makeOption(gender_, control::optW, QStringLiteral("weiblich"));
+}
+
+void frm2_Azubi::buildRepresentativeBoxes() {
+    const std::initializer_list<BoxMember<frm2_Azubi>> boxes = {
+        {&frm2_Azubi::repName_,
+         {control::txtAzubiGVName, u"gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"_s,
+          Mandatory::Yes}},
+        {&frm2_Azubi::repStreet_,
+         {control::txtAzubiGVStr, u"gesetzlicher Vertreter: Straße"_s, Mandatory::Yes}},
+        {&frm2_Azubi::repNumber_,
+         {control::txtAzubiGVNr, u"gesetzlicher Vertreter: Hausnr."_s, Mandatory::Yes, 0, kNumberWidth}},
+        {&frm2_Azubi::repPostcode_,
+         {control::txtAzubiGVPLZ, u"gesetzlicher Vertreter: PLZ"_s, Mandatory::Yes, 5, kPostcodeWidth}},
+        {&frm2_Azubi::repTown_, {control::txtAzubiGVOrt, u"gesetzlicher Vertreter: Ort"_s, Mandatory::Yes}},
+        {&frm2_Azubi::repPhone_,
+         {control::txtAzubiGVTel, u"gesetzlicher Vertreter: Telefon"_s, Mandatory::Yes}},
+    };
+    makeBoxes(*this, body(), boxes);
+}
+
+void frm2_Azubi::layOutGender() {
+    auto* genderRow = new QHBoxLayout(gender_);
     genderRow->setContentsMargins(8, 2, 8, 2);
-    genderRow->addWidget(male);
+    genderRow->addWidget(male_);
     genderRow->addSpacing(24);
-    genderRow->addWidget(female);
+    genderRow->addWidget(female_);
     genderRow->addStretch(1);
+}
 
-    int row = 0;
-    const auto caption = [&](const QString& name, const QString& text, QWidget* buddy) {
-        QLabel* label = makeLabel(b, name, text, buddy);
-        label->setMaximumWidth(kCaptionWidth); // long captions wrap instead of widening the column
-        grid->addWidget(label, row, 0, Qt::AlignVCenter);
-    };
-    // The first part of a row carries no caption of its own: the row's caption stands left.
-    const auto line = [&](std::initializer_list<RowPart> parts, bool trailingStretch = false) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(8);
-        for (const RowPart& part : parts) {
-            if (!part.captionName.isEmpty())
-                h->addWidget(makeLabel(b, part.captionName, part.caption, part.widget));
-            h->addWidget(part.widget, part.stretch);
-        }
-        if (trailingStretch)
-            h->addStretch(0); // takes the room of a hidden stretching field
-        grid->addLayout(h, row++, 1);
-    };
+void frm2_Azubi::layOutApprentice(CaptionedRows& rows) {
+    using End = CaptionedRows::End;
+    rows.addRow(u"lblAzubiName"_s, u"Name"_s,
+                {{surname_, 1}, {u"lblAzubiVorname"_s, u"Vorname"_s, firstName_, 1}});
+    rows.addRow(u"lblAzubiStr"_s, u"Straße"_s, {{street_, 1}, {u"lblAzubiNr"_s, u"Hausnr."_s, number_, 0}});
+    rows.addRow(u"lblAzubiPLZ"_s, u"PLZ"_s, {{postcode_, 0}, {u"lblAzubiOrt"_s, u"Ort"_s, town_, 1}});
+    rows.addRow(u"lblAzubiGebD"_s, u"Geburtsdatum"_s,
+                {{birthDate_, 0}, {calendarPicture_, 0}, {control::Label6, u"Geburtsort"_s, birthPlace_, 1}},
+                End::Stretch);
+    rows.addRow(u"lblAzubiTel"_s, u"Telefon / Fax / E-Mail"_s, {{phone_, 1}});
+    rows.addRow({}, {}, {{gender_, 0}}, End::Stretch);
+}
 
-    caption(QStringLiteral("lblAzubiName"), QStringLiteral("Name"), surname);
-    line(
-        {{{}, {}, surname, 1}, {QStringLiteral("lblAzubiVorname"), QStringLiteral("Vorname"), firstName, 1}});
-    caption(QStringLiteral("lblAzubiStr"), QStringLiteral("Straße"), street);
-    line({{{}, {}, street, 1}, {QStringLiteral("lblAzubiNr"), QStringLiteral("Hausnr."), number, 0}});
-    caption(QStringLiteral("lblAzubiPLZ"), QStringLiteral("PLZ"), postcode);
-    line({{{}, {}, postcode, 0}, {QStringLiteral("lblAzubiOrt"), QStringLiteral("Ort"), town, 1}});
-    caption(QStringLiteral("lblAzubiGebD"), QStringLiteral("Geburtsdatum"), birthDate_);
-    line({{{}, {}, birthDate_, 0},
-          {{}, {}, calendarPicture, 0},
-          {control::Label6, QStringLiteral("Geburtsort"), birthPlace, 1}},
-         true);
-    caption(QStringLiteral("lblAzubiTel"), QStringLiteral("Telefon / Fax / E-Mail"), phone);
-    line({{{}, {}, phone, 1}});
-    line({{{}, {}, gender, 0}}, true);
+void frm2_Azubi::layOutRepresentative(CaptionedRows& rows) {
+    rows.addRow(control::Label8, u"gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"_s,
+                {{repName_, 1}, {hint_, 0}});
+    rows.addRow(control::Label9, u"Straße"_s,
+                {{repStreet_, 1}, {control::Label15, u"Hausnr."_s, repNumber_, 0}});
+    rows.addRow(control::Label10, u"PLZ"_s, {{repPostcode_, 0}, {control::Label19, u"Ort"_s, repTown_, 1}});
+    rows.addRow(control::Label18, u"Telefon"_s, {{repPhone_, 1}});
+}
 
-    grid->setRowMinimumHeight(row++, 6);
-    caption(control::Label8, QStringLiteral("gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"),
-            repName);
-    line({{{}, {}, repName, 1}, {{}, {}, hint, 0}});
-    caption(control::Label9, QStringLiteral("Straße"), repStreet);
-    line({{{}, {}, repStreet, 1}, {control::Label15, QStringLiteral("Hausnr."), repNumber, 0}});
-    caption(control::Label10, QStringLiteral("PLZ"), repPostcode);
-    line({{{}, {}, repPostcode, 0}, {control::Label19, QStringLiteral("Ort"), repTown, 1}});
-    caption(control::Label18, QStringLiteral("Telefon"), repPhone);
-    line({{{}, {}, repPhone, 1}});
-    grid->setRowStretch(row, 1);
-
-    QWidget* order[] = {surname,    firstName,  street,      number,  postcode, town,
-                        birthDate_, birthPlace, phone,       male,    female,   repName,
-                        repStreet,  repNumber,  repPostcode, repTown, repPhone};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    // The calendar floats over the page beside the birth date.
-    calendar_ = new CalendarPicker(this, birthDate_, calendarPicture);
+// The calendar floats over the page beside the birth date.
+void frm2_Azubi::buildCalendar() {
+    calendar_ = new CalendarPicker(this, birthDate_, calendarPicture_);
     calendar_->setObjectName(QStringLiteral("Calendar1"));
     // Most apprentices start at about sixteen.
     calendar_->setDefaultDate([] { return today().addYears(-16); });
-    connect(calendarPicture, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
+    connect(calendarPicture_, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
     connect(calendar_, &CalendarPicker::picked, this, [this](const QDate& date) {
         birthDate_->setText(formatDate(date));
         birthDate_->setFocus(Qt::OtherFocusReason);
         calendar_->hide();
     });
-    connect(hint, &ClickLabel::clicked, this,
-            [this] { this->shell().hint().openHint(FieldHint::GesetzlicherVertreter); });
-    openHintWithF1(hint, {repName, repStreet, repNumber, repPostcode, repTown, repPhone});
-
-    installRules(makeAzubiRules(rulesContext()));
-    azubiRules().setBirthDateListener([this](const QDate& date) { calendar_->setPresetDate(date); });
-
-    onFocusLost(postcode, [this] { azubiRules().postcodeLeft(control::txtAzubiPLZ); });
-    onFocusLost(repPostcode, [this] { azubiRules().postcodeLeft(control::txtAzubiGVPLZ); });
 }
 
 frm2_Azubi::~frm2_Azubi() = default;

@@ -5,12 +5,16 @@
 #include <functional>
 #include <memory>
 
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace lemo {
 
 class AzubiRules;
 class CalendarPicker;
+class CaptionedRows;
+class ClickLabel;
 
 class frm2_Azubi : public WizardPage {
     Q_OBJECT
@@ -25,7 +29,34 @@ private:
     // and its rules are gone and the reaction must not run.
     AzubiRules& azubiRules() const;
 
+    void buildApprenticeBoxes();
+    void buildGenderFrame();
+    void buildRepresentativeBoxes();
+    void layOutGender();
+    void layOutApprentice(CaptionedRows& rows);
+    void layOutRepresentative(CaptionedRows& rows);
+    void buildCalendar();
+
+    QLineEdit* surname_;
+    QLineEdit* firstName_;
+    QLineEdit* street_;
+    QLineEdit* number_;
+    QLineEdit* postcode_;
+    QLineEdit* town_;
     QLineEdit* birthDate_;
+    QLineEdit* birthPlace_;
+    QLineEdit* phone_;
+    QGroupBox* gender_;
+    QRadioButton* male_;
+    QRadioButton* female_;
+    QLineEdit* repName_;
+    QLineEdit* repStreet_;
+    QLineEdit* repNumber_;
+    QLineEdit* repPostcode_;
+    QLineEdit* repTown_;
+    QLineEdit* repPhone_;
+    ClickLabel* calendarPicture_;
+    ClickLabel* hint_;
     CalendarPicker* calendar_;
 };
 

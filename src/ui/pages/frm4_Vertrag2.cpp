@@ -16,18 +16,9 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
-WizardPageDescription vertrag2Description() {
-    WizardPageDescription design;
-    design.number = 4;
-    design.objectName = QStringLiteral("frm4_Vertrag2");
-    design.title = QStringLiteral("Vertragsdaten - Seite 2");
-    design.marker = QStringLiteral("4/6");
-    design.forwardName = QStringLiteral("cmdWeiter");
-    design.forwardPicture = QStringLiteral("weiter");
-    design.forwardText = QStringLiteral("&Weiter");
-    return design;
-}
 
 // Section captions in bold at the body's size: the page is full enough without larger type.
 QLabel* heading(QWidget* parent, const QString& name, const QString& text) {
@@ -45,165 +36,181 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidg
     label->setWordWrap(false);
     return label;
 }
+
+// A section heading with the picture that opens its hint beside it.
+QHBoxLayout* headingRow(QLabel* heading, ClickLabel* hint) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(heading);
+    row->addSpacing(6);
+    row->addWidget(hint);
+    row->addStretch(1);
+    return row;
+}
+
+QList<QWidget*> addProbation(QWidget* b, QGridLayout* page) {
+    auto* probeRow = new QHBoxLayout;
+    probeRow->addWidget(caption(b, u"Label22"_s, u"Probezeit"_s));
+    probeRow->addSpacing(8);
+    QGroupBox* frame = makeFrame(b, u"Frame1"_s, u"Probezeit:"_s, Mandatory::Yes);
+    const QList<QWidget*> options = addOptionRow(frame,
+                                                 {{control::numbered(control::optprobe, 1), u"1 Monat"_s},
+                                                  {control::numbered(control::optprobe, 2), u"2 Monate"_s},
+                                                  {control::numbered(control::optprobe, 3), u"3 Monate"_s},
+                                                  {control::numbered(control::optprobe, 4), u"4 Monate"_s}},
+                                                 18);
+    probeRow->addWidget(frame, 1);
+    page->addLayout(probeRow, 0, 0, 1, 2);
+    return options;
+}
+
+// The fields of a section and the picture that opens the section's hint (F1 in them opens it too).
+struct HintedFields {
+    ClickLabel* hint;
+    QList<QWidget*> fields;
+};
+
+// The monthly allowance per training year, in rows 0 to 4 of the left column, which it starts.
+HintedFields addAllowances(QWidget* b, QGridLayout* left) {
+    left->setHorizontalSpacing(6);
+    left->setVerticalSpacing(6);
+    left->addWidget(heading(b, u"Label5"_s, u"monatl. Ausbildungsvergütung brutto (§ 5) :"_s), 0, 0, 1, 4);
+    HintedFields allowances{makeHintPicture(b, u"Image7"_s, u"Hinweise zum Feld 'Ausbildungsvergütung'"_s),
+                            {}};
+    left->addWidget(allowances.hint, 1, 0, 4, 1, Qt::AlignTop);
+    const struct {
+        QString label;
+        QString euro;
+        QString text;
+    } years[] = {
+        {u"Label6"_s, u"Label23"_s, u"1. Ausbildungsjahr"_s},
+        {u"Label9"_s, u"Label24"_s, u"2. Ausbildungsjahr"_s},
+        {u"Label8"_s, u"Label25"_s, u"3. Ausbildungsjahr"_s},
+        {u"Label7"_s, u"Label26"_s, u"4. Ausbildungsjahr"_s},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const auto& year = years[n - 1];
+        QLineEdit* field = makeTextBox(
+            b, {control::txtAJV(n), u"Ausbildungsvergütung "_s + year.text, Mandatory::Yes, 0, 80});
+        left->addWidget(caption(b, year.label, year.text, field), n, 1);
+        left->addWidget(field, n, 2);
+        left->addWidget(caption(b, year.euro, u"€"_s), n, 3);
+        allowances.fields << field;
+    }
+    return allowances;
+}
+
+// The regular daily and weekly hours, below the allowances.
+QList<QWidget*> addHours(QWidget* b, QGridLayout* left) {
+    const struct {
+        TextBoxDesign box;
+        QString label;
+        QString unit;
+    } hours[] = {
+        {{control::txttaegl, u"regelmäßige tägl. Ausbildungszeit"_s, Mandatory::No, 5, 50},
+         u"Label3"_s,
+         u"Label1"_s},
+        {{control::txtwoechentl, u"regelmäßige wöchentl. Ausbildungszeit"_s, Mandatory::Yes, 5, 50},
+         u"Label4"_s,
+         u"Label2"_s},
+    };
+    left->setRowMinimumHeight(5, 10);
+    QList<QWidget*> fields;
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* field = makeTextBox(b, hours[i].box);
+        left->addWidget(caption(b, hours[i].label, hours[i].box.accessibleName, field), 6 + i, 0, 1, 2);
+        left->addWidget(field, 6 + i, 2);
+        left->addWidget(caption(b, hours[i].unit, u"Std."_s), 6 + i, 3);
+        fields << field;
+    }
+    left->setColumnMinimumWidth(0, 22);
+    // The year captions take what the long hour captions leave.
+    left->setColumnStretch(1, 1);
+    left->setRowStretch(8, 1);
+    return fields;
+}
+
+// Vacation per calendar year of the training, in the right column. Each row reads "im Jahre
+// 2027: 25 Werk- oder 20 Arbeitstage"; the page fills the year.
+HintedFields addVacation(QWidget* b, QGridLayout* page) {
+    auto* right = new QGridLayout;
+    right->setHorizontalSpacing(4);
+    right->setVerticalSpacing(6);
+    QLabel* title = heading(b, u"Label12"_s, u"Urlaubsdauer:"_s);
+    HintedFields vacation{makeHintPicture(b, u"Image4"_s, u"Hinweise zum Feld 'Urlaubsdauer'"_s), {}};
+    right->addLayout(headingRow(title, vacation.hint), 0, 0, 1, 6);
+    const struct {
+        QString werk;
+        QString arbeit;
+    } labels[] = {{u"Label10"_s, u"Label11"_s},
+                  {u"Label13"_s, u"Label14"_s},
+                  {u"Label15"_s, u"Label16"_s},
+                  {u"Label17"_s, u"Label18"_s},
+                  {u"Label19"_s, u"Label20"_s}};
+    for (int n = 1; n <= 5; ++n) {
+        const QString row = u" (Zeile %1)"_s.arg(n);
+        auto* jahr = makeTextBox(
+            b, {control::numbered(control::txtuj, n), u"Urlaub im Jahre"_s + row, Mandatory::Yes, 4, 52});
+        auto* werk = makeTextBox(
+            b, {control::numbered(control::txtuw, n), u"Urlaub Werktage"_s + row, Mandatory::Yes, 0, 40});
+        auto* arbeit = makeTextBox(
+            b, {control::numbered(control::txtua, n), u"Urlaub Arbeitstage"_s + row, Mandatory::Yes, 0, 40});
+        jahr->setReadOnly(true);
+        jahr->setFocusPolicy(Qt::NoFocus);
+        right->addWidget(caption(b, u"lblJahr%1"_s.arg(n), u"im Jahre"_s, jahr), n, 0);
+        right->addWidget(jahr, n, 1);
+        right->addWidget(werk, n, 2);
+        right->addWidget(caption(b, labels[n - 1].werk, u"Werk- oder"_s), n, 3);
+        right->addWidget(arbeit, n, 4);
+        right->addWidget(caption(b, labels[n - 1].arbeit, u"Arbeitstage"_s), n, 5);
+        vacation.fields << werk << arbeit;
+    }
+    right->setColumnStretch(6, 1);
+    right->setRowStretch(6, 1);
+    page->addLayout(right, 1, 1);
+    return vacation;
+}
+
+// Two free lines across the page.
+HintedFields addOtherAgreements(QWidget* b, QGridLayout* page) {
+    QLabel* title = heading(b, u"Label21"_s, u"sonstige Vereinbarungen:"_s);
+    HintedFields others{makeHintPicture(b, u"Image5"_s, u"Hinweise zum Feld 'sonstige Vereinbarungen'"_s),
+                        {}};
+    page->addLayout(headingRow(title, others.hint), 2, 0, 1, 2);
+    for (int n = 1; n <= 2; ++n) {
+        QLineEdit* line = makeTextBox(b, n == 1 ? control::txtSV1 : control::txtSV2,
+                                      u"sonstige Vereinbarungen Zeile %1"_s.arg(n));
+        page->addWidget(line, 2 + n, 0, 1, 2);
+        others.fields << line;
+    }
+    return others;
+}
 } // namespace
 
-frm4_Vertrag2::frm4_Vertrag2(Shell& shell) : WizardPage(shell, vertrag2Description()) {
+frm4_Vertrag2::frm4_Vertrag2(Shell& shell)
+    : WizardPage(shell, inputPageDescription(4, QStringLiteral("frm4_Vertrag2"),
+                                             QStringLiteral("Vertragsdaten - Seite 2"))) {
     QWidget* b = body();
     auto* page = new QGridLayout(b);
     page->setContentsMargins(4, 4, 4, 4);
     page->setHorizontalSpacing(16);
     page->setVerticalSpacing(6);
-    QList<QWidget*> order;
-    // The fields each hint belongs to (F1 opens it there).
-    QList<QWidget*> allowances, vacation, others;
+    QList<QWidget*> keyboardOrder = addProbation(b, page);
 
-    // Probation.
-    auto* probeRow = new QHBoxLayout;
-    probeRow->addWidget(caption(b, QStringLiteral("Label22"), QStringLiteral("Probezeit")));
-    probeRow->addSpacing(8);
-    auto* frame = makeFrame(b, QStringLiteral("Frame1"), QStringLiteral("Probezeit:"), Mandatory::Yes);
-    auto* options = new QHBoxLayout(frame);
-    options->setSpacing(18);
-    const QString probeTexts[] = {QStringLiteral("1 Monat"), QStringLiteral("2 Monate"),
-                                  QStringLiteral("3 Monate"), QStringLiteral("4 Monate")};
-    for (int n = 1; n <= 4; ++n) {
-        auto* option = makeOption(frame, control::numbered(control::optprobe, n), probeTexts[n - 1]);
-        options->addWidget(option);
-        order << option;
-    }
-    options->addStretch(1);
-    probeRow->addWidget(frame, 1);
-    page->addLayout(probeRow, 0, 0, 1, 2);
-
-    // Allowance per training year and training hours.
     auto* left = new QGridLayout;
-    left->setHorizontalSpacing(6);
-    left->setVerticalSpacing(6);
-    left->addWidget(
-        heading(b, QStringLiteral("Label5"), QStringLiteral("monatl. Ausbildungsvergütung brutto (§ 5) :")),
-        0, 0, 1, 4);
-    auto* allowanceHint = makeHintPicture(b, QStringLiteral("Image7"),
-                                          QStringLiteral("Hinweise zum Feld 'Ausbildungsvergütung'"));
-    left->addWidget(allowanceHint, 1, 0, 4, 1, Qt::AlignTop);
-    const struct {
-        const char* label;
-        const char* euro;
-        QString text;
-    } years[] = {
-        {"Label6", "Label23", QStringLiteral("1. Ausbildungsjahr")},
-        {"Label9", "Label24", QStringLiteral("2. Ausbildungsjahr")},
-        {"Label8", "Label25", QStringLiteral("3. Ausbildungsjahr")},
-        {"Label7", "Label26", QStringLiteral("4. Ausbildungsjahr")},
-    };
-    for (int n = 1; n <= 4; ++n) {
-        const auto& year = years[n - 1];
-        auto* field = makeTextBox(b, control::txtAJV(n), QStringLiteral("Ausbildungsvergütung ") + year.text,
-                                  Mandatory::Yes);
-        field->setFixedWidth(80);
-        left->addWidget(caption(b, QLatin1String(year.label), year.text, field), n, 1);
-        left->addWidget(field, n, 2);
-        left->addWidget(caption(b, QLatin1String(year.euro), QStringLiteral("€")), n, 3);
-        order << field;
-        allowances << field;
-    }
-    auto* taeglich = makeTextBox(b, control::txttaegl, QStringLiteral("regelmäßige tägl. Ausbildungszeit"),
-                                 Mandatory::No, 5);
-    auto* woechentlich = makeTextBox(
-        b, control::txtwoechentl, QStringLiteral("regelmäßige wöchentl. Ausbildungszeit"), Mandatory::Yes, 5);
-    taeglich->setFixedWidth(50);
-    woechentlich->setFixedWidth(50);
-    left->setRowMinimumHeight(5, 10);
-    left->addWidget(
-        caption(b, QStringLiteral("Label3"), QStringLiteral("regelmäßige tägl. Ausbildungszeit"), taeglich),
-        6, 0, 1, 2);
-    left->addWidget(taeglich, 6, 2);
-    left->addWidget(caption(b, QStringLiteral("Label1"), QStringLiteral("Std.")), 6, 3);
-    left->addWidget(caption(b, QStringLiteral("Label4"),
-                            QStringLiteral("regelmäßige wöchentl. Ausbildungszeit"), woechentlich),
-                    7, 0, 1, 2);
-    left->addWidget(woechentlich, 7, 2);
-    left->addWidget(caption(b, QStringLiteral("Label2"), QStringLiteral("Std.")), 7, 3);
-    left->setColumnMinimumWidth(0, 22);
-    // The year captions take what the long hour captions leave.
-    left->setColumnStretch(1, 1);
-    left->setRowStretch(8, 1);
-    order << taeglich << woechentlich;
+    const HintedFields allowances = addAllowances(b, left);
+    const QList<QWidget*> hours = addHours(b, left);
     page->addLayout(left, 1, 0);
-
-    // Vacation per calendar year of the training.
-    auto* right = new QGridLayout;
-    right->setHorizontalSpacing(4);
-    right->setVerticalSpacing(6);
-    auto* vacationHead = new QHBoxLayout;
-    vacationHead->addWidget(heading(b, QStringLiteral("Label12"), QStringLiteral("Urlaubsdauer:")));
-    auto* vacationHint =
-        makeHintPicture(b, QStringLiteral("Image4"), QStringLiteral("Hinweise zum Feld 'Urlaubsdauer'"));
-    vacationHead->addSpacing(6);
-    vacationHead->addWidget(vacationHint);
-    vacationHead->addStretch(1);
-    right->addLayout(vacationHead, 0, 0, 1, 6);
-    // Each row reads "im Jahre 2027: 25 Werk- oder 20 Arbeitstage"; the page fills the year.
-    const char* werkLabels[] = {"Label10", "Label13", "Label15", "Label17", "Label19"};
-    const char* arbeitLabels[] = {"Label11", "Label14", "Label16", "Label18", "Label20"};
-    for (int n = 1; n <= 5; ++n) {
-        const QString row = QStringLiteral(" (Zeile %1)").arg(n);
-        auto* jahr = makeTextBox(b, control::numbered(control::txtuj, n),
-                                 QStringLiteral("Urlaub im Jahre") + row, Mandatory::Yes, 4);
-        auto* werk = makeTextBox(b, control::numbered(control::txtuw, n),
-                                 QStringLiteral("Urlaub Werktage") + row, Mandatory::Yes);
-        auto* arbeit = makeTextBox(b, control::numbered(control::txtua, n),
-                                   QStringLiteral("Urlaub Arbeitstage") + row, Mandatory::Yes);
-        jahr->setReadOnly(true);
-        jahr->setFocusPolicy(Qt::NoFocus);
-        jahr->setFixedWidth(52);
-        werk->setFixedWidth(40);
-        arbeit->setFixedWidth(40);
-        right->addWidget(caption(b, QStringLiteral("lblJahr%1").arg(n), QStringLiteral("im Jahre"), jahr), n,
-                         0);
-        right->addWidget(jahr, n, 1);
-        right->addWidget(werk, n, 2);
-        right->addWidget(caption(b, QLatin1String(werkLabels[n - 1]), QStringLiteral("Werk- oder")), n, 3);
-        right->addWidget(arbeit, n, 4);
-        right->addWidget(caption(b, QLatin1String(arbeitLabels[n - 1]), QStringLiteral("Arbeitstage")), n, 5);
-        order << werk << arbeit;
-        vacation << werk << arbeit;
-    }
-    right->setColumnStretch(6, 1);
-    right->setRowStretch(6, 1);
-    page->addLayout(right, 1, 1);
-
-    // Other agreements.
-    auto* otherHead = new QHBoxLayout;
-    otherHead->addWidget(heading(b, QStringLiteral("Label21"), QStringLiteral("sonstige Vereinbarungen:")));
-    auto* otherHint = makeHintPicture(b, QStringLiteral("Image5"),
-                                      QStringLiteral("Hinweise zum Feld 'sonstige Vereinbarungen'"));
-    otherHead->addSpacing(6);
-    otherHead->addWidget(otherHint);
-    otherHead->addStretch(1);
-    page->addLayout(otherHead, 2, 0, 1, 2);
-    for (int n = 1; n <= 2; ++n) {
-        auto* line = makeTextBox(b, n == 1 ? control::txtSV1 : control::txtSV2,
-                                 QStringLiteral("sonstige Vereinbarungen Zeile %1").arg(n));
-        page->addWidget(line, 2 + n, 0, 1, 2);
-        order << line;
-        others << line;
-    }
+    const HintedFields vacation = addVacation(b, page);
+    const HintedFields others = addOtherAgreements(b, page);
     page->setRowStretch(5, 1);
     page->setColumnStretch(0, 1);
     page->setColumnStretch(1, 1);
 
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    const std::pair<ClickLabel*, FieldHint> hints[] = {{vacationHint, FieldHint::Urlaubsdauer},
-                                                       {otherHint, FieldHint::SonstigeVereinbarungen},
-                                                       {allowanceHint, FieldHint::Ausbildungsverguetung}};
-    for (const auto& [picture, hint] : hints)
-        connect(picture, &ClickLabel::clicked, this,
-                [this, hint = hint] { this->shell().hint().openHint(hint); });
-    openHintWithF1(vacationHint, vacation);
-    openHintWithF1(otherHint, others);
-    openHintWithF1(allowanceHint, allowances);
+    keyboardOrder << allowances.fields << hours << vacation.fields << others.fields;
+    setTabSequence(keyboardOrder);
+    connectHint(vacation.hint, FieldHint::Urlaubsdauer, vacation.fields);
+    connectHint(others.hint, FieldHint::SonstigeVereinbarungen, others.fields);
+    connectHint(allowances.hint, FieldHint::Ausbildungsverguetung, allowances.fields);
 
     installRules(makeVertrag2Rules(rulesContext()));
 }

@@ -20,13 +20,10 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int kNumberWidth = 56;
-
-// QGridLayout::rowCount() is 1 for an empty grid.
-int nextRow(const QGridLayout* grid) {
-    return grid->count() == 0 ? 0 : grid->rowCount();
-}
 
 QGridLayout* tightGrid(QWidget* frame) {
     auto* grid = new QGridLayout(frame);
@@ -56,33 +53,13 @@ void addNote(QVBoxLayout* layout, QWidget* parent, const QString& name, const QS
 } // namespace
 
 frm5_Antrag1::frm5_Antrag1(Shell& shell)
-    : WizardPage(shell, WizardPageDescription{5, QStringLiteral("frm5_Antrag1"),
-                                              QStringLiteral("Antragsdaten - Seite 1"), QStringLiteral("5/6"),
-                                              QStringLiteral("cmdWeiter"), QStringLiteral("weiter"),
-                                              QStringLiteral("&Weiter")}) {
-    QWidget* b = body();
-    auto* outer = new QVBoxLayout(b);
+    : WizardPage(shell, inputPageDescription(5, QStringLiteral("frm5_Antrag1"),
+                                             QStringLiteral("Antragsdaten - Seite 1"))) {
+    auto* outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 0, 6, 0);
     outer->setSpacing(6);
-
-    // Addressee.
-    auto* top = new QGridLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setVerticalSpacing(4);
-    QLineEdit* txtHWK = makeTextBox(b, control::txtHWK, QStringLiteral("An die Handwerkskammer"));
-    QLineEdit* txtKH = makeTextBox(b, control::txtKH, QStringLiteral("über die Kreishandwerkerschaft"));
-    QLabel* lblHWK = makeLabel(b, QStringLiteral("lblHWK"), QStringLiteral("An die Handwerkskammer"), txtHWK);
-    QLabel* lblKH =
-        makeLabel(b, QStringLiteral("lblKH"), QStringLiteral("über die Kreishandwerkerschaft"), txtKH);
-    lblHWK->setWordWrap(false);
-    lblKH->setWordWrap(false);
-    top->addWidget(lblHWK, 0, 0);
-    top->addWidget(txtHWK, 0, 1);
-    top->addWidget(lblKH, 1, 0);
-    top->addWidget(txtKH, 1, 1);
-    top->setColumnStretch(1, 1);
-    outer->addLayout(top);
-
+    // Keyboard order as the form reads: addressee, trainer, company, apprentice.
+    QList<QWidget*> keyboardOrder = addAddressee(outer);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(10);
     auto* left = new QVBoxLayout;
@@ -92,157 +69,200 @@ frm5_Antrag1::frm5_Antrag1(Shell& shell)
     columns->addLayout(right, 1);
     outer->addLayout(columns);
     outer->addStretch(1);
+    keyboardOrder << addTrainer(left) << addCompanyFigures(left);
+    left->addStretch(1);
+    keyboardOrder << addApprentice(right);
+    right->addStretch(1);
+    setTabSequence(keyboardOrder);
 
-    // Trainer: the sex frame sits beside birth date and birth name.
-    QGroupBox* trainer = makeFrame(b, QStringLiteral("fraAusbilder"), QStringLiteral("Ausbilder"));
-    QGridLayout* tg = tightGrid(trainer);
-    QLineEdit* txtAusbNam =
-        makeTextBox(trainer, control::txtAusbNam, QStringLiteral("Name, Vorname"), Mandatory::Yes);
-    tg->addWidget(
-        makeLabel(trainer, QStringLiteral("lblAusbNam"), QStringLiteral("Name, Vorname"), txtAusbNam), 0, 0);
-    tg->addWidget(txtAusbNam, 0, 1, 1, 2);
-    QLineEdit* txtAusbGeb =
-        makeTextBox(trainer, control::txtAusbGeb, QStringLiteral("geb. am"), Mandatory::Yes);
-    txtAusbGeb->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
-    txtAusbGeb->setFixedWidth(96);
-    ClickLabel* imgKalender = makeCalendarPicture(trainer, QStringLiteral("imgKalender"));
+    buildCalendar();
+    connectHint(examHint_, FieldHint::AerztlicheUntersuchung, {examFrame_});
+    installRules(makeAntrag1Rules(rulesContext()));
+}
+
+QList<QWidget*> frm5_Antrag1::addAddressee(QVBoxLayout* outer) {
+    auto* top = new QGridLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setVerticalSpacing(4);
+    const struct {
+        QString box;
+        QString label;
+        QString caption;
+    } rows[] = {{control::txtHWK, u"lblHWK"_s, u"An die Handwerkskammer"_s},
+                {control::txtKH, u"lblKH"_s, u"über die Kreishandwerkerschaft"_s}};
+    QList<QWidget*> boxes;
+    for (int row = 0; row < 2; ++row) {
+        QLineEdit* box = makeTextBox(body(), rows[row].box, rows[row].caption);
+        QLabel* label = makeLabel(body(), rows[row].label, rows[row].caption, box);
+        label->setWordWrap(false);
+        top->addWidget(label, row, 0);
+        top->addWidget(box, row, 1);
+        boxes << box;
+    }
+    top->setColumnStretch(1, 1);
+    outer->addLayout(top);
+    return boxes;
+}
+
+// The sex frame sits beside birth date and birth name.
+QList<QWidget*> frm5_Antrag1::addTrainer(QVBoxLayout* column) {
+    QGroupBox* trainer = makeFrame(body(), u"fraAusbilder"_s, u"Ausbilder"_s);
+    QGridLayout* grid = tightGrid(trainer);
+    QLineEdit* name = makeTextBox(trainer, control::txtAusbNam, u"Name, Vorname"_s, Mandatory::Yes);
+    grid->addWidget(makeLabel(trainer, u"lblAusbNam"_s, u"Name, Vorname"_s, name), 0, 0);
+    grid->addWidget(name, 0, 1, 1, 2);
+    birthDate_ = makeTextBox(trainer, {control::txtAusbGeb, u"geb. am"_s, Mandatory::Yes, 0, 96});
+    birthDate_->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
+    calendarPicture_ = makeCalendarPicture(trainer, u"imgKalender"_s);
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(4);
-    dateRow->addWidget(txtAusbGeb);
-    dateRow->addWidget(imgKalender);
+    dateRow->addWidget(birthDate_);
+    dateRow->addWidget(calendarPicture_);
     dateRow->addStretch(1);
-    tg->addWidget(makeLabel(trainer, QStringLiteral("lblAusbGeb"), QStringLiteral("geb. am"), txtAusbGeb), 1,
-                  0);
-    tg->addLayout(dateRow, 1, 1);
-    QLineEdit* txtAusbGebName =
-        makeTextBox(trainer, control::txtAusbGebName, QStringLiteral("ggf. Geburtsname"));
-    QLabel* lblAusbGebName = makeLabel(trainer, QStringLiteral("lblAusbGebName"),
-                                       QStringLiteral("ggf. Geburtsname"), txtAusbGebName);
-    lblAusbGebName->setWordWrap(false);
-    tg->addWidget(lblAusbGebName, 2, 0);
-    tg->addWidget(txtAusbGebName, 2, 1);
-    QGroupBox* frameGenus =
-        makeFrame(trainer, QStringLiteral("frameGenus"), QStringLiteral("Geschlecht"), Mandatory::Yes);
-    auto* genus = new QVBoxLayout(frameGenus);
-    genus->setContentsMargins(8, 0, 8, 2);
-    genus->setSpacing(0);
-    QRadioButton* optW = makeOption(frameGenus, control::optW, QStringLiteral("weiblich"));
-    QRadioButton* optM = makeOption(frameGenus, control::optM, QStringLiteral("männlich"));
-    genus->addWidget(optW, 0, Qt::AlignLeft);
-    genus->addWidget(optM, 0, Qt::AlignLeft);
-    tg->addWidget(frameGenus, 1, 2, 2, 1);
-    tg->setColumnStretch(1, 1);
-    left->addWidget(trainer);
+    grid->addWidget(makeLabel(trainer, u"lblAusbGeb"_s, u"geb. am"_s, birthDate_), 1, 0);
+    grid->addLayout(dateRow, 1, 1);
+    QLineEdit* birthName = makeTextBox(trainer, control::txtAusbGebName, u"ggf. Geburtsname"_s);
+    QLabel* birthNameLabel = makeLabel(trainer, u"lblAusbGebName"_s, u"ggf. Geburtsname"_s, birthName);
+    birthNameLabel->setWordWrap(false);
+    grid->addWidget(birthNameLabel, 2, 0);
+    grid->addWidget(birthName, 2, 1);
+    QGroupBox* gender = makeFrame(trainer, u"frameGenus"_s, u"Geschlecht"_s, Mandatory::Yes);
+    auto* options = new QVBoxLayout(gender);
+    options->setContentsMargins(8, 0, 8, 2);
+    options->setSpacing(0);
+    QRadioButton* female = makeOption(gender, control::optW, u"weiblich"_s);
+    QRadioButton* male = makeOption(gender, control::optM, u"männlich"_s);
+    options->addWidget(female, 0, Qt::AlignLeft);
+    options->addWidget(male, 0, Qt::AlignLeft);
+    grid->addWidget(gender, 1, 2, 2, 1);
+    grid->setColumnStretch(1, 1);
+    column->addWidget(trainer);
+    return {name, birthDate_, birthName, female, male};
+}
 
-    // Company figures.
-    QGroupBox* company = makeFrame(b, QStringLiteral("fraBetriebsdaten"), QStringLiteral("Betriebsdaten"));
-    QGridLayout* cg = tightGrid(company);
-    QLineEdit* txtJahr = addFigure(cg, company, control::txtJahr, QStringLiteral("Jahr"));
-    QLineEdit* txtAnzahlB =
-        addFigure(cg, company, control::txtAnzahlB,
-                  QStringLiteral("Anzahl der Beschäftigten einschl. Inhaber und Auszubildende"));
-    QLineEdit* txtAnzahlFach =
-        addFigure(cg, company, control::txtAnzahlFach,
-                  QStringLiteral("davon Fachkräfte im Ausbildungsberuf (einschl. Meister)"));
-    QLineEdit* txtAnzahlAzubi = addFigure(
-        cg, company, control::txtAnzahlAzubi,
-        QStringLiteral("Zahl der vor diesem Vertragsabschluss bereits bestehenden Ausbildungsverhältnisse im "
-                       "Ausbildungsberuf"));
-    QCheckBox* chkBOeffentl = makeCheckBox(company, control::chkBOeffentl,
-                                           QStringLiteral("Wir sind ein Betrieb des öffentlichen Dienstes"));
-    cg->addWidget(chkBOeffentl, nextRow(cg), 0, 1, 2, Qt::AlignLeft);
-    cg->setColumnStretch(0, 1);
-    left->addWidget(company);
-    left->addStretch(1);
+QList<QWidget*> frm5_Antrag1::addCompanyFigures(QVBoxLayout* column) {
+    QGroupBox* company = makeFrame(body(), u"fraBetriebsdaten"_s, u"Betriebsdaten"_s);
+    QGridLayout* grid = tightGrid(company);
+    const std::pair<QString, QString> figures[] = {
+        {control::txtJahr, u"Jahr"_s},
+        {control::txtAnzahlB, u"Anzahl der Beschäftigten einschl. Inhaber und Auszubildende"_s},
+        {control::txtAnzahlFach, u"davon Fachkräfte im Ausbildungsberuf (einschl. Meister)"_s},
+        {control::txtAnzahlAzubi, u"Zahl der vor diesem Vertragsabschluss bereits bestehenden "
+                                  u"Ausbildungsverhältnisse im Ausbildungsberuf"_s},
+    };
+    QList<QWidget*> fields;
+    for (const auto& [name, caption] : figures)
+        fields << addFigure(grid, company, name, caption);
+    QCheckBox* publicService =
+        makeCheckBox(company, control::chkBOeffentl, u"Wir sind ein Betrieb des öffentlichen Dienstes"_s);
+    grid->addWidget(publicService, nextRow(grid), 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(0, 1);
+    column->addWidget(company);
+    return fields << publicService;
+}
 
-    // Apprentice.
-    QGroupBox* apprentice =
-        makeFrame(b, QStringLiteral("fraLehrling"), QStringLiteral("Lehrling (Auszubildende/r)"));
-    auto* ag = new QVBoxLayout(apprentice);
-    ag->setContentsMargins(8, 4, 8, 6);
-    ag->setSpacing(6);
-    QGroupBox* nationality = makeFrame(apprentice, QStringLiteral("fraStaat"),
-                                       QStringLiteral("Staatsangehörigkeit"), Mandatory::Yes);
-    QGridLayout* ng = tightGrid(nationality);
-    QCheckBox* chkStaatDeutsch =
-        makeCheckBox(nationality, control::chkStaatDeutsch, QStringLiteral("deutsch"));
-    QCheckBox* chkStaatUnbek = makeCheckBox(nationality, control::chkStaatUnbek, QStringLiteral("unbekannt"));
-    QLineEdit* txtStaat = makeTextBox(nationality, control::txtStaat, QStringLiteral("andere:"));
-    ng->addWidget(chkStaatDeutsch, 0, 0);
-    ng->addWidget(chkStaatUnbek, 0, 1);
-    ng->addWidget(makeLabel(nationality, QStringLiteral("lblStaat"), QStringLiteral("andere:"), txtStaat), 1,
-                  0);
-    ng->addWidget(txtStaat, 1, 1, 1, 2);
-    ng->setColumnStretch(2, 1);
-    ag->addWidget(nationality);
+QList<QWidget*> frm5_Antrag1::addApprentice(QVBoxLayout* column) {
+    QGroupBox* apprentice = makeFrame(body(), u"fraLehrling"_s, u"Lehrling (Auszubildende/r)"_s);
+    auto* layout = new QVBoxLayout(apprentice);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(6);
+    QList<QWidget*> fields = addNationality(apprentice, layout);
+    fields << addMedicalExamination(apprentice, layout);
+    fields << addVocationalSchool(apprentice, layout);
+    column->addWidget(apprentice);
+    return fields;
+}
 
-    QGroupBox* Frame1 = makeFrame(apprentice, QStringLiteral("Frame1"),
-                                  QStringLiteral("Ärztliche Untersuchung beigefügt"), Mandatory::Yes);
-    auto* fg = new QVBoxLayout(Frame1);
-    fg->setContentsMargins(8, 2, 8, 4);
-    fg->setSpacing(0);
-    QRadioButton* optArztJa = makeOption(Frame1, control::optArztJa, QStringLiteral("ja"));
-    ClickLabel* imgFrage = makeHintPicture(Frame1, QStringLiteral("imgFrage"),
-                                           QStringLiteral("Hinweise zum Feld 'Ärztliche Untersuchung'"));
-    auto* jaRow = new QHBoxLayout;
-    jaRow->addWidget(optArztJa);
-    jaRow->addStretch(1);
-    jaRow->addWidget(imgFrage);
-    fg->addLayout(jaRow);
-    addNote(fg, Frame1, QStringLiteral("lblArztJa"),
-            QStringLiteral("(muss beigefügt sein, wenn noch nicht 18 Jahre alt)"));
-    QRadioButton* optArztNein = makeOption(Frame1, control::optArztNein, QStringLiteral("nein"));
-    fg->addWidget(optArztNein, 0, Qt::AlignLeft);
-    addNote(fg, Frame1, QStringLiteral("lblArztNein"),
-            QStringLiteral("(nicht beigefügt, da volljährig bei Beginn der Ausbildung)"));
-    ag->addWidget(Frame1);
+QList<QWidget*> frm5_Antrag1::addNationality(QGroupBox* apprentice, QVBoxLayout* layout) {
+    QGroupBox* nationality = makeFrame(apprentice, u"fraStaat"_s, u"Staatsangehörigkeit"_s, Mandatory::Yes);
+    QGridLayout* grid = tightGrid(nationality);
+    QCheckBox* german = makeCheckBox(nationality, control::chkStaatDeutsch, u"deutsch"_s);
+    QCheckBox* unknown = makeCheckBox(nationality, control::chkStaatUnbek, u"unbekannt"_s);
+    QLineEdit* other = makeTextBox(nationality, control::txtStaat, u"andere:"_s);
+    grid->addWidget(german, 0, 0);
+    grid->addWidget(unknown, 0, 1);
+    grid->addWidget(makeLabel(nationality, u"lblStaat"_s, u"andere:"_s, other), 1, 0);
+    grid->addWidget(other, 1, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+    layout->addWidget(nationality);
+    return {german, unknown, other};
+}
 
+// Each answer with the note on when it applies; the hint picture stands in the first answer's row.
+QList<QWidget*> frm5_Antrag1::addMedicalExamination(QGroupBox* apprentice, QVBoxLayout* layout) {
+    examFrame_ = makeFrame(apprentice, u"Frame1"_s, u"Ärztliche Untersuchung beigefügt"_s, Mandatory::Yes);
+    auto* answers = new QVBoxLayout(examFrame_);
+    answers->setContentsMargins(8, 2, 8, 4);
+    answers->setSpacing(0);
+    const struct {
+        QString option;
+        QString text;
+        QString noteName;
+        QString note;
+    } rows[] = {
+        {control::optArztJa, u"ja"_s, u"lblArztJa"_s,
+         u"(muss beigefügt sein, wenn noch nicht 18 Jahre alt)"_s},
+        {control::optArztNein, u"nein"_s, u"lblArztNein"_s,
+         u"(nicht beigefügt, da volljährig bei Beginn der Ausbildung)"_s},
+    };
+    QList<QWidget*> options;
+    for (const auto& row : rows) {
+        QRadioButton* option = makeOption(examFrame_, row.option, row.text);
+        if (options.isEmpty()) {
+            examHint_ =
+                makeHintPicture(examFrame_, u"imgFrage"_s, u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
+            auto* withHint = new QHBoxLayout;
+            withHint->addWidget(option);
+            withHint->addStretch(1);
+            withHint->addWidget(examHint_);
+            answers->addLayout(withHint);
+        } else {
+            answers->addWidget(option, 0, Qt::AlignLeft);
+        }
+        addNote(answers, examFrame_, row.noteName, row.note);
+        options << option;
+    }
+    layout->addWidget(examFrame_);
+    return options;
+}
+
+QList<QWidget*> frm5_Antrag1::addVocationalSchool(QGroupBox* apprentice, QVBoxLayout* layout) {
     auto* school = new QGridLayout;
     school->setVerticalSpacing(4);
-    school->addWidget(
-        makeLabel(apprentice, QStringLiteral("lblBSchule"),
-                  QStringLiteral("Der Lehrling (Auszubildende/r) besucht künftig die Berufsschule:")),
-        0, 0, 1, 2);
-    QLineEdit* txtBSchuleName =
-        makeTextBox(apprentice, control::txtBSchuleName, QStringLiteral("Berufsschule Name"));
-    QLineEdit* txtBSchuleOrt =
-        makeTextBox(apprentice, control::txtBSchuleOrt, QStringLiteral("Berufsschule Ort"));
-    school->addWidget(
-        makeLabel(apprentice, QStringLiteral("lblBSchuleName"), QStringLiteral("Name"), txtBSchuleName), 1,
-        0);
-    school->addWidget(txtBSchuleName, 1, 1);
-    school->addWidget(
-        makeLabel(apprentice, QStringLiteral("lblBSchuleOrt"), QStringLiteral("Ort"), txtBSchuleOrt), 2, 0);
-    school->addWidget(txtBSchuleOrt, 2, 1);
+    school->addWidget(makeLabel(apprentice, u"lblBSchule"_s,
+                                u"Der Lehrling (Auszubildende/r) besucht künftig die Berufsschule:"_s),
+                      0, 0, 1, 2);
+    const struct {
+        QString box;
+        QString accessibleName;
+        QString label;
+        QString caption;
+    } rows[] = {{control::txtBSchuleName, u"Berufsschule Name"_s, u"lblBSchuleName"_s, u"Name"_s},
+                {control::txtBSchuleOrt, u"Berufsschule Ort"_s, u"lblBSchuleOrt"_s, u"Ort"_s}};
+    QList<QWidget*> boxes;
+    for (int row = 1; row <= 2; ++row) {
+        const auto& design = rows[row - 1];
+        QLineEdit* box = makeTextBox(apprentice, design.box, design.accessibleName);
+        school->addWidget(makeLabel(apprentice, design.label, design.caption, box), row, 0);
+        school->addWidget(box, row, 1);
+        boxes << box;
+    }
     school->setColumnStretch(1, 1);
-    ag->addLayout(school);
-    right->addWidget(apprentice);
-    right->addStretch(1);
+    layout->addLayout(school);
+    return boxes;
+}
 
-    // Keyboard order as the form reads: addressee, trainer, company, apprentice.
-    QWidget* order[] = {txtHWK,         txtKH,        txtAusbNam,      txtAusbGeb,    txtAusbGebName,
-                        optW,           optM,         txtJahr,         txtAnzahlB,    txtAnzahlFach,
-                        txtAnzahlAzubi, chkBOeffentl, chkStaatDeutsch, chkStaatUnbek, txtStaat,
-                        optArztJa,      optArztNein,  txtBSchuleName,  txtBSchuleOrt};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-
-    // The calendar floats over the page beside the birth date.
-    calAusbGeb_ = new CalendarPicker(this, txtAusbGeb, imgKalender);
-    calAusbGeb_->setObjectName(QStringLiteral("calAusbGeb"));
-    calAusbGeb_->setPresetDate(QDate(1970, 1, 1));
-    connect(imgKalender, &ClickLabel::clicked, calAusbGeb_, &CalendarPicker::toggle);
-    connect(calAusbGeb_, &CalendarPicker::picked, this, [this, txtAusbGeb](const QDate& date) {
-        txtAusbGeb->setText(formatDate(date));
-        txtAusbGeb->setFocus(Qt::OtherFocusReason);
-        calAusbGeb_->hide();
+// The calendar floats over the page beside the birth date.
+void frm5_Antrag1::buildCalendar() {
+    calendar_ = new CalendarPicker(this, birthDate_, calendarPicture_);
+    calendar_->setObjectName(QStringLiteral("calAusbGeb"));
+    calendar_->setPresetDate(QDate(1970, 1, 1));
+    connect(calendarPicture_, &ClickLabel::clicked, calendar_, &CalendarPicker::toggle);
+    connect(calendar_, &CalendarPicker::picked, this, [this](const QDate& date) {
+        birthDate_->setText(formatDate(date));
+        birthDate_->setFocus(Qt::OtherFocusReason);
+        calendar_->hide();
     });
-
-    connect(imgFrage, &ClickLabel::clicked, this,
-            [this] { this->shell().hint().openHint(FieldHint::AerztlicheUntersuchung); });
-    openHintWithF1(imgFrage, {Frame1});
-
-    installRules(makeAntrag1Rules(rulesContext()));
 }
 
 } // namespace lemo

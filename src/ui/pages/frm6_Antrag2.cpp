@@ -24,6 +24,8 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Check boxes and option buttons cannot wrap their text, and several captions here run over
 // two or three lines: the button carries no text and this label beside it acts for it.
@@ -55,11 +57,6 @@ protected:
 private:
     QAbstractButton* button_;
 };
-
-// QGridLayout::rowCount() is 1 for an empty grid.
-int nextRow(const QGridLayout* grid) {
-    return grid->count() == 0 ? 0 : grid->rowCount();
-}
 
 // A button with its wrapped caption in the next row of grid. extra goes to the right of the
 // caption when it is a note, and below the caption, as wide as it, when it is a text box.
@@ -110,6 +107,141 @@ QCheckBox* box(QWidget* parent, const QString& name) {
 QRadioButton* option(QWidget* parent, const QString& name) {
     return makeOption(parent, name, QString());
 }
+
+// A numbered family of choices (stem1, stem2 …), one for each text, in the next rows of grid;
+// a note, if any, stands beside the first.
+enum class Choice { Option, Check };
+QList<QWidget*> addChoices(QGridLayout* grid, QWidget* frame, Choice kind, const QString& stem,
+                           const QStringList& texts, QLabel* firstNote = nullptr) {
+    QList<QWidget*> buttons;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = control::numbered(stem, i + 1);
+        QAbstractButton* button =
+            kind == Choice::Option ? static_cast<QAbstractButton*>(option(frame, name)) : box(frame, name);
+        addChoice(grid, button, texts.at(i), i == 0 ? firstNote : nullptr);
+        buttons << button;
+    }
+    return buttons;
+}
+
+QList<QWidget*> addSchoolLeaving(QWidget* b, QVBoxLayout* column) {
+    QGroupBox* Frame3 = makeGroup(b, u"Frame3"_s, u"Höchster allgemeinbildender Schulabschluss"_s);
+    QGridLayout* sg = grid(Frame3);
+    QList<QWidget*> fields = addChoices(
+        sg, Frame3, Choice::Option, control::optSch,
+        {
+            u"ohne Schulabschluss"_s,
+            u"Hauptschulabschluss"_s,
+            u"Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"_s,
+            u"Fachhochschul-/Hochschulreife (Abitur/Fachabitur)"_s,
+            u"Sonstiger bzw. im Ausland erworbener Abschluss, der den o.g. Abschlüssen nicht zuzuordnen ist"_s,
+        });
+    QLineEdit* txtAKlasse =
+        makeTextBox(Frame3, {control::txtAKlasse, u"Abgangsklasse"_s, Mandatory::No, 0, 80});
+    auto* klasse = new QHBoxLayout;
+    klasse->addWidget(makeLabel(Frame3, u"lblAKlasse"_s, u"Abgangsklasse"_s, txtAKlasse));
+    klasse->addWidget(txtAKlasse);
+    klasse->addStretch(1);
+    sg->addLayout(klasse, nextRow(sg), 1, 1, 2);
+    column->addWidget(Frame3);
+    return fields << txtAKlasse;
+}
+
+QList<QWidget*> addPreVocational(QWidget* b, QVBoxLayout* column) {
+    QGroupBox* measures =
+        makeGroup(b, u"fraBerufsvorbereitung"_s, u"Berufsvorbereitung, berufl. Grundbildung"_s);
+    QLabel* measuresNote = makeNote(measures, u"(Mehrfachnennungen möglich)"_s);
+    QGridLayout* mg = grid(measures);
+    const QList<QWidget*> fields = addChoices(
+        mg, measures, Choice::Check, control::chkBV,
+        {
+            u"keine Teilnahme"_s,
+            u"betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQJ, Qualifizierungsbausteine)"_s,
+            u"Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)"_s,
+            u"schulisches Berufsvorbereitungsjahr (BVJ) (Zeugnis beifügen)"_s,
+            u"schulisches Berufsgrundbildungsjahr (BGJ) (Zeugnis beifügen)"_s,
+            u"Berufsfachschule ohne voll qualifizierenden Berufsabschluss"_s,
+            u"sonstige berufliche Schule (z.B. Handelsschule, Fachoberschule)"_s,
+        },
+        measuresNote);
+    column->addWidget(measures);
+    return fields;
+}
+
+// "keine", then each kind of previous training with the box for its occupation below it.
+QList<QWidget*> addPreviousTraining(QWidget* b, QVBoxLayout* column) {
+    QGroupBox* previous = makeGroup(b, u"fraVorausbildung"_s, u"Vorausgegangene Berufsausbildung"_s);
+    QGridLayout* pg = grid(previous);
+    QCheckBox* chkVorBA1 = box(previous, control::numbered(control::chkVorBA, 1));
+    addChoice(pg, chkVorBA1, u"keine"_s, makeNote(previous, u"(Mehrfachnennungen möglich)"_s));
+    QList<QWidget*> fields{chkVorBA1};
+    const struct {
+        int box;
+        QString text;
+        QString asWhat;
+    } previousItems[] = {
+        {2, u"abgeschlossene betriebliche Berufsausbildung als"_s, control::txtAbgschlBAb},
+        {3, u"abgebrochene betriebliche Berufsausbildung als"_s, control::txtAbgebrBAb},
+        {4, u"abgeschlossene Berufsausbildung in schulischer Form mit Abschluss als"_s,
+         control::txtAbgschlBAs},
+    };
+    for (const auto& p : previousItems) {
+        QCheckBox* c = box(previous, control::numbered(control::chkVorBA, p.box));
+        QLineEdit* asWhat = makeTextBox(previous, p.asWhat, p.text, Mandatory::Yes);
+        // Showing and hiding the box must not make the rows below jump.
+        QSizePolicy policy = asWhat->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        asWhat->setSizePolicy(policy);
+        addChoice(pg, c, p.text, asWhat);
+        offerOccupations(asWhat);
+        fields << c << asWhat;
+    }
+    column->addWidget(previous);
+    return fields;
+}
+
+QList<QWidget*> addEntryYear(QWidget* b, QVBoxLayout* column) {
+    auto* entry = new QHBoxLayout;
+    entry->setContentsMargins(4, 4, 0, 0);
+    QLineEdit* txtAJ =
+        makeTextBox(b, {control::txtAJ, u"Eintritt ins Ausbildungsjahr"_s, Mandatory::Yes, 0, 32});
+    txtAJ->setAlignment(Qt::AlignCenter);
+    entry->addWidget(makeLabel(b, u"lblAJ"_s, u"Eintritt ins"_s, txtAJ));
+    entry->addWidget(txtAJ);
+    entry->addWidget(makeLabel(b, u"lblAJ2"_s, u". Ausbildungsjahr"_s));
+    entry->addStretch(1);
+    column->addLayout(entry);
+    return {txtAJ};
+}
+
+QList<QWidget*> addPublicFunding(QWidget* b, QVBoxLayout* column) {
+    QGroupBox* Frame4 = makeGroup(b, u"Frame4"_s, u"Öffentliche Förderung des Ausbildungsverhältnisses"_s);
+    QGridLayout* fg = grid(Frame4);
+    fg->addWidget(makeNote(Frame4, u"(monatlich, regelmäßig, > 50 % der Kosten)"_s), 0, 0, 1, 3);
+    QRadioButton* optOeffFoeN = option(Frame4, control::optOeffFoeN);
+    addChoice(fg, optOeffFoeN, u"keine, da überwiegend betriebliche Finanzierung"_s);
+    QRadioButton* optOeffFoeJ = option(Frame4, control::optOeffFoeJ);
+    addChoice(fg, optOeffFoeJ, u"ja, und zwar durch:"_s);
+    QList<QWidget*> fields{optOeffFoeN, optOeffFoeJ};
+    // The funding bodies belong to "ja": indented under it.
+    auto* bodies = new QGridLayout;
+    bodies->setContentsMargins(0, 0, 0, 0);
+    bodies->setHorizontalSpacing(4);
+    bodies->setVerticalSpacing(1);
+    bodies->setColumnStretch(1, 1);
+    fields << addChoices(
+        bodies, Frame4, Choice::Check, control::chkOeffFoe,
+        {
+            u"Sonderprogramme des/der Bundes/Landes/Kommunen"_s,
+            u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der "
+            u"Bundesagnetur für Arbeit geförderte Maßnahmen)"_s,
+            u"außerbetriebliche Berufsausbildung für behinderte Menschen bzw. Reha nach SGB III, "
+            u"§ 100 Nr. 5"_s,
+        });
+    fg->addLayout(bodies, nextRow(fg), 1, 1, 2);
+    column->addWidget(Frame4);
+    return fields;
+}
 } // namespace
 
 frm6_Antrag2::frm6_Antrag2(Shell& shell)
@@ -129,142 +261,14 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
     columns->addLayout(left, 9);
     columns->addLayout(right, 11);
 
-    QList<QWidget*> order;
-
-    // School-leaving qualification.
-    QGroupBox* Frame3 =
-        makeGroup(b, QStringLiteral("Frame3"), QStringLiteral("Höchster allgemeinbildender Schulabschluss"));
-    QGridLayout* sg = grid(Frame3);
-    const QString schools[] = {
-        QStringLiteral("ohne Schulabschluss"),
-        QStringLiteral("Hauptschulabschluss"),
-        QStringLiteral("Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"),
-        QStringLiteral("Fachhochschul-/Hochschulreife (Abitur/Fachabitur)"),
-        QStringLiteral(
-            "Sonstiger bzw. im Ausland erworbener Abschluss, der den o.g. Abschlüssen nicht zuzuordnen "
-            "ist"),
-    };
-    for (int i = 0; i < 5; ++i) {
-        QRadioButton* o = option(Frame3, control::numbered(control::optSch, i + 1));
-        addChoice(sg, o, schools[i]);
-        order << o;
-    }
-    QLineEdit* txtAKlasse = makeTextBox(Frame3, control::txtAKlasse, QStringLiteral("Abgangsklasse"));
-    txtAKlasse->setFixedWidth(80);
-    auto* klasse = new QHBoxLayout;
-    klasse->addWidget(
-        makeLabel(Frame3, QStringLiteral("lblAKlasse"), QStringLiteral("Abgangsklasse"), txtAKlasse));
-    klasse->addWidget(txtAKlasse);
-    klasse->addStretch(1);
-    sg->addLayout(klasse, nextRow(sg), 1, 1, 2);
-    order << txtAKlasse;
-    left->addWidget(Frame3);
-
-    // Pre-vocational measures.
-    QGroupBox* measures = makeGroup(b, QStringLiteral("fraBerufsvorbereitung"),
-                                    QStringLiteral("Berufsvorbereitung, berufl. Grundbildung"));
-    QLabel* measuresNote = makeNote(measures, QStringLiteral("(Mehrfachnennungen möglich)"));
-    QGridLayout* mg = grid(measures);
-    const QString measureTexts[] = {
-        QStringLiteral("keine Teilnahme"),
-        QStringLiteral(
-            "betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQJ, Qualifizierungsbausteine)"),
-        QStringLiteral("Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)"),
-        QStringLiteral("schulisches Berufsvorbereitungsjahr (BVJ) (Zeugnis beifügen)"),
-        QStringLiteral("schulisches Berufsgrundbildungsjahr (BGJ) (Zeugnis beifügen)"),
-        QStringLiteral("Berufsfachschule ohne voll qualifizierenden Berufsabschluss"),
-        QStringLiteral("sonstige berufliche Schule (z.B. Handelsschule, Fachoberschule)"),
-    };
-    for (int i = 0; i < 7; ++i) {
-        QCheckBox* c = box(measures, control::numbered(control::chkBV, i + 1));
-        addChoice(mg, c, measureTexts[i], i == 0 ? measuresNote : nullptr);
-        order << c;
-    }
-    right->addWidget(measures);
-
-    // Previous training.
-    QGroupBox* previous =
-        makeGroup(b, QStringLiteral("fraVorausbildung"), QStringLiteral("Vorausgegangene Berufsausbildung"));
-    QGridLayout* pg = grid(previous);
-    QCheckBox* chkVorBA1 = box(previous, control::numbered(control::chkVorBA, 1));
-    addChoice(pg, chkVorBA1, QStringLiteral("keine"),
-              makeNote(previous, QStringLiteral("(Mehrfachnennungen möglich)")));
-    order << chkVorBA1;
-    struct Previous {
-        int box;
-        const char* text;
-        QString asWhat;
-    };
-    const Previous previousItems[] = {
-        {2, "abgeschlossene betriebliche Berufsausbildung als", control::txtAbgschlBAb},
-        {3, "abgebrochene betriebliche Berufsausbildung als", control::txtAbgebrBAb},
-        {4, "abgeschlossene Berufsausbildung in schulischer Form mit Abschluss als", control::txtAbgschlBAs},
-    };
-    for (const Previous& p : previousItems) {
-        QCheckBox* c = box(previous, control::numbered(control::chkVorBA, p.box));
-        const QString text = QString::fromUtf8(p.text);
-        QLineEdit* asWhat = makeTextBox(previous, p.asWhat, text, Mandatory::Yes);
-        // Showing and hiding the box must not make the rows below jump.
-        QSizePolicy policy = asWhat->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        asWhat->setSizePolicy(policy);
-        addChoice(pg, c, text, asWhat);
-        offerOccupations(asWhat);
-        order << c << asWhat;
-    }
-    left->addWidget(previous);
-
-    // Training year of entry.
-    auto* entry = new QHBoxLayout;
-    entry->setContentsMargins(4, 4, 0, 0);
-    QLineEdit* txtAJ =
-        makeTextBox(b, control::txtAJ, QStringLiteral("Eintritt ins Ausbildungsjahr"), Mandatory::Yes);
-    txtAJ->setFixedWidth(32);
-    txtAJ->setAlignment(Qt::AlignCenter);
-    entry->addWidget(makeLabel(b, QStringLiteral("lblAJ"), QStringLiteral("Eintritt ins"), txtAJ));
-    entry->addWidget(txtAJ);
-    entry->addWidget(makeLabel(b, QStringLiteral("lblAJ2"), QStringLiteral(". Ausbildungsjahr")));
-    entry->addStretch(1);
-    left->addLayout(entry);
+    QList<QWidget*> keyboardOrder = addSchoolLeaving(b, left);
+    keyboardOrder << addPreVocational(b, right);
+    keyboardOrder << addPreviousTraining(b, left);
+    keyboardOrder << addEntryYear(b, left);
     left->addStretch(1);
-    order << txtAJ;
-
-    // Public funding.
-    QGroupBox* Frame4 = makeGroup(b, QStringLiteral("Frame4"),
-                                  QStringLiteral("Öffentliche Förderung des Ausbildungsverhältnisses"));
-    QGridLayout* fg = grid(Frame4);
-    fg->addWidget(makeNote(Frame4, QStringLiteral("(monatlich, regelmäßig, > 50 % der Kosten)")), 0, 0, 1, 3);
-    QRadioButton* optOeffFoeN = option(Frame4, control::optOeffFoeN);
-    addChoice(fg, optOeffFoeN, QStringLiteral("keine, da überwiegend betriebliche Finanzierung"));
-    QRadioButton* optOeffFoeJ = option(Frame4, control::optOeffFoeJ);
-    addChoice(fg, optOeffFoeJ, QStringLiteral("ja, und zwar durch:"));
-    order << optOeffFoeN << optOeffFoeJ;
-    const QString fundingTexts[] = {
-        QStringLiteral("Sonderprogramme des/der Bundes/Landes/Kommunen"),
-        QStringLiteral(
-            "außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der Bundesagnetur "
-            "für Arbeit geförderte Maßnahmen)"),
-        QStringLiteral(
-            "außerbetriebliche Berufsausbildung für behinderte Menschen bzw. Reha nach SGB III, § 100 "
-            "Nr. 5"),
-    };
-    // The funding bodies belong to "ja": indented under it.
-    auto* bodies = new QGridLayout;
-    bodies->setContentsMargins(0, 0, 0, 0);
-    bodies->setHorizontalSpacing(4);
-    bodies->setVerticalSpacing(1);
-    bodies->setColumnStretch(1, 1);
-    for (int i = 0; i < 3; ++i) {
-        QCheckBox* c = box(Frame4, control::numbered(control::chkOeffFoe, i + 1));
-        addChoice(bodies, c, fundingTexts[i]);
-        order << c;
-    }
-    fg->addLayout(bodies, nextRow(fg), 1, 1, 2);
-    right->addWidget(Frame4);
+    keyboardOrder << addPublicFunding(b, right);
     right->addStretch(1);
-
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    setTabSequence(keyboardOrder);
 
     installRules(makeAntrag2Rules(rulesContext()));
 }

@@ -15,6 +15,8 @@
 
 namespace lemo {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kSignPrefix = QStringLiteral("3. Lassen Sie die Vertragspartner an den mit");
 const QString kSignGap = QStringLiteral("          ");
@@ -96,6 +98,50 @@ QLabel* step(QWidget* parent, QVBoxLayout* layout, const QString& name, const QS
     layout->addWidget(label);
     return label;
 }
+
+// The heading and the remaining steps; step 3 leaves a gap for the signature marker.
+void addSteps(QWidget* parent, QVBoxLayout* layout) {
+    enum class Kind { Heading, Step, Signing };
+    const struct {
+        QString name;
+        QString text;
+        Kind kind;
+    } steps[] = {
+        {u"Label4"_s, u"Folgende Schritte sind notwendig, um den Vorgang zu vervollständigen:"_s,
+         Kind::Heading},
+        {u"Label5"_s,
+         u"1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der Vertrag wird als PDF-Datei "
+         u"gespeichert und öffnet sich in Ihrem PDF-Programm; ein Hinweis nennt den Speicherort."_s,
+         Kind::Step},
+        {u"Label6"_s, u"2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."_s,
+         Kind::Step},
+        {u"Label7"_s, kSignPrefix + kSignGap + u"markierten Stellen unterschreiben."_s, Kind::Signing},
+        {u"Label8"_s,
+         u"4. Reichen Sie den vollständigen Ausdruck zur Eintragung bei der zuständigen Stelle ein."_s,
+         Kind::Step},
+    };
+    for (const auto& [name, text, kind] : steps) {
+        QLabel* label = step(parent, layout, name, text);
+        if (kind == Kind::Heading)
+            label->setProperty("role", QStringLiteral("heading"));
+        if (kind == Kind::Signing) {
+            // The marker has to sit in the gap, so this line must not wrap.
+            label->setWordWrap(false);
+            const QPixmap signature(programFile(QStringLiteral("gfx/unterschrift.png")));
+            if (!signature.isNull())
+                new SignatureMarker(label, signature);
+        }
+    }
+}
+
+WizardPageDescription closingDescription() {
+    WizardPageDescription design;
+    design.number = 0;
+    design.objectName = QStringLiteral("frmEnde");
+    design.title = QStringLiteral("Vertrag gespeichert");
+    design.mandatoryNote = false;
+    return design;
+}
 } // namespace
 
 QString frmEnde::designHeading() {
@@ -103,70 +149,48 @@ QString frmEnde::designHeading() {
                           "einen der folgenden Ansprechpartner");
 }
 
-frmEnde::frmEnde(Shell& shell)
-    : WizardPage(shell, [] {
-          WizardPageDescription design;
-          design.number = 0;
-          design.objectName = QStringLiteral("frmEnde");
-          design.title = QStringLiteral("Vertrag gespeichert");
-          design.mandatoryNote = false;
-          return design;
-      }()) {
-    QWidget* b = body();
-    auto* outer = new QVBoxLayout(b);
+frmEnde::frmEnde(Shell& shell) : WizardPage(shell, closingDescription()) {
+    auto* outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 0, 6, 0);
     outer->setSpacing(6);
+    addSteps(body(), outer);
+    outer->addLayout(buildActions());
+    outer->addWidget(buildContacts());
+    outer->addStretch(1);
+}
 
-    QLabel* Label4 =
-        step(b, outer, QStringLiteral("Label4"),
-             QStringLiteral("Folgende Schritte sind notwendig, um den Vorgang zu vervollständigen:"));
-    Label4->setProperty("role", QStringLiteral("heading"));
-    step(b, outer, QStringLiteral("Label5"),
-         QStringLiteral(
-             "1. Klicken Sie die Schaltfläche \"Vertrag erstellen\" an - der Vertrag wird als PDF-Datei "
-             "gespeichert und öffnet sich in Ihrem PDF-Programm; ein Hinweis nennt den Speicherort."));
-    step(b, outer, QStringLiteral("Label6"),
-         QStringLiteral("2. Überprüfen Sie nun alle Seiten des Vertrages und drucken diese aus."));
-    QLabel* Label7 = step(b, outer, QStringLiteral("Label7"),
-                          kSignPrefix + kSignGap + QStringLiteral("markierten Stellen unterschreiben."));
-    // The marker has to sit in the gap, so this line must not wrap.
-    Label7->setWordWrap(false);
-    const QPixmap signature(programFile(QStringLiteral("gfx/unterschrift.png")));
-    if (!signature.isNull())
-        new SignatureMarker(Label7, signature);
-    step(b, outer, QStringLiteral("Label8"),
-         QStringLiteral(
-             "4. Reichen Sie den vollständigen Ausdruck zur Eintragung bei der zuständigen Stelle ein."));
-
+QHBoxLayout* frmEnde::buildActions() {
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, 8, 0, 8);
-    cmdVertragErst_ = makePictureButton(b, QStringLiteral("cmdVertragErst"), QStringLiteral("erstellen"),
+    cmdVertragErst_ = makePictureButton(body(), QStringLiteral("cmdVertragErst"), QStringLiteral("erstellen"),
                                         QStringLiteral("Vertrag &erstellen"));
     HoverButton* cmdNeuEin =
-        makePictureButton(b, QStringLiteral("cmdNeuEin"), QStringLiteral("neu"), QStringLiteral("&Neu"));
+        makePictureButton(body(), QStringLiteral("cmdNeuEin"), QStringLiteral("neu"), QStringLiteral("&Neu"));
     actions->addWidget(cmdVertragErst_);
     actions->addSpacing(16);
     actions->addWidget(cmdNeuEin);
     actions->addStretch(1);
-    outer->addLayout(actions);
     connect(cmdVertragErst_, &HoverButton::clicked, this, &frmEnde::cmdVertragErst_Click);
     connect(cmdNeuEin, &HoverButton::clicked, this, &frmEnde::cmdNeuEin_Click);
+    return actions;
+}
 
-    auto* contacts = new ContactArea(b);
-    auto* cl = new QVBoxLayout(contacts);
-    cl->setContentsMargins(18, 12, 18, 14);
-    cl->setSpacing(4);
+// The heading and five name lines that pageActivated() fills from the settings.
+QWidget* frmEnde::buildContacts() {
+    auto* contacts = new ContactArea(body());
+    auto* layout = new QVBoxLayout(contacts);
+    layout->setContentsMargins(18, 12, 18, 14);
+    layout->setSpacing(4);
     Label2_ = makeLabel(contacts, QStringLiteral("Label2"), designHeading());
     Label2_->setProperty("role", QStringLiteral("heading"));
-    cl->addWidget(Label2_);
+    layout->addWidget(Label2_);
     for (int i = 0; i < 5; ++i) {
         names_[i] = makeLabel(contacts, QStringLiteral("name%1").arg(i + 1), QString());
         names_[i]->setTextFormat(Qt::PlainText);
         names_[i]->setContentsMargins(12, 0, 0, 0);
-        cl->addWidget(names_[i]);
+        layout->addWidget(names_[i]);
     }
-    outer->addWidget(contacts);
-    outer->addStretch(1);
+    return contacts;
 }
 
 void frmEnde::pageActivated() {

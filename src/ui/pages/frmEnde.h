@@ -3,6 +3,7 @@
 // persons from the settings, and the buttons to produce the contract or start a new one.
 #include "ui/pages/WizardPage.h"
 
+class QHBoxLayout;
 class QLabel;
 
 namespace lemo {
@@ -27,6 +28,9 @@ protected:
     void pageActivated() override;
 
 private:
+    QHBoxLayout* buildActions();
+    QWidget* buildContacts();
+
     HoverButton* cmdVertragErst_;
     QLabel* Label2_;
     QLabel* names_[5];
