@@ -7,6 +7,9 @@ host_build="$out/host"
 cross_build="$out/lemo"
 qt_prefix="${dependency_prefix[qtbase]}"
 windows_prefixes="$qt_prefix;${dependency_prefix[qpdf]};${dependency_prefix[libsodium]}"
+# Where this build's libraries lie, for scripts/test-windows (the cache may hold older ones too).
+printf 'windows_library_folders=(%q %q %q)\n' "$qt_prefix" "${dependency_prefix[qpdf]}" \
+  "${dependency_prefix[libsodium]}" >"$out/libraries.sh"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -17,18 +20,17 @@ if [ ! -f "$host_build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEMO_BUILD_TESTS=OFF \
     "${launcher[@]}" >/dev/null
 fi
-cmake --build "$host_build" --parallel "$(nproc)" --target plzgen gfxgen formgen lemo
+cmake --build "$host_build" --parallel "$(nproc)" --target plzgen gfxgen formgen updpack lemo
 
-if [ ! -f "$cross_build/CMakeCache.txt" ]; then
-  PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \
+# Configured at every run: LEMO_WINDOWS_TESTS=ON (scripts/test-windows) adds the test programs.
+PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \
   cmake -S "$root" -B "$cross_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$windows_prefixes" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DLEMO_HOST_BUILD="$host_build" -DLEMO_BUILD_TESTS="${LEMO_WINDOWS_TESTS:-OFF}" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/packaging/windows/wine-run" \
-    "${launcher[@]}"
-fi
+    "${launcher[@]}" >/dev/null
 PKG_CONFIG_LIBDIR="${dependency_prefix[libsodium]}/lib/pkgconfig" PKG_CONFIG_PATH="" \
   cmake --build "$cross_build" --parallel "$(nproc)"
 echo "LEMO built in $(( $(date +%s) - started )) s"

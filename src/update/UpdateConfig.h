@@ -33,24 +33,36 @@ struct UpdateConfig {
     // The program file and the new one the package brings (".e32" instead of the extension).
     QString programPath() const;
     QString newProgramPath() const;
-    // The system's package manager owns the program folder: the Debian package puts a marker
-    // file there, and a folder this user cannot write was installed by someone who can. The
+    // The system's installer owns the program folder: the Debian package and the Windows setup
+    // put a marker file there, and a folder this user cannot write was installed by someone who can. The
     // program then leaves updating to that package manager.
     bool updatedByPackageManager() const;
 };
 
 namespace updatetext {
+#ifdef Q_OS_WIN
+inline const QString kByPackageManager =
+    QStringLiteral("Diese LEMO-Installation wurde mit dem LEMO-Setup eingerichtet und wird nicht vom "
+                   "Programm selbst aktualisiert. Bitte installieren Sie neue Versionen mit dem neuen Setup "
+                   "oder wenden Sie sich an Ihren Administrator.");
+#else
 inline const QString kByPackageManager =
     QStringLiteral("Diese LEMO-Installation wird von der Paketverwaltung Ihres Systems aktualisiert, "
                    "nicht vom Programm selbst. Bitte installieren Sie neue Versionen dort (zum Beispiel mit "
                    "„sudo apt upgrade“) oder wenden Sie sich an Ihren Administrator.");
+#endif
 inline const QString kNoUpdateService =
     QStringLiteral("Für diese LEMO-Installation ist kein Update-Dienst eingerichtet. Neue Versionen "
                    "erhalten Sie von Ihrem Administrator.");
 } // namespace updatetext
 
-// The marker file the Debian package installs into its program folder.
+// The marker file the system's installer puts into its program folder: the Debian package's,
+// on Windows the setup's.
+#ifdef Q_OS_WIN
+inline constexpr char kPackageManagerMarker[] = "setup-installation.txt";
+#else
 inline constexpr char kPackageManagerMarker[] = "paketverwaltung.txt";
+#endif
 
 // True when a file can be created in folder.
 bool folderWritable(const QString& folder);

@@ -21,6 +21,23 @@
 using namespace Qt::StringLiterals;
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+// Under Wine (packaging/windows/wine-run) the tests' Qt settings arrive under other names, since
+// Wine hands no QT_* variable on. And the offscreen platform finds no system fonts on Windows, only
+// those in QT_QPA_FONTDIR: the program folder's DejaVu Sans, the Linux test machines' font too,
+// stands in, so that pages are measured with real letters. Both before Qt starts.
+void takeTheQtEnvironment() {
+    if (const QByteArray platform = qgetenv("LEMO_WINE_QT_QPA_PLATFORM"); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR",
+                QDir::toNativeSeparators(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER "/fonts")).toLocal8Bit());
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(takeTheQtEnvironment)
+#endif
+
 namespace lemo::test {
 
 MsgAnswer RecordingSink::show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) {

@@ -193,13 +193,21 @@ private slots:
         QTest::newRow("start-up, failed") << 0 << VersionFailed << UpdateRoute::UpdateWindow << none;
         QTest::newRow("button, newer") << 1 << VersionNewer << UpdateRoute::UpdateWindow << QList{newer};
         QTest::newRow("start-up, newer") << 0 << VersionNewer << UpdateRoute::UpdateWindow << QList{newer};
-        // A packaged install names the package manager instead of offering the update window.
+        // A packaged install names the package manager (on Windows: a new setup) instead of
+        // offering the update window.
         const RecordedMessage byPackage{
             MsgIcon::Information, QString(),
+#ifdef Q_OS_WIN
+            test::s("Es ist eine neue Version des LEMO V.07 verfügbar.\nDiese LEMO-Installation wurde mit "
+                    "dem LEMO-Setup eingerichtet und wird nicht vom Programm selbst aktualisiert. Bitte "
+                    "installieren Sie neue Versionen mit dem neuen Setup oder wenden Sie sich an Ihren "
+                    "Administrator."),
+#else
             test::s("Es ist eine neue Version des LEMO V.07 verfügbar.\nDiese LEMO-Installation wird von "
                     "der Paketverwaltung Ihres Systems aktualisiert, nicht vom Programm selbst. Bitte "
                     "installieren Sie neue Versionen dort (zum Beispiel mit „sudo apt upgrade“) oder "
                     "wenden Sie sich an Ihren Administrator."),
+#endif
             MsgButtons::Ok};
         QTest::newRow("button, newer, packaged")
             << 1 << VersionNewer << UpdateRoute::PackageManager << QList{byPackage};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The setup installs silently into a fresh Wine prefix: Program Files\LEMO with a working
-# lemo.exe, the .lemo file type, the Start-menu entry and the entry in the list of apps; its
-# uninstaller removes all of that again.
+# lemo.exe that leaves its updates to a new setup, the .lemo file type, the Start-menu entry and
+# the entry in the list of apps; its uninstaller removes all of that again.
 # usage: installer.sh SETUP_EXE VERSION
 set -euo pipefail
 setup=$1 version=$2
@@ -17,6 +17,12 @@ folder=$(winepath -u "$program_files\\LEMO")
 [ -f "$folder/lemo.exe" ] || { echo "no lemo.exe in $folder"; exit 1; }
 answer=$(wine "$folder/lemo.exe" --version | tr -d '\r')
 [ "$answer" = "LEMO v $version" ] || { echo "installed lemo.exe answers '$answer'"; exit 1; }
+
+# The installed copy is the setup's: its update is left to a new setup, and says so.
+status=0
+refusal=$(wine "$folder/lemo.exe" update 2>&1 >/dev/null) || status=$?
+[ "$status" -ne 0 ] && printf '%s' "$refusal" | grep -q "mit dem neuen Setup" ||
+  { echo "lemo.exe update in the installed copy: exit $status, '$refusal'"; exit 1; }
 
 query() { wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {sub(/^ *[^ ]+ +[^ ]+ +/, ""); print}'; }
 classes='HKEY_LOCAL_MACHINE\Software\Classes'
