@@ -103,7 +103,8 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; cleanup' EXIT
 export DISPLAY="$display"
 wait_for xdpyinfo
-(cd "$work/LEMO" && "$wine_run" lemo.exe >/dev/null 2>&1 &)
+(cd "$work/LEMO" && exec "$wine_run" lemo.exe >/dev/null 2>&1) &
+disown
 wait_for xdotool search --onlyvisible --name '^LEMO'
 main=$(xdotool search --onlyvisible --name '^LEMO' | head -n 1)
 # A message box is titled "LEMO" (the main window "LEMO V06", the update window "LEMO aktualisieren").
