@@ -219,12 +219,14 @@ private slots:
         QCOMPARE(run.transfer.outcome(), Outcome::NetworkError);
         QCOMPARE(run.transfer.error(), QNetworkReply::TimeoutError);
 
-        // The same rate passes a lower limit.
-        server.answer(u"/g"_s, HttpAnswer::slowly(payload(2000), 100, 20));
+        // The same rate passes a lower limit: three seconds through one-second windows, long
+        // enough that a pause of a busy machine (or of Wine) does not count as a slow server.
+        server.answer(u"/g"_s, HttpAnswer::slowly(payload(15000), 100, 20));
+        limits.rateWindowMs = 1000;
         limits.minBytesPerWindow = 100;
         Run passing(server.baseUrl() + "g", limits);
         QCOMPARE(passing.transfer.outcome(), Outcome::Ok);
-        QCOMPARE(passing.transfer.body(), payload(2000));
+        QCOMPARE(passing.transfer.body(), payload(15000));
     }
 
     void sizeLimit_data() {
