@@ -9,23 +9,16 @@ set -euo pipefail
 updpack=$(realpath "$1") wine_run=$(realpath "$2") portable=$(realpath "$3")
 work=$(mktemp -d)
 server=""
+# shellcheck source=packaging/windows/wine-window.sh
+source "$(dirname "$0")/../../packaging/windows/wine-window.sh"
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
   wineserver -k >/dev/null 2>&1 || true
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 unset LEMO_PROGRAM_DIR
-
-# Waits up to 60 s for a command to succeed.
-wait_for() {
-  for _ in $(seq 600); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "gave up waiting for: $*" >&2
-  return 1
-}
 
 # The new version: it says its version and leaves a mark in its folder when started.
 cat >"$work/new.c" <<'EOF'
@@ -91,27 +84,18 @@ echo "command line: lemo.exe replaced through the batch file; the new version an
 
 # In the window: the start-up check asks whether to update (else "Aktualisieren", Alt+A, does),
 # "Ja" (Shift+Tab from the default "Nein", then Space) opens the update window, its messages are
-# confirmed with Return, the program
-# ends, and its batch file puts the new version in place and starts it.
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool: window path not run"; exit 0; }
+# confirmed with Return, the program ends, and its batch file puts the new version in place and
+# starts it.
 prepare
 # Wine's desktop process, started without a display above, would keep the windows off the screen.
 wineserver -k >/dev/null 2>&1 || true
-display=":${LEMO_UPDATE_DISPLAY:-95}"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; cleanup' EXIT
-export DISPLAY="$display"
-wait_for xdpyinfo
-(cd "$work/LEMO" && exec "$wine_run" lemo.exe >/dev/null 2>&1) &
-disown
-wait_for xdotool search --onlyvisible --name '^LEMO'
-main=$(xdotool search --onlyvisible --name '^LEMO' | head -n 1)
+start_display "${LEMO_UPDATE_DISPLAY:-95}"
+start_lemo "$work/LEMO" "$wine_run"
 # A message box is titled "LEMO" (the main window "LEMO V06", the update window "LEMO aktualisieren").
 message_box() { xdotool search --onlyvisible --name '^LEMO$' 2>/dev/null | tail -n 1; }
 box_shown() { [ -n "$(message_box)" ]; }
 if ! wait_for box_shown; then
-  xdotool windowfocus --sync "$main"
+  xdotool windowfocus --sync "$lemo_window"
   xdotool key alt+a
   wait_for box_shown
 fi
