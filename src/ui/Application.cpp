@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "cli/ConsoleOutput.h"
 #include "cli/ProgramOptions.h"
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
@@ -20,13 +21,14 @@
 #include "update/UpdateCheck.h"
 #include "update/UpdateSwitch.h"
 
-#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace lemo {
 
@@ -115,7 +117,8 @@ int runDesktopProgram(int argc, char** argv) {
     // The toolkit has taken its own options out of the arguments by now.
     const ProgramOptions options = parseProgramOptions(app.arguments());
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "lemo: %s\n", qPrintable(options.error));
+        prepareConsoleOutput();
+        writeErr(u"lemo: "_s + options.error + u'\n');
         return 2;
     }
     applyLook(app);
