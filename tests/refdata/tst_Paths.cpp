@@ -21,29 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Sets or clears an environment variable for the lifetime of the guard.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const QString& value, bool set = true) : name_(name), old_(qgetenv(name)) {
-        if (set)
-            qputenv(name, value.toLocal8Bit());
-        else
-            qunsetenv(name);
-    }
-    ~EnvGuard() {
-        if (old_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, old_);
-    }
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
-
 struct FolderState {
     QDateTime modified;
     QFile::Permissions permissions;

@@ -1,6 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the online update's tests: serves fixed answers per
 // path, all at once or slowly in chunks, redirects, error statuses, or never answers.
+#include "support/TestSupport.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -52,12 +54,9 @@ private:
 quint16 closedPort();
 
 // Lifts the HTTPS-only rule for loopback addresses while it lives.
-class LocalHttpAllowed {
+class LocalHttpAllowed : EnvGuard {
 public:
-    LocalHttpAllowed() { qputenv("LEMO_UPDATE_ALLOW_LOCAL_HTTP", "1"); }
-    ~LocalHttpAllowed() { qunsetenv("LEMO_UPDATE_ALLOW_LOCAL_HTTP"); }
-    LocalHttpAllowed(const LocalHttpAllowed&) = delete;
-    LocalHttpAllowed& operator=(const LocalHttpAllowed&) = delete;
+    LocalHttpAllowed() : EnvGuard("LEMO_UPDATE_ALLOW_LOCAL_HTTP", QStringLiteral("1")) {}
 };
 
 } // namespace lemo::test

@@ -316,8 +316,21 @@ EarlierFile::EarlierFile(const QString& name, const QByteArray& bytes)
     writeBytes(path, earlier);
 }
 
-TempFolders::TempFolders(bool copyBuiltProgramFolder)
-    : oldApplicationData_(qgetenv(kApplicationDataVariable)) {
+EnvGuard::EnvGuard(const char* name, const QString& value, bool set) : name_(name), old_(qgetenv(name)) {
+    if (set)
+        qputenv(name, value.toLocal8Bit());
+    else
+        qunsetenv(name);
+}
+
+EnvGuard::~EnvGuard() {
+    if (old_.isNull())
+        qunsetenv(name_);
+    else
+        qputenv(name_, old_);
+}
+
+TempFolders::TempFolders(bool copyBuiltProgramFolder) {
     if (copyBuiltProgramFolder) {
         const QString source = QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER);
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -331,7 +344,6 @@ TempFolders::TempFolders(bool copyBuiltProgramFolder)
         }
     }
     setProgramFolder(program_.path());
-    qputenv(kApplicationDataVariable, data_.path().toLocal8Bit());
     setDatenPfad(data());
     QDir().mkpath(data());
 }
@@ -339,10 +351,6 @@ TempFolders::TempFolders(bool copyBuiltProgramFolder)
 TempFolders::~TempFolders() {
     setProgramFolder(QString());
     setDatenPfad(QString());
-    if (oldApplicationData_.isNull())
-        qunsetenv(kApplicationDataVariable);
-    else
-        qputenv(kApplicationDataVariable, oldApplicationData_);
 }
 
 QString postcodeDirectoryPath() {

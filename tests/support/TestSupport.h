@@ -187,6 +187,19 @@ struct EarlierFile {
 
 // A temporary program folder (optionally seeded from the built one) and data folder, installed
 // as the program's folders for the lifetime of the object.
+// Sets or clears an environment variable for the lifetime of the guard, then restores it.
+class EnvGuard {
+public:
+    EnvGuard(const char* name, const QString& value, bool set = true);
+    ~EnvGuard();
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
 // The environment variable naming the per-user application-data folder, below which the program
 // keeps its LEMO folder.
 #ifdef Q_OS_WIN
@@ -206,7 +219,7 @@ public:
 private:
     QTemporaryDir program_;
     QTemporaryDir data_;
-    QByteArray oldApplicationData_;
+    EnvGuard applicationData_{kApplicationDataVariable, data_.path()};
 };
 
 // A copy of the built program folder and a data folder installed as the program's, and a sink

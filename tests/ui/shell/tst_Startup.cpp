@@ -276,9 +276,8 @@ private slots:
         QSKIP("Windows always has the home folder of the user's profile to fall back on");
 #endif
         TempFolders folders(true);
-        const QByteArray home = qgetenv("HOME");
-        qunsetenv(test::kApplicationDataVariable);
-        qunsetenv("HOME");
+        test::EnvGuard noApplicationData(test::kApplicationDataVariable, QString(), false);
+        test::EnvGuard noHome("HOME", QString(), false);
         RecordingSink sink;
         bool started = true;
         {
@@ -286,7 +285,6 @@ private slots:
             started = app.start(QSize(800, 600));
             QVERIFY(!app.shell().window().isVisible());
         }
-        qputenv("HOME", home);
         QVERIFY(!started);
         QCOMPARE(sink.texts(), QStringList{failure::GetSpecialFolder});
         QCOMPARE(datenPfad(), QString());
