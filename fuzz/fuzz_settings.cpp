@@ -11,10 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeScratch(QStringLiteral("lemo.ini"), data, size);
     Settings s;
     iniLa(s);
-    (void)s.chamber();
-    (void)s.pictureVariant();
     (void)s.strictChecks();
     (void)s.serviceVersion();
-    (void)s.updateAddress();
     return 0;
 }

@@ -7,6 +7,7 @@ host_build="$out/host"
 cross_build="$out/lemo"
 qt_prefix="${dependency_prefix[qtbase]}"
 windows_prefixes="$qt_prefix;${dependency_prefix[qpdf]};${dependency_prefix[libsodium]}"
+mkdir -p "$out"
 # Where this build's libraries lie, for scripts/test-windows (the cache may hold older ones too).
 printf 'windows_library_folders=(%q %q %q)\n' "$qt_prefix" "${dependency_prefix[qpdf]}" \
   "${dependency_prefix[libsodium]}" >"$out/libraries.sh"

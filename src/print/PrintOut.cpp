@@ -85,7 +85,7 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
     if (!formData)
         return false;
     const std::optional<QByteArray> form =
-        readWholeFile(programFile(print::formFileName(print::formVariantForMode(settings.mode()))));
+        readWholeFile(programFile(print::formFileName(print::formVariantForMode(settings.mode))));
     const FdfValues values = printValues(pages, record);
     print::loadFormFonts(programFile(QStringLiteral("fonts")));
     const std::optional<QByteArray> finished =

@@ -100,9 +100,15 @@ QList<PrintRow> buildRows() {
 QString rowValue(const PrintRow& row, PageFields* page, const ContractRecord& record) {
     if (row.page == 0)
         return record.AntragDaten.value(row.slot);
-    QString value;
-    for (qsizetype i = 0; i < row.parts.size(); ++i)
-        value += i % 2 == 0 ? page->text(row.parts.at(i)) : row.parts.at(i);
+    // A separator stands only between two parts that hold something: an empty block prints
+    // nothing rather than a lone ",".
+    QString value = page->text(row.parts.constFirst());
+    for (qsizetype i = 2; i < row.parts.size(); i += 2) {
+        const QString part = page->text(row.parts.at(i));
+        if (!value.isEmpty() && !part.isEmpty())
+            value += row.parts.at(i - 1);
+        value += part;
+    }
     return value;
 }
 

@@ -1,33 +1,46 @@
 #pragma once
-// The installation's settings file lemo.ini: chamber name, contacts, picture variant, mode word
-// and update address, read into IniDaten by line number.
+// The installation's settings file lemo.ini: chamber name, contact persons, picture variant, mode
+// word and update address, one `Key="value"` line each.
+#include <array>
 #include <QString>
-#include <QStringList>
 
 namespace lemo {
 
-struct Settings {
-    static constexpr int kSlots = 16;
-    static constexpr int kLinesRead = 15;
-    QStringList IniDaten = QStringList(kSlots);
+struct ContactPerson {
+    QString name;
+    QString phone;
+    bool operator==(const ContactPerson&) const = default;
+};
 
-    QString line(int n) const { return n >= 0 && n < IniDaten.size() ? IniDaten.at(n) : QString(); }
-    QString chamber() const { return line(1); }
-    QString pictureVariant() const { return line(12); }
-    QString mode() const { return line(13); }
-    QString updateAddress() const { return line(14); }
+struct Settings {
+    static constexpr int kContacts = 5;
+
+    QString chamber;
+    std::array<ContactPerson, kContacts> contacts;
+    QString pictureVariant;
+    QString mode;
+    QString updateAddress;
+
     // The strict checks apply in the ordinary mode: the mode word "ruva" or empty.
-    bool strictChecks() const { return mode().isEmpty() || mode() == QStringLiteral("ruva"); }
+    bool strictChecks() const { return mode.isEmpty() || mode == QStringLiteral("ruva"); }
     // "intern" and "ruvaintern" mark the chamber's own service version.
     bool serviceVersion() const {
-        return mode() == QStringLiteral("intern") || mode() == QStringLiteral("ruvaintern");
+        return mode == QStringLiteral("intern") || mode == QStringLiteral("ruvaintern");
     }
+    bool operator==(const Settings&) const = default;
 };
 
 // The program's settings, filled once at start-up.
 Settings& settings();
 
-// Reads programFolder/lemo.ini into s (Fehler 11 on failure; the slots read so far stay).
+// The settings in the lines of a settings file. Each line is `Key="value"` (blanks around the key
+// and the "=" allowed; the quotes may be left out); keys are matched without regard to case and in
+// any order. A line whose key is unknown still counts by its place, as files from installations
+// that named their keys otherwise rely on: the first line is a header, then chamber, five pairs of
+// contact name and telephone, picture variant, mode, update address.
+Settings settingsFromLines(const QStringList& lines);
+
+// Reads programFolder/lemo.ini into s (Fehler 11 when there is no readable file).
 void iniLa(Settings& s);
 
 } // namespace lemo

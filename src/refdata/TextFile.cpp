@@ -61,10 +61,6 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-bool fitsWindows1252(const QString& text) {
-    return toWindows1252(text).has_value();
-}
-
 QByteArray encodeLines(const QStringList& lines, PlainBytes plain) {
     QString text;
     for (const QString& line : lines) {
@@ -144,11 +140,6 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes,
         return false;
     }
     return commitCompletely(file);
-}
-
-bool copyReplacing(const QString& from, const QString& to) {
-    const std::optional<QByteArray> bytes = readWholeFile(from);
-    return bytes && writeBytesAtomically(to, *bytes);
 }
 
 std::optional<QStringList> readLines(const QString& path, PlainBytes plain) {

@@ -26,7 +26,6 @@ QStringList splitLines(const QString& text);
 // Each line followed by CR LF, in Windows-1252 when every character fits and the bytes read
 // back the same under plain, else UTF-8 with BOM.
 QByteArray encodeLines(const QStringList& lines, PlainBytes plain = PlainBytes::Windows1252);
-bool fitsWindows1252(const QString& text);
 
 // Why a file could not be read.
 enum class ReadFailure {
@@ -58,8 +57,6 @@ bool writeAndFlush(QFileDevice& device, const QByteArray& bytes);
 // Commits file when everything written so far reached the disk, else cancels it so the earlier
 // file stays as it was.
 bool commitCompletely(QSaveFile& file);
-// Copies from over to as writeBytesAtomically does; false when from is missing or to stays.
-bool copyReplacing(const QString& from, const QString& to);
 
 // The whole file as lines; nullopt when it cannot be read.
 std::optional<QStringList> readLines(const QString& path, PlainBytes plain = PlainBytes::Windows1252);

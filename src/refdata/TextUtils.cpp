@@ -1,6 +1,6 @@
 #include "refdata/TextUtils.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace lemo {
 
@@ -35,7 +35,7 @@ QStringList Split(const QString& text, const QString& delimiter, int limit, Comp
 }
 
 bool isPLZ(const QString& text) {
-    if (text.size() != 5 || !isNumericGerman(text) || text.contains(u',') || text.contains(u'.'))
+    if (text.size() != 5 || !isGermanNumber(text) || text.contains(u',') || text.contains(u'.'))
         return false;
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -51,36 +51,30 @@ bool isText(const QString& text) {
     return true;
 }
 
-double leadingNumber(const QString& text) {
-    QString number;
-    bool sign = false, point = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
-            continue;
-        if ((c == u'-' || c == u'+') && number.isEmpty() && !sign) {
-            sign = true;
-            number += c;
-        } else if (c.isDigit() && c.unicode() < 128) {
-            number += c;
-        } else if (c == u'.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-std::optional<double> readGermanNumber(const QString& text) {
+bool isAsciiDigit(QChar c) {
+    return c.isDigit() && c.unicode() < 128;
+}
+
+// The one reader behind every number the user types. "," is the decimal comma; a "." followed
+// by exactly three digits groups thousands, any other "." is a decimal point. Blanks are skipped.
+struct NumberReading {
+    std::optional<double> value;
+    bool wholeText = false; // nothing but blanks around the number, none inside it
+};
+
+NumberReading scanGermanNumber(const QString& text) {
     QString compact;
     for (const QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+        if (!isBlank(c))
             compact += c;
     const auto digitAt = [&compact](qsizetype i) {
-        return i < compact.size() && compact.at(i).isDigit() && compact.at(i).unicode() < 128;
+        return i < compact.size() && isAsciiDigit(compact.at(i));
     };
     QString number;
     qsizetype i = 0;
@@ -103,19 +97,30 @@ std::optional<double> readGermanNumber(const QString& text) {
             decimal = true;
         }
     }
+    NumberReading reading;
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    if (!ok)
+        return reading;
+    reading.value = value;
+    const QString trimmed = text.trimmed();
+    reading.wholeText = i == compact.size() && std::none_of(trimmed.begin(), trimmed.end(), isBlank);
+    return reading;
+}
+
+} // namespace
+
+std::optional<double> readGermanNumber(const QString& text) {
+    return scanGermanNumber(text).value;
 }
 
 double germanNumber(const QString& text) {
     return readGermanNumber(text).value_or(0.0);
 }
 
-bool isNumericGerman(const QString& text) {
-    static const QRegularExpression numeric(
-        QStringLiteral(R"(^\s*[+-]?\s*(?=[0-9.]*[0-9])[0-9.]*(,[0-9]*)?\s*$|^\s*[+-]?\s*,[0-9]+\s*$)"));
-    return numeric.match(text).hasMatch();
+bool isGermanNumber(const QString& text) {
+    const NumberReading reading = scanGermanNumber(text);
+    return reading.value && reading.wholeText;
 }
 
 } // namespace lemo

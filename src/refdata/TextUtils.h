@@ -30,17 +30,14 @@ constexpr int hexDigitValue(char c) {
     return -1;
 }
 
-// The leading number of a text, "." as decimal point, blanks ignored; 0 when there is none.
-double leadingNumber(const QString& text);
-// The leading number of an amount or a time as a German user types it: "," is the decimal comma,
-// a "." followed by exactly three digits groups thousands, any other "." is a decimal point
-// ("1.200" = 1200, "1.200,50" = 1200.5, "1.2" = 1.2). Blanks are ignored as by leadingNumber;
-// nullopt when the text does not begin with a number.
+// The leading number of an amount, a count or a time as a German user types it: "," is the decimal
+// comma, a "." followed by exactly three digits groups thousands, any other "." is a decimal point
+// ("1.200" = 1200, "1.200,50" = 1200.5, "1.2" = 1.2). Blanks are ignored; nullopt when the text
+// does not begin with a number. Every number the user types is read here.
 std::optional<double> readGermanNumber(const QString& text);
 // readGermanNumber, 0 when there is no number.
 double germanNumber(const QString& text);
-// A number as a German user writes it: sign, digits, "." as group and "," as decimal separator.
-// An empty text is not numeric.
-bool isNumericGerman(const QString& text);
+// The whole text is one such number (blanks only around it). An empty text is not a number.
+bool isGermanNumber(const QString& text);
 
 } // namespace lemo

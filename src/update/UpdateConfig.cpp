@@ -56,8 +56,8 @@ bool folderWritable(const QString& folder) {
 
 UpdateConfig updateConfigFromSettings() {
     UpdateConfig config;
-    config.baseAddress = settings().updateAddress();
-    config.variant = settings().pictureVariant();
+    config.baseAddress = settings().updateAddress;
+    config.variant = settings().pictureVariant;
     config.programFolder = programFolder();
     const QString running = QCoreApplication::instance()
                                 ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()

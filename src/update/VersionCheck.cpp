@@ -16,7 +16,7 @@ constexpr qsizetype kLongestAnswer = 50;
 // A part read as a number and converted to a 32-bit integer (halves to even); nullopt when it
 // does not fit.
 std::optional<qint32> versionPart(const QString& text) {
-    const double value = std::nearbyint(leadingNumber(text));
+    const double value = std::nearbyint(germanNumber(text));
     if (!(value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max()))
         return std::nullopt;
     return static_cast<qint32>(value);

@@ -193,10 +193,14 @@ private slots:
         ContractRecord record = validRecord();
         record.AntragDaten[17] = u"1"_s;
         record.AntragDaten[18] = u"0"_s;
+        record.AntragDaten[19] = u" 2 "_s; // greyed, blanks around
         pages.page(6).setState(u"chkBV2"_s, 1);
+        test::RecordingSink sink;
         auslesen(record, pages);
+        QCOMPARE(sink.texts(), QStringList());
         QCOMPARE(pages.page(6).state(u"chkBV1"_s), 1);
         QCOMPARE(pages.page(6).state(u"chkBV2"_s), 0);
+        QCOMPARE(pages.page(6).state(u"chkBV3"_s), 2);
     }
 
     // A hand-edited file: the transfer stops at the bad slot with its message; what was
@@ -207,6 +211,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("empty check box") << 3 << 10 << "";
         QTest::newRow("text in check box") << 3 << 17 << "ja";
+        QTest::newRow("check box 3") << 3 << 17 << "3";
+        QTest::newRow("check box -1") << 3 << 24 << "-1";
         QTest::newRow("representative with one bar") << 1 << 10 << "12345|Ort";
     }
     void badSlotsStopLoading() {

@@ -33,13 +33,25 @@ private slots:
                                  << s("Bäckerei Krümel");
         QTest::newRow("street and number")
             << 1 << QStringList{u"txtFirmaStr=Weg"_s, u"txtfirmaNr=7b"_s} << u"FStr"_s << u"Weg 7b"_s;
-        QTest::newRow("both empty") << 1 << QStringList{} << u"FStr"_s << u" "_s;
+        QTest::newRow("both empty") << 1 << QStringList{} << u"FStr"_s << QString();
+        QTest::newRow("street without number")
+            << 1 << QStringList{u"txtFirmaStr=Weg 7"_s} << u"FStr"_s << u"Weg 7"_s;
         QTest::newRow("apprentice name")
             << 2 << QStringList{s("txtAzubiName=Şahin"), u"txtAzubiVorname=Ayse"_s} << u"AzName"_s
             << s("Şahin, Ayse");
         QTest::newRow("representative")
             << 2 << QStringList{u"txtAzubiGVPLZ=01067"_s, u"txtAzubiGVOrt=Dresden"_s, u"txtAzubiGVTel=0351"_s}
             << u"AzGVPLZ"_s << u"01067 Dresden, 0351"_s;
+        // An adult's representative block stays empty; a missing part takes its separator along.
+        QTest::newRow("no representative") << 2 << QStringList{} << u"AzGVPLZ"_s << QString();
+        QTest::newRow("representative without town")
+            << 2 << QStringList{u"txtAzubiGVPLZ=01067"_s, u"txtAzubiGVTel=0351"_s} << u"AzGVPLZ"_s
+            << u"01067, 0351"_s;
+        QTest::newRow("representative without telephone")
+            << 2 << QStringList{u"txtAzubiGVPLZ=01067"_s, u"txtAzubiGVOrt=Dresden"_s} << u"AzGVPLZ"_s
+            << u"01067 Dresden"_s;
+        QTest::newRow("representative telephone only")
+            << 2 << QStringList{u"txtAzubiGVTel=0351"_s} << u"AzGVPLZ"_s << u"0351"_s;
         QTest::newRow("birth place") << 2 << QStringList{u"txtAzubiGebO=Gera"_s} << u"AzGebO"_s << u"Gera"_s;
         QTest::newRow("shortening") << 3 << QStringList{u"txtV1Ausbdauer=6"_s} << u"AKurz"_s << u"6"_s;
         QTest::newRow("end") << 3 << QStringList{u"txtV1bis=31.07.2029"_s} << u"ABis"_s << u"31.07.2029"_s;

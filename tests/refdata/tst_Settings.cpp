@@ -1,4 +1,4 @@
-// The settings file lemo.ini read into IniDaten.
+// The settings file lemo.ini read by key.
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
 #include "support/TestSupport.h"
@@ -43,30 +43,24 @@ QList<QByteArray> fullIni() {
             iniLine("Update", "https://update.example.org/lemo/")};
 }
 
-QStringList fullValues() {
-    return {u"[LEMO V.07 Installationsdaten]"_s,
-            u"Handwerkskammer Münster"_s,
-            u"Frau Anna Beispiel"_s,
-            u"(0123) 45 67-100"_s,
-            u"Herr Jürgen Muster"_s,
-            u"(0123) 45 67-101"_s,
-            u"Frau Sabine Vorlage"_s,
-            u"(0123) 45 67-102"_s,
-            QString(),
-            QString(),
-            u"Herr Max Mustermann"_s,
-            QString(),
-            u"hwk"_s,
-            u"ruva"_s,
-            u"https://update.example.org/lemo/"_s,
-            QString()};
+Settings fullValues() {
+    Settings s;
+    s.chamber = u"Handwerkskammer Münster"_s;
+    s.contacts = {ContactPerson{u"Frau Anna Beispiel"_s, u"(0123) 45 67-100"_s},
+                  ContactPerson{u"Herr Jürgen Muster"_s, u"(0123) 45 67-101"_s},
+                  ContactPerson{u"Frau Sabine Vorlage"_s, u"(0123) 45 67-102"_s}, ContactPerson{},
+                  ContactPerson{u"Herr Max Mustermann"_s, QString()}};
+    s.pictureVariant = u"hwk"_s;
+    s.mode = u"ruva"_s;
+    s.updateAddress = u"https://update.example.org/lemo/"_s;
+    return s;
 }
 
-QStringList decoded(const QList<QByteArray>& lines) {
-    QStringList out;
-    for (const QByteArray& line : lines)
-        out.append(QString::fromLatin1(line));
-    return out;
+Settings readIni(const QList<QByteArray>& lines) {
+    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
+    Settings s;
+    iniLa(s);
+    return s;
 }
 
 } // namespace
@@ -77,12 +71,11 @@ class tst_Settings : public QObject {
 private slots:
     void readsEveryValue();
     void acceptsOtherLineEnds();
-    void linesAfterTheFifteenthAreIgnored();
-    void nineCharacterLineIsAnEmptyValue();
-    void shortLineStopsTheCutting_data();
-    void shortLineStopsTheCutting();
-    void shortFile_data();
-    void shortFile();
+    void keysInAnyOrderAndCase();
+    void valueForms_data();
+    void valueForms();
+    void unknownKeyCountsByItsPlace();
+    void shortFileKeepsWhatItHas();
     void missingFile();
     void shippedSettingsFile();
     void modeWord_data();
@@ -92,15 +85,15 @@ private slots:
 void tst_Settings::readsEveryValue() {
     TempFolders folders;
     RecordingSink sink;
-    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(fullIni()));
-    Settings s;
-    iniLa(s);
+    const Settings s = readIni(fullIni());
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(s.IniDaten, fullValues());
-    QCOMPARE(s.chamber(), u"Handwerkskammer Münster"_s);
-    QCOMPARE(s.pictureVariant(), u"hwk"_s);
-    QCOMPARE(s.mode(), u"ruva"_s);
-    QCOMPARE(s.updateAddress(), u"https://update.example.org/lemo/"_s);
+    QVERIFY(s == fullValues());
+    QCOMPARE(s.chamber, u"Handwerkskammer Münster"_s);
+    QCOMPARE(s.contacts[1].name, u"Herr Jürgen Muster"_s);
+    QCOMPARE(s.contacts[1].phone, u"(0123) 45 67-101"_s);
+    QCOMPARE(s.pictureVariant, u"hwk"_s);
+    QCOMPARE(s.mode, u"ruva"_s);
+    QCOMPARE(s.updateAddress, u"https://update.example.org/lemo/"_s);
 }
 
 void tst_Settings::acceptsOtherLineEnds() {
@@ -110,79 +103,70 @@ void tst_Settings::acceptsOtherLineEnds() {
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(s.IniDaten, fullValues());
+    QVERIFY(s == fullValues());
 }
 
-void tst_Settings::linesAfterTheFifteenthAreIgnored() {
+void tst_Settings::keysInAnyOrderAndCase() {
     TempFolders folders;
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
-    lines << iniLine("Extra", "nicht gelesen") << "x";
-    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
-    Settings s;
-    iniLa(s);
+    std::reverse(lines.begin() + 1, lines.end());
+    lines[1] = "UPDATE = \"https://update.example.org/lemo/\"";
+    lines.append("Extra=\"wird nicht gelesen\"");
+    lines.append("ohne Gleichheitszeichen");
+    const Settings s = readIni(lines);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(s.IniDaten, fullValues());
-    QCOMPARE(s.IniDaten.size(), 16);
+    QVERIFY(s == fullValues());
 }
 
-void tst_Settings::nineCharacterLineIsAnEmptyValue() {
+void tst_Settings::valueForms_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("quoted") << QByteArray("Bild  =\"abc\"") << u"abc"_s;
+    QTest::newRow("empty quotes") << QByteArray("Bild  =\"\"") << QString();
+    QTest::newRow("without quotes") << QByteArray("Bild=abc") << u"abc"_s;
+    QTest::newRow("blanks outside the quotes") << QByteArray("Bild = \"abc\" ") << u"abc"_s;
+    QTest::newRow("blank inside the quotes kept") << QByteArray("Bild=\"abc \"") << u"abc "_s;
+    QTest::newRow("quote inside") << QByteArray("Bild=\"a\"b\"") << u"a\"b"_s;
+    QTest::newRow("lone quote") << QByteArray("Bild=\"") << u"\""_s;
+    QTest::newRow("equals sign in the value") << QByteArray("Bild=\"a=b\"") << u"a=b"_s;
+}
+
+void tst_Settings::valueForms() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
     TempFolders folders;
     RecordingSink sink;
     QList<QByteArray> lines = fullIni();
-    lines[1] = "KEY4567=X";     // 9 characters
-    lines[12] = "Bild   =abc;"; // key, abc, closing character
-    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
-    Settings s;
-    iniLa(s);
+    lines[12] = line;
+    QCOMPARE(readIni(lines).pictureVariant, value);
+}
+
+void tst_Settings::unknownKeyCountsByItsPlace() {
+    // Installations that named their keys otherwise keep their values: line 1 is the chamber,
+    // line 13 the mode.
+    TempFolders folders;
+    RecordingSink sink;
+    QList<QByteArray> lines = fullIni();
+    lines[1] = "HWK   =\"Handwerkskammer M\xFC"
+               "nster\"";
+    lines[13] = "Betrieb=\"intern\"";
+    const Settings s = readIni(lines);
+    QCOMPARE(s.chamber, u"Handwerkskammer Münster"_s);
+    QCOMPARE(s.mode, u"intern"_s);
+    QCOMPARE(s.updateAddress, u"https://update.example.org/lemo/"_s);
+}
+
+void tst_Settings::shortFileKeepsWhatItHas() {
+    TempFolders folders;
+    RecordingSink sink;
+    const Settings s = readIni(fullIni().mid(0, 10));
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
-    QCOMPARE(s.IniDaten.at(1), QString());
-    QCOMPARE(s.IniDaten.at(12), u"abc"_s);
-}
-
-void tst_Settings::shortLineStopsTheCutting_data() {
-    QTest::addColumn<int>("shortLine");
-    QTest::newRow("line 1") << 1;
-    QTest::newRow("line 7") << 7;
-    QTest::newRow("line 14") << 14;
-}
-
-void tst_Settings::shortLineStopsTheCutting() {
-    QFETCH(int, shortLine);
-    TempFolders folders;
-    RecordingSink sink;
-    QList<QByteArray> lines = fullIni();
-    lines[shortLine] = "Modus =\""; // 8 characters
-    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
-    Settings s;
-    iniLa(s);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kIniFailure)});
-    // Values before the short line are cut, from it on the raw lines stay.
-    QStringList expected = fullValues().mid(0, shortLine) + decoded(lines.mid(shortLine));
-    expected.append(QString());
-    QCOMPARE(s.IniDaten, expected);
-}
-
-void tst_Settings::shortFile_data() {
-    QTest::addColumn<int>("lineCount");
-    QTest::newRow("empty file") << 0;
-    QTest::newRow("10 lines") << 10;
-    QTest::newRow("14 lines") << 14;
-}
-
-void tst_Settings::shortFile() {
-    QFETCH(int, lineCount);
-    TempFolders folders;
-    RecordingSink sink;
-    const QList<QByteArray> lines = fullIni().mid(0, lineCount);
-    writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
-    Settings s;
-    iniLa(s);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kIniFailure)});
-    QStringList expected = decoded(lines); // uncut
-    while (expected.size() < 16)
-        expected.append(QString());
-    QCOMPARE(s.IniDaten, expected);
+    QCOMPARE(s.chamber, u"Handwerkskammer Münster"_s);
+    QCOMPARE(s.contacts[3].name, QString());
+    QCOMPARE(s.mode, QString());
+    QVERIFY(s.strictChecks());
+    QCOMPARE(readIni({}), Settings());
 }
 
 void tst_Settings::missingFile() {
@@ -191,7 +175,7 @@ void tst_Settings::missingFile() {
     Settings s;
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kIniFailure)});
-    QCOMPARE(s.IniDaten, QStringList(16));
+    QVERIFY(s == Settings());
 }
 
 void tst_Settings::shippedSettingsFile() {
@@ -201,15 +185,14 @@ void tst_Settings::shippedSettingsFile() {
     iniLa(s);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     const QStringList modes{QString(), u"ruva"_s, u"intern"_s, u"ruvaintern"_s};
-    QVERIFY2(modes.contains(s.mode()), qPrintable(s.mode()));
+    QVERIFY2(modes.contains(s.mode), qPrintable(s.mode));
     // Nothing that looks real until the distributing chamber fills it in: no update address,
     // no chamber, no contact person; the picture variant names the shipped pictures.
-    QCOMPARE(s.updateAddress(), QString());
-    QCOMPARE(s.chamber(), QString());
-    for (int line = 2; line <= 11; ++line)
-        QVERIFY2(s.line(line).isEmpty(), qPrintable(s.line(line)));
-    QVERIFY(!s.pictureVariant().isEmpty());
-    QCOMPARE(s.IniDaten.at(15), QString());
+    QCOMPARE(s.updateAddress, QString());
+    QCOMPARE(s.chamber, QString());
+    for (const ContactPerson& contact : s.contacts)
+        QVERIFY(contact == ContactPerson());
+    QVERIFY(!s.pictureVariant.isEmpty());
 }
 
 void tst_Settings::modeWord_data() {
@@ -236,7 +219,7 @@ void tst_Settings::modeWord() {
     writeBytes(programFile(u"lemo.ini"_s), crlfBytes(lines));
     Settings s;
     iniLa(s);
-    QCOMPARE(s.mode(), mode);
+    QCOMPARE(s.mode, mode);
     QCOMPARE(s.strictChecks(), strict);
     QCOMPARE(s.serviceVersion(), service);
 }

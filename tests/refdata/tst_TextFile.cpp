@@ -1,6 +1,7 @@
 // Line files: Windows-1252 with CR LF, UTF-8 behind a byte-order mark when a text needs it, any
 // line end accepted on reading, and a file that is only replaced once the new one is complete.
 #include "refdata/TextFile.h"
+#include "refdata/Windows1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -27,8 +28,8 @@ private slots:
     void splitsAtEveryLineEnd();
     void encodeWindows1252Bytes();
     void encodeFallsBackToUtf8ForTheWholeFile();
-    void fitsWindows1252Table_data();
-    void fitsWindows1252Table();
+    void whatFitsWindows1252_data();
+    void whatFitsWindows1252();
     void roundTrip_data();
     void roundTrip();
     void readLinesAcceptsEveryLineEnd();
@@ -44,7 +45,7 @@ private slots:
     void smallWriteFailingAtTheEndLeavesEarlierFile();
     void failingDeviceIsReported();
     void neverReplacesAFifo();
-    void copyOnFullDiskLeavesEarlierFile();
+    void replacingOnFullDiskLeavesEarlierFile();
     void readFileUpTo_data();
     void readFileUpTo();
     void unreadableFile();
@@ -127,7 +128,7 @@ void tst_TextFile::encodeFallsBackToUtf8ForTheWholeFile() {
                                                            "ukasz\r\n"));
 }
 
-void tst_TextFile::fitsWindows1252Table_data() {
+void tst_TextFile::whatFitsWindows1252_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
     QTest::newRow("ascii") << u"Hauptstr. 5"_s << true;
@@ -140,10 +141,10 @@ void tst_TextFile::fitsWindows1252Table_data() {
     QTest::newRow("emoji") << u"x 🙂"_s << false;
 }
 
-void tst_TextFile::fitsWindows1252Table() {
+void tst_TextFile::whatFitsWindows1252() {
     QFETCH(QString, text);
     QFETCH(bool, fits);
-    QCOMPARE(lemo::fitsWindows1252(text), fits);
+    QCOMPARE(toWindows1252(text).has_value(), fits);
 }
 
 void tst_TextFile::roundTrip_data() {
@@ -321,13 +322,14 @@ void tst_TextFile::neverReplacesAFifo() {
     if (!makeFifo(fifo))
         QSKIP("no FIFOs on this platform");
     QVERIFY(!writeLinesAtomically(fifo, {u"neu"_s}));
-    QVERIFY(!copyReplacing(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), fifo));
+    QVERIFY(
+        !writeBytesAtomically(fifo, readBytes(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"))));
     const QFileInfo info(fifo);
     QVERIFY(info.exists() && !info.isFile() && !info.isDir());
     QCOMPARE(entries(dir.path()), QStringList{u"f.lemo"_s});
 }
 
-void tst_TextFile::copyOnFullDiskLeavesEarlierFile() {
+void tst_TextFile::replacingOnFullDiskLeavesEarlierFile() {
     SmallDisk disk;
     if (!disk.mounted())
         QSKIP(qPrintable(disk.reason()));
@@ -336,7 +338,7 @@ void tst_TextFile::copyOnFullDiskLeavesEarlierFile() {
     const QString target = disk.filePath(u"Out.fdf"_s);
     writeBytes(target, "alt\r\n");
     QVERIFY(disk.fill());
-    QVERIFY(!copyReplacing(source.filePath(u"neu.fdf"_s), target));
+    QVERIFY(!writeBytesAtomically(target, readBytes(source.filePath(u"neu.fdf"_s))));
     QCOMPARE(readBytes(target), QByteArray("alt\r\n"));
     QCOMPARE(entries(disk.path()), (QStringList{u"Out.fdf"_s, u"filler"_s}));
 }

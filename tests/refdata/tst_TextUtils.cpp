@@ -29,12 +29,10 @@ private slots:
     void isTextAllowed();
     void everyForbiddenCharacter_data();
     void everyForbiddenCharacter();
-    void leadingNumber_data();
-    void leadingNumber();
     void germanNumber_data();
     void germanNumber();
-    void isNumericGerman_data();
-    void isNumericGerman();
+    void isGermanNumber_data();
+    void isGermanNumber();
 
 private:
     std::unique_ptr<RecordingSink> sink_;
@@ -154,30 +152,6 @@ void tst_TextUtils::everyForbiddenCharacter() {
     QVERIFY(!isText(u"Maler"_s + character + u"in"_s));
 }
 
-void tst_TextUtils::leadingNumber_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::newRow("point is the decimal point") << u"1.200"_s << 1.2;
-    QTest::newRow("comma ends the number") << u"450,50"_s << 450.0;
-    QTest::newRow("no number") << u"abc"_s << 0.0;
-    QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("trailing text") << u"38,5 Std."_s << 38.0;
-    QTest::newRow("blanks ignored") << u" 1 2 "_s << 12.0;
-    QTest::newRow("negative") << u"-3.5x"_s << -3.5;
-    QTest::newRow("plus") << u"+7"_s << 7.0;
-    QTest::newRow("second point ends") << u"1.2.3"_s << 1.2;
-    QTest::newRow("point first") << u".5"_s << 0.5;
-    QTest::newRow("lone point") << u"."_s << 0.0;
-    QTest::newRow("lone minus") << u"-"_s << 0.0;
-    QTest::newRow("sign after digits ends") << u"5-3"_s << 5.0;
-}
-
-void tst_TextUtils::leadingNumber() {
-    QFETCH(QString, text);
-    QFETCH(double, value);
-    QCOMPARE(lemo::leadingNumber(text), value);
-}
-
 void tst_TextUtils::germanNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("number");
@@ -206,6 +180,12 @@ void tst_TextUtils::germanNumber_data() {
     QTest::newRow("lone comma") << u","_s << false << 0.0;
     QTest::newRow("lone minus") << u"-"_s << false << 0.0;
     QTest::newRow("currency first") << u"€ 500"_s << false << 0.0;
+    QTest::newRow("trailing text") << u"38 Std."_s << true << 38.0;
+    QTest::newRow("plus") << u"+7"_s << true << 7.0;
+    QTest::newRow("sign after digits ends") << u"5-3"_s << true << 5.0;
+    QTest::newRow("point first") << u".5"_s << true << 0.5;
+    QTest::newRow("lone point") << u"."_s << false << 0.0;
+    QTest::newRow("second point ends") << u"1.2.3"_s << true << 1.2;
 }
 
 void tst_TextUtils::germanNumber() {
@@ -216,7 +196,7 @@ void tst_TextUtils::germanNumber() {
     QCOMPARE(lemo::germanNumber(text), value);
 }
 
-void tst_TextUtils::isNumericGerman_data() {
+void tst_TextUtils::isGermanNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
     QTest::newRow("decimal comma") << u"2,5"_s << true;
@@ -234,12 +214,15 @@ void tst_TextUtils::isNumericGerman_data() {
     QTest::newRow("lone point") << u"."_s << false;
     QTest::newRow("digits and letters") << u"12a"_s << false;
     QTest::newRow("blank inside") << u"1 2"_s << false;
+    QTest::newRow("grouped amount with cents") << u" 1.200,50 "_s << true;
+    QTest::newRow("two decimal points") << u"1.2.3"_s << false;
+    QTest::newRow("unit after") << u"38 Std."_s << false;
 }
 
-void tst_TextUtils::isNumericGerman() {
+void tst_TextUtils::isGermanNumber() {
     QFETCH(QString, text);
     QFETCH(bool, numeric);
-    QCOMPARE(lemo::isNumericGerman(text), numeric);
+    QCOMPARE(lemo::isGermanNumber(text), numeric);
 }
 
 QTEST_GUILESS_MAIN(tst_TextUtils)

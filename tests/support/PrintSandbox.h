@@ -10,7 +10,7 @@ namespace lemo::test {
 struct Printing : ProgramSandbox {
     bool print(WizardFields& pages, const ContractRecord& record, const QString& mode = QString()) {
         Settings settings;
-        settings.IniDaten[13] = mode;
+        settings.mode = mode;
         return ausdrucken(pages, record, settings, defaultPrintTargets());
     }
     QString pdf() const { return folders.data() + QStringLiteral("/Out_lemo07.pdf"); }

@@ -22,7 +22,7 @@ public:
 
     // mode: the mode word the rules see ("intern", "ruva", …).
     explicit RulesFixture(Factory make, const QString& mode = {}) {
-        settings.IniDaten[13] = mode;
+        settings.mode = mode;
         owned_ = make(RulesContext{pages, settings, postcodes(), [this] { return today; }});
         rules = dynamic_cast<Rules*>(owned_.get());
     }

@@ -128,10 +128,10 @@ void tst_Pictures::initTestCase() {
     iniLa(s);
     setProgramFolder(QString());
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
-    QVERIFY(!s.pictureVariant().isEmpty());
+    QVERIFY(!s.pictureVariant.isEmpty());
     variants_ = {u"hwk"_s};
-    if (!variants_.contains(s.pictureVariant()))
-        variants_.append(s.pictureVariant());
+    if (!variants_.contains(s.pictureVariant))
+        variants_.append(s.pictureVariant);
 }
 
 void tst_Pictures::picture_data() {

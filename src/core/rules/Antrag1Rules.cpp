@@ -37,7 +37,7 @@ void Antrag1Rules::nationalityInterlock(const QString& changed) {
 void Antrag1Rules::activated() {
     PageFields& f = fields();
     if (f.isEmpty(control::txtHWK))
-        f.setText(control::txtHWK, settings().chamber());
+        f.setText(control::txtHWK, settings().chamber);
     f.setText(control::txtAusbNam, page(1).text(control::txtFirmaAusb));
     f.setText(control::txtJahr, QStringLiteral("%1").arg(today().year(), 4, 10, QLatin1Char('0')));
 }
@@ -71,8 +71,7 @@ QStringList Antrag1Rules::forwardChecks() {
         const QString trainees = f.text(control::txtAnzahlAzubi);
         if (year.isEmpty() || staff.isEmpty() || skilled.isEmpty() || trainees.isEmpty())
             errors << QStringLiteral("'Betriebsdaten' fehlen oder nicht vollständig");
-        else if (leadingNumber(skilled) > leadingNumber(staff) ||
-                 leadingNumber(trainees) > leadingNumber(staff))
+        else if (germanNumber(skilled) > germanNumber(staff) || germanNumber(trainees) > germanNumber(staff))
             errors << QStringLiteral("'Betriebsdaten' unstimmig!");
     }
     if (!f.isOn(control::optArztJa) && !f.isOn(control::optArztNein))

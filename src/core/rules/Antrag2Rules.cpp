@@ -121,7 +121,7 @@ QStringList Antrag2Rules::forwardChecks() {
     const QString year = f.text(control::txtAJ);
     if (year.isEmpty())
         errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' fehlt");
-    if (!isNumericGerman(year) || leadingNumber(year) > 4 || leadingNumber(year) < 1)
+    if (!isGermanNumber(year) || germanNumber(year) > 4 || germanNumber(year) < 1)
         errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein.");
     const bool funded = f.isOn(control::optOeffFoeJ);
     if (!f.isOn(control::optOeffFoeN) && !funded)

@@ -19,7 +19,7 @@ AzubiRules::AzubiRules(const RulesContext& context) : PageRules(context, 2) {
     PageFields& f = fields();
     for (const QString& name : representativeBlock())
         f.setVisible(name, false);
-    const bool askBirthPlace = settings().mode() == QStringLiteral("ruva");
+    const bool askBirthPlace = settings().mode == QStringLiteral("ruva");
     f.setVisible(control::txtAzubiGebO, askBirthPlace);
     f.setVisible(control::Label6, askBirthPlace);
     f.onChange(kBirthDate, [this] { updateRepresentative(); });

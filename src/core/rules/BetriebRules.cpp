@@ -75,10 +75,6 @@ QString BetriebRules::proposedTemplateName() {
     return SoZeEntf(fields().text(kName)) + u'_' + fields().text(kSitePostcode) + QStringLiteral(".lemo");
 }
 
-bool BetriebRules::carouselRequested() {
-    return fields().text(kName) == QStringLiteral("Karussell");
-}
-
 std::unique_ptr<PageRules> makeBetriebRules(const RulesContext& context) {
     return std::make_unique<BetriebRules>(context);
 }

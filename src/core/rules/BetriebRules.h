@@ -28,9 +28,6 @@ public:
     // File name proposed when saving a template: company name without special characters,
     // "_", training-site postcode, ".lemo".
     QString proposedTemplateName();
-
-    // Leaving the company field with this word starts the carousel.
-    bool carouselRequested();
 };
 
 std::unique_ptr<PageRules> makeBetriebRules(const RulesContext& context);

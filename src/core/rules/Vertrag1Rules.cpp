@@ -38,7 +38,7 @@ int Vertrag1Rules::durationMonths() {
 }
 
 long long Vertrag1Rules::shorteningMonths(const QString& text) {
-    const double value = std::trunc(leadingNumber(text));
+    const double value = std::trunc(germanNumber(text));
     // Far beyond any date anyway; keeps the conversion defined.
     constexpr double limit = 1e12;
     return static_cast<long long>(std::clamp(value, -limit, limit));
@@ -59,7 +59,7 @@ void Vertrag1Rules::EndeBerechnen() {
 }
 
 void Vertrag1Rules::applyReasonState() {
-    if (leadingNumber(fields().text(kVerkuerzung)) > 0) {
+    if (germanNumber(fields().text(kVerkuerzung)) > 0) {
         for (const QString& reason : kGruende)
             fields().setEnabled(reason, true);
         return;
@@ -73,7 +73,7 @@ void Vertrag1Rules::applyReasonState() {
 void Vertrag1Rules::shorteningChanged() {
     if (!fields().isEmpty(kVon)) {
         // Half-typed numbers leave everything as it is until they are numbers again.
-        if (!isNumericGerman(fields().text(kVerkuerzung)))
+        if (!isGermanNumber(fields().text(kVerkuerzung)))
             return;
         if (isDate(fields().text(kVon)))
             EndeBerechnen();
@@ -98,8 +98,8 @@ void Vertrag1Rules::activated() {
 }
 
 QString Vertrag1Rules::shorteningLeftMessage(const QString& text) {
-    return isNumericGerman(text) ? QString()
-                                 : QStringLiteral("Monate Verkürzung muss ein ganzzahliger Wert sein!");
+    return isGermanNumber(text) ? QString()
+                                : QStringLiteral("Monate Verkürzung muss ein ganzzahliger Wert sein!");
 }
 
 QString Vertrag1Rules::startDateLeftMessage(const QString& text) {

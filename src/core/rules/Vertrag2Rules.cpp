@@ -79,7 +79,7 @@ QStringList Vertrag2Rules::forwardChecks() {
         errors << QStringLiteral("'Probezeit' fehlt");
     if (fields().isEmpty(kWoechentlich))
         errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' fehlt");
-    if (!isNumericGerman(fields().text(kWoechentlich)))
+    if (!isGermanNumber(fields().text(kWoechentlich)))
         errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein");
     for (int n = 1; n <= 5; ++n) {
         const QString year = fields().text(row(control::txtuj, n));

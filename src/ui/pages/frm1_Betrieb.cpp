@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace lemo {
 
@@ -27,9 +26,6 @@ namespace {
 constexpr int kCaptionWidth = 220;
 constexpr int kPostcodeWidth = 70;
 constexpr int kNumberWidth = 90;
-constexpr int kCarouselInterval = 50; // ms
-constexpr int kCarouselStep = 10;     // px per tick
-constexpr int kCarouselEnd = 750;     // the company field's left edge that ends the ride
 } // namespace
 
 frm1_Betrieb::frm1_Betrieb(Shell& shell)
@@ -43,11 +39,6 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell)
     buildTemplateButtons(rows);
     setTabSequence({name_, trainer_, street_, number_, postcode_, town_, phone_, mail_, siteStreet_,
                     sitePostcode_, siteTown_});
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(kCarouselInterval);
-    connect(timer_, &QTimer::timeout, this, &frm1_Betrieb::carouselTick);
 
     connect(load_, &HoverButton::clicked, this, &frm1_Betrieb::loadTemplate);
     connect(save_, &HoverButton::clicked, this, &frm1_Betrieb::saveTemplate);
@@ -109,10 +100,6 @@ void frm1_Betrieb::buildTemplateButtons(CaptionedRows& rows) {
 void frm1_Betrieb::connectRules() {
     onFocusLost(postcode_, [this] { betriebRules().postcodeLeft(control::txtFirmaPLZ); });
     onFocusLost(sitePostcode_, [this] { betriebRules().postcodeLeft(control::txtAusbstPLZ); });
-    onFocusLost(name_, [this] {
-        if (betriebRules().carouselRequested())
-            startCarousel();
-    });
 }
 
 frm1_Betrieb::~frm1_Betrieb() = default;
@@ -160,48 +147,6 @@ void frm1_Betrieb::saveTemplate() {
     if (!path)
         return;
     BetriebVorlageSp(betriebRules().templateFromFields(), *path, betriebRules().applicationFromFields());
-}
-
-void frm1_Betrieb::startCarousel() {
-    if (timer_->isActive())
-        return;
-    QLayout* layout = body()->layout();
-    const QPoint right(kCarouselStep, 0), down(0, kCarouselStep);
-    riders_ = {{name_, nullptr, right},
-               {street_, nullptr, down},
-               {number_, nullptr, down},
-               {postcode_, nullptr, -right},
-               {town_, nullptr, -down}};
-    for (Rider& r : riders_) {
-        const QRect place = r.field->geometry();
-        r.standIn = new QWidget(body());
-        r.standIn->setFixedSize(place.size());
-        delete layout->replaceWidget(r.field, r.standIn);
-        r.field->setGeometry(place);
-        r.field->raise();
-    }
-    timer_->start();
-}
-
-void frm1_Betrieb::carouselTick() {
-    for (const Rider& r : riders_)
-        r.field->move(r.field->pos() + r.step);
-    // The end is measured in the page's own pixels, whatever the scroll area shifts.
-    if (name_->mapTo(this, QPoint(0, 0)).x() > kCarouselEnd)
-        stopCarousel();
-}
-
-void frm1_Betrieb::stopCarousel() {
-    timer_->stop();
-    QLayout* layout = body()->layout();
-    for (const Rider& r : riders_) {
-        delete layout->replaceWidget(r.standIn, r.field);
-        delete r.standIn;
-    }
-    riders_.clear();
-    layout->activate();
-    name_->clear();
-    name_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lemo

@@ -1,16 +1,11 @@
 #pragma once
-// Page 1: the training company. Besides its checks it loads and saves company templates, and
-// hides a small carousel behind the company field.
+// Page 1: the training company. Besides its checks it loads and saves company templates.
 #include "ui/pages/WizardPage.h"
 
 #include <functional>
 #include <memory>
 
-#include <QList>
-#include <QRect>
-
 class QLineEdit;
-class QTimer;
 
 namespace lemo {
 
@@ -26,7 +21,6 @@ public:
 
     HoverButton* loadTemplateButton() const { return load_; }
     HoverButton* saveTemplateButton() const { return save_; }
-    QTimer* carouselTimer() const { return timer_; }
     // Fills the company boxes from a template file as "Vorlage laden" does.
     void loadTemplateFrom(const QString& path);
 
@@ -45,13 +39,9 @@ private:
     void connectRules();
     void loadTemplate();
     void saveTemplate();
-    void startCarousel();
-    void carouselTick();
-    void stopCarousel();
 
     HoverButton* load_;
     HoverButton* save_;
-    QTimer* timer_;
     QLineEdit* name_;
     QLineEdit* trainer_;
     QLineEdit* street_;
@@ -63,15 +53,6 @@ private:
     QLineEdit* siteStreet_;
     QLineEdit* sitePostcode_;
     QLineEdit* siteTown_;
-
-    // While the carousel runs, the moving fields leave the layout; a stand-in of the same size
-    // holds each one's place until it returns.
-    struct Rider {
-        QLineEdit* field;
-        QWidget* standIn;
-        QPoint step;
-    };
-    QList<Rider> riders_;
 };
 
 } // namespace lemo

@@ -32,7 +32,7 @@ public:
         background_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A missing picture leaves the area plain; the variant is installation data.
         picture_ = QPixmap(programFile(QStringLiteral("gfx/background-ansprechpartner-") +
-                                       settings().pictureVariant() + QStringLiteral(".gif")));
+                                       settings().pictureVariant + QStringLiteral(".gif")));
         if (!picture_.isNull())
             background_->setPixmap(picture_);
         background_->lower();
@@ -197,8 +197,8 @@ void frmEnde::pageActivated() {
     const Settings& s = settings();
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
-        const QString name = s.line(2 * (i + 1));
-        const QString phone = s.line(2 * (i + 1) + 1);
+        const QString& name = s.contacts[size_t(i)].name;
+        const QString& phone = s.contacts[size_t(i)].phone;
         if (name.isEmpty()) {
             names_[i]->setVisible(false);
             continue;

@@ -121,7 +121,7 @@ HoverButton* frmMain::button(const QString& name) const {
 
 void frmMain::showInstallation() {
     const QPixmap logo =
-        programPicture(QStringLiteral("gfx/logo-") + settings().pictureVariant() + QStringLiteral(".jpg"));
+        programPicture(QStringLiteral("gfx/logo-") + settings().pictureVariant + QStringLiteral(".jpg"));
     if (logo.isNull()) {
         Image2_->setText(QStringLiteral("LEMO"));
         Image2_->setProperty("role", QStringLiteral("title"));

@@ -43,7 +43,7 @@ class tst_Antrag1Rules : public QObject {
 private slots:
     void activationFillsChamberTrainerAndYear() {
         Fixture fx;
-        fx.settings.IniDaten[1] = u"Handwerkskammer Musterstadt"_s;
+        fx.settings.chamber = u"Handwerkskammer Musterstadt"_s;
         fx.pages.page(1).setText(u"txtFirmaAusb"_s, u"Beispiel, Berta"_s);
         fx.f.setText(u"txtAusbNam"_s, u"auf dieser Seite geändert"_s);
         fx.rules->activated();
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, birth);
         QFETCH(QStringList, expected);
         Fixture fx;
-        fx.settings.IniDaten[13] = mode;
+        fx.settings.mode = mode;
         fx.f.setText(u"txtAusbGeb"_s, birth);
         QCOMPARE(fx.rules->forwardChecks(), expected);
     }
@@ -119,6 +119,10 @@ private slots:
         QTest::newRow("5 5 5") << u"2008"_s << u"5"_s << u"5"_s << u"5"_s << QString();
         QTest::newRow("leading numbers 10 Leute, 9")
             << u"2008"_s << u"10 Leute"_s << u"9"_s << u"9"_s << QString();
+        QTest::newRow("thousands group: 1.200 staff, 50 skilled")
+            << u"2008"_s << u"1.200"_s << u"50"_s << u"12"_s << QString();
+        QTest::newRow("thousands group: 1.200 staff, 1.201 skilled")
+            << u"2008"_s << u"1.200"_s << u"1.201"_s << u"0"_s << inconsistent;
         QTest::newRow("no number counts 0") << u"2008"_s << u"viele"_s << u"1"_s << u"0"_s << inconsistent;
         QTest::newRow("year is only present") << u"x"_s << u"5"_s << u"5"_s << u"0"_s << QString();
         QTest::newRow("year empty") << QString() << u"5"_s << u"5"_s << u"0"_s << missing;
@@ -142,7 +146,7 @@ private slots:
         QCOMPARE(fx.rules->forwardChecks(), expected.isEmpty() ? QStringList() : QStringList{expected});
 
         // The service version does not look at the figures at all.
-        fx.settings.IniDaten[13] = u"intern"_s;
+        fx.settings.mode = u"intern"_s;
         QCOMPARE(fx.rules->forwardChecks(), QStringList());
     }
 
@@ -167,7 +171,7 @@ private slots:
         QFETCH(QString, rewritten);
         QFETCH(bool, fails);
         Fixture fx;
-        fx.settings.IniDaten[13] = mode;
+        fx.settings.mode = mode;
         fx.fillValid();
         fx.f.setText(u"txtAusbGeb"_s, birth);
         const QStringList errors = fx.rules->forwardChecks();

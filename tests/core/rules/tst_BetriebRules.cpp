@@ -45,8 +45,6 @@ private slots:
     void templateLoad();
     void proposedTemplateName_data();
     void proposedTemplateName();
-    void carouselWord_data();
-    void carouselWord();
 };
 
 void tst_BetriebRules::forwardChecks_data() {
@@ -232,24 +230,6 @@ void tst_BetriebRules::proposedTemplateName() {
     f.page().setText(u"txtFirmaPLZ"_s, companyPostcode);
     f.page().setText(u"txtAusbstPLZ"_s, sitePostcode);
     QCOMPARE(f.rules->proposedTemplateName(), expected);
-}
-
-void tst_BetriebRules::carouselWord_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("starts");
-    QTest::newRow("exact") << u"Karussell"_s << true;
-    QTest::newRow("lower case") << u"karussell"_s << false;
-    QTest::newRow("trailing blank") << u"Karussell "_s << false;
-    QTest::newRow("other") << u"Muster GmbH"_s << false;
-    QTest::newRow("empty") << QString() << false;
-}
-
-void tst_BetriebRules::carouselWord() {
-    QFETCH(QString, text);
-    QFETCH(bool, starts);
-    Fixture f;
-    f.page().setText(u"txtFirmaName"_s, text);
-    QCOMPARE(f.rules->carouselRequested(), starts);
 }
 
 QTEST_GUILESS_MAIN(tst_BetriebRules)

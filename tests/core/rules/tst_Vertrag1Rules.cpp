@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("6") << u"6"_s << true;
         QTest::newRow("fraction above 0") << u"0.5"_s << true;
         QTest::newRow("0") << u"0"_s << false;
-        QTest::newRow("comma fraction reads 0") << u"0,5"_s << false;
+        QTest::newRow("comma fraction above 0") << u"0,5"_s << true;
         QTest::newRow("negative") << u"-3"_s << false;
         QTest::newRow("no number") << u"abc"_s << false;
     }

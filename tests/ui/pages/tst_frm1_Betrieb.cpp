@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
 using namespace lemo;
@@ -61,27 +60,6 @@ const QStringList kValid = {
     u"txtFirmaPLZ=01067"_s,          u"txtFirmaOrt=Dresden"_s,
 };
 
-// Takes the timer off the wall clock: started, it never fires on its own, so the test fires each
-// tick itself and sees every step.
-void holdOffWallClock(QTimer* timer) {
-    timer->setInterval(std::chrono::hours(1));
-}
-
-// Fires one tick as the timer's timeout would.
-void tick(QTimer* timer) {
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
-// Fires ticks until the timer is stopped; the number of ticks, or -1 when it still ran after many.
-int tickUntilStopped(QTimer* timer) {
-    for (int ticks = 0; ticks < 1000; ++ticks) {
-        if (!timer->isActive())
-            return ticks;
-        tick(timer);
-    }
-    return -1;
-}
-
 } // namespace
 
 class tst_frm1_Betrieb : public QObject {
@@ -89,7 +67,7 @@ class tst_frm1_Betrieb : public QObject {
 private slots:
     void initTestCase() { applyLook(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
     void cleanup() {
-        settings().IniDaten[13].clear();
+        settings().mode.clear();
         setFileDialogHook({});
     }
 
@@ -106,8 +84,7 @@ private slots:
     void templateDialogsCancelled();
     void templateSaveOnFullDiskKeepsEarlierTemplate();
     void templateCarriesCompanyApplicationData();
-    void carousel();
-    void carouselOnlyForTheWord();
+    void anyCompanyNameStaysWhereItIs();
     void tabOrder();
     void filledPageNeedsNoScrolling();
 };
@@ -138,10 +115,6 @@ void tst_frm1_Betrieb::design() {
                           "PLZ", "Ort", "Telefon / FAX", "E-Mail", "Straße, Hausnr.",
                           "Ausbildungsstätte, wenn vom Betriebssitz abweichend:"})
         QVERIFY2(captions.contains(s(c)), c);
-    QTimer* timer = f.page.findChild<QTimer*>(u"Timer1"_s);
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), 50);
-    QVERIFY(!timer->isActive());
 }
 
 void tst_frm1_Betrieb::forwardListsErrors_data() {
@@ -168,7 +141,7 @@ void tst_frm1_Betrieb::forwardListsErrors() {
     QFETCH(QString, mode);
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
-    settings().IniDaten[13] = mode;
+    settings().mode = mode;
     Fixture f;
     f.enter(typed);
     press(f.button("cmdWeiter"));
@@ -182,7 +155,7 @@ void tst_frm1_Betrieb::forwardListsErrors() {
 }
 
 void tst_frm1_Betrieb::cleanPageGoesToApprentice() {
-    settings().IniDaten[13] = u"intern"_s;
+    settings().mode = u"intern"_s;
     Fixture f;
     f.enter(kValid + QStringList{u"txtFirmaAusb="_s});
     press(f.button("cmdWeiter"));
@@ -441,73 +414,21 @@ void tst_frm1_Betrieb::templateCarriesCompanyApplicationData() {
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
 }
 
-void tst_frm1_Betrieb::carousel() {
+void tst_frm1_Betrieb::anyCompanyNameStaysWhereItIs() {
+    // No word typed into the company field sets the fields in motion or clears what was typed.
     Fixture f;
     QVERIFY(f.activate());
     QList<QRect> before;
-    QList<QLineEdit*> edits;
-    for (const QString& name : kFieldOrder) {
-        edits << f.edit(name);
-        before << edits.last()->geometry();
-    }
+    for (const QString& name : kFieldOrder)
+        before << f.edit(name)->geometry();
     QLineEdit* name = f.edit("txtFirmaName");
-    QLineEdit* postcode = f.edit("txtFirmaPLZ");
-    QLineEdit* town = f.edit("txtFirmaOrt");
-    QLineEdit* street = f.edit("txtFirmaStr");
-    // The company field's left edge in the page's pixels after every tick that went on.
-    QList<int> edges;
-    QTimer* timer = f.page.carouselTimer();
-    holdOffWallClock(timer);
-    connect(timer, &QTimer::timeout, this, [&] {
-        if (timer->isActive())
-            edges << name->mapTo(&f.page, QPoint(0, 0)).x();
-    });
     type(name, u"Karussell"_s);
     QTest::keyClick(name, Qt::Key_Tab);
-    QVERIFY(timer->isActive());
-
-    // Three ticks on: company right, postcode left, town up, street down, ten pixels a tick.
-    for (int i = 0; i < 3; ++i)
-        tick(timer);
-    QVERIFY(timer->isActive());
-    QCOMPARE(name->pos(), before[0].topLeft() + QPoint(30, 0));
-    QCOMPARE(postcode->pos(), before[4].topLeft() - QPoint(30, 0));
-    QCOMPARE(town->pos(), before[5].topLeft() - QPoint(0, 30));
-    QCOMPARE(street->pos(), before[2].topLeft() + QPoint(0, 30));
-    QCOMPARE(f.edit("txtFirmaTelFAX")->geometry(), before[6]); // the others stay
-
-    QVERIFY(tickUntilStopped(timer) > 0);
-    // It went on while the edge was at most 750 and stopped at the tick that took it beyond.
-    QVERIFY(!edges.isEmpty());
-    QVERIFY2(*std::max_element(edges.begin(), edges.end()) <= 750, qPrintable(QString::number(edges.last())));
-    QVERIFY(edges.last() + 10 > 750);
-    QCOMPARE(name->text(), QString());
-    QVERIFY(name->hasFocus());
-    for (int i = 0; i < edits.size(); ++i)
-        QCOMPARE(edits[i]->geometry(), before[i]);
-
-    // The layout holds them again: a wider window widens the company field.
-    const QSize size = f.shell.window().size();
-    f.shell.window().resize(size.width() + 100, size.height());
-    QTRY_COMPARE(name->width(), before[0].width() + 100);
-    f.shell.window().resize(size);
-    QTRY_COMPARE(name->geometry(), before[0]);
-}
-
-void tst_frm1_Betrieb::carouselOnlyForTheWord() {
-    Fixture f;
-    holdOffWallClock(f.page.carouselTimer());
-    for (const char* text : {"karussell", "Karussell2", "Muster"}) {
-        retype(f.edit("txtFirmaName"), s(text));
-        leave(f.edit("txtFirmaName"));
-        QVERIFY2(!f.page.carouselTimer()->isActive(), text);
-    }
-    // Typing the word alone does not start it, leaving does.
-    retype(f.edit("txtFirmaName"), u"Karussell"_s);
-    QVERIFY(!f.page.carouselTimer()->isActive());
-    leave(f.edit("txtFirmaName"));
-    QVERIFY(f.page.carouselTimer()->isActive());
-    QVERIFY(tickUntilStopped(f.page.carouselTimer()) > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(name->text(), u"Karussell"_s);
+    QVERIFY(f.edit("txtFirmaAusb")->hasFocus());
+    for (int i = 0; i < kFieldOrder.size(); ++i)
+        QCOMPARE(f.edit(kFieldOrder.at(i))->geometry(), before.at(i));
 }
 
 void tst_frm1_Betrieb::tabOrder() {

@@ -106,7 +106,7 @@ private slots:
     void init() { setToday(kToday); }
     void cleanup() {
         setToday({});
-        settings().IniDaten[13].clear();
+        settings().mode.clear();
     }
 
     void design();
@@ -212,7 +212,7 @@ void tst_frm2_Azubi::forwardListsErrors() {
     QFETCH(QString, mode);
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
-    settings().IniDaten[13] = mode;
+    settings().mode = mode;
     Fixture f;
     f.enter(typed);
     press(f.page.forwardButton());
@@ -308,7 +308,7 @@ void tst_frm2_Azubi::birthPlace_data() {
 void tst_frm2_Azubi::birthPlace() {
     QFETCH(QString, mode);
     QFETCH(bool, shown);
-    settings().IniDaten[13] = mode;
+    settings().mode = mode;
     Fixture f;
     QCOMPARE(f.edit("txtAzubiGebO")->isVisible(), shown);
     QCOMPARE(f.widget(u"Label6"_s)->isVisible(), shown);

@@ -62,7 +62,7 @@ private slots:
     void initTestCase() { applyLook(*qApp); }
     void init() {
         saved_ = settings();
-        settings().IniDaten[1] = u"Handwerkskammer Musterstadt"_s;
+        settings().chamber = u"Handwerkskammer Musterstadt"_s;
         setToday(QDate(2008, 8, 1));
     }
     void cleanup() {
@@ -236,7 +236,7 @@ private slots:
     }
 
     void serviceVersionForward() {
-        settings().IniDaten[13] = u"intern"_s;
+        settings().mode = u"intern"_s;
         Wizard wz;
         wz.shell.showPage(PageId::Antrag1);
         press(wz.page.forwardButton());

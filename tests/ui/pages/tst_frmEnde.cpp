@@ -30,6 +30,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Contact names and telephone numbers in turn, as the settings file lists them.
+void setContacts(const QStringList& namesAndPhones) {
+    for (int i = 0; i < namesAndPhones.size(); ++i) {
+        ContactPerson& contact = settings().contacts[size_t(i / 2)];
+        (i % 2 == 0 ? contact.name : contact.phone) = namesAndPhones.at(i);
+    }
+}
+
 const QString kNoContact =
     u"Für diese Installation sind keine Ansprechpartner eingetragen. Falls Sie noch Fragen zum "
     "Ausfüllen der Formulare haben, wenden Sie sich bitte an Ihre zuständige Handwerkskammer."_s;
@@ -89,8 +97,10 @@ private slots:
     void initTestCase() { applyLook(*qApp); }
     void init() {
         saved_ = settings();
-        for (int line = 2; line <= 13; ++line)
-            settings().IniDaten[line].clear();
+        Settings& s = settings();
+        s.contacts = {};
+        s.pictureVariant.clear();
+        s.mode.clear();
     }
     void cleanup() { settings() = saved_; }
 
@@ -151,8 +161,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, shown);
         QFETCH(QString, heading);
-        for (int i = 0; i < 10; ++i)
-            settings().IniDaten[2 + i] = lines.at(i);
+        setContacts(lines);
         Wizard wz;
         wz.shell.showPage(PageId::Ende);
         for (int i = 0; i < 5; ++i) {
@@ -171,13 +180,13 @@ private slots:
 
     void backgroundPicture() {
         {
-            settings().IniDaten[12] = u"fehlt"_s;
+            settings().pictureVariant = u"fehlt"_s;
             Wizard wz;
             wz.shell.showPage(PageId::Ende);
             QVERIFY(wz.label(u"Image2"_s)->pixmap().isNull());
             QVERIFY(wz.sink.messages.isEmpty());
         }
-        settings().IniDaten[12] = u"hwk"_s;
+        settings().pictureVariant = u"hwk"_s;
         Wizard wz(false);
         writeBytes(wz.folders.program() + u"/gfx/background-ansprechpartner-hwk.gif"_s, kGif);
         wz.buildEnde();
@@ -282,9 +291,8 @@ private slots:
     void filledPageFitsWithoutScrolling() {
         const QStringList lines{u"Frau Anna Beispiel"_s, u"(0123) 45 67-100"_s,    u"Herr Jürgen Muster"_s,
                                 u"(0123) 45 67-101"_s,   u"Frau Sabine Vorlage"_s, u"(0123) 45 67-102"_s};
-        for (int i = 0; i < lines.size(); ++i)
-            settings().IniDaten[2 + i] = lines.at(i);
-        settings().IniDaten[12] = u"hwk"_s;
+        setContacts(lines);
+        settings().pictureVariant = u"hwk"_s;
         Wizard wz(false);
         writePicture(wz.folders.program() + u"/gfx/unterschrift.png"_s, QSize(60, 24), "PNG");
         // A stand-in for the installation's picture: a soft gradient (Qt writes no GIF, but reads
