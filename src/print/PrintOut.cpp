@@ -72,7 +72,7 @@ QString unusableTarget(const QString& path) {
 }
 
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets) {
+                const PrintTargets& targets, int lockWaitMs) {
     const QString formCopy = QFileInfo(targets.fdf).absolutePath() + QStringLiteral("/lemo07.pdf");
     for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
         const QString problem = unusableTarget(target);
@@ -97,7 +97,7 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
 
     // Another print into the same folder would mix its files with these: one writes at a time.
     QLockFile lock(datenPfad() + QStringLiteral("/Out_lemo07.lock"));
-    if (!lock.tryLock(kPrintLockWaitMs)) {
+    if (!lock.tryLock(lockWaitMs)) {
         if (lock.error() == QLockFile::LockFailedError)
             showMessage(MsgIcon::Exclamation, QStringLiteral("Vertrag erstellen"), failure::printBusy);
         else

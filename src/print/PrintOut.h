@@ -29,7 +29,8 @@ QString unusableTarget(const QString& path);
 
 // Writes the finished contract, the form copy and the form data; every failure is shown with its
 // message, and nothing is written after it. True when all three were written.
+// lockWaitMs: how long to wait for another print in the same data folder.
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets);
+                const PrintTargets& targets, int lockWaitMs = kPrintLockWaitMs);
 
 } // namespace lemo

@@ -333,14 +333,6 @@ bool marked(const QImage& page, const QRectF& points) {
     return page.pixelColor((points.center() * 2).toPoint()).lightness() < 128;
 }
 
-void saveScreenshots(const QString& pdf, const QString& prefix) {
-    const QString folder = QStringLiteral(LEMO_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    int code = -1;
-    runTool(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, folder + u'/' + prefix}, &code);
-    QCOMPARE(code, 0);
-}
-
 } // namespace
 
 class tst_PrintOut : public QObject {
@@ -427,7 +419,6 @@ private slots:
             QVERIFY2(line.contains(u" yes "_s), qPrintable(line));
         QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
                  qPrintable(QString::number(QFileInfo(p.pdf()).size())));
-        saveScreenshots(p.pdf(), u"print-filled-"_s + form);
     }
 
     // The longest value a real contract brings into each field stays whole inside its box (how
@@ -470,7 +461,6 @@ private slots:
         // The e-mail address has the width it needs: one line.
         const QString text = collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
         QVERIFY(text.contains(u"ausbildung@baeckerei-konditorei-sonnenschein.de"_s));
-        saveScreenshots(p.pdf(), u"print-long-values"_s);
     }
 
     // Every option chosen and every box checked shows its mark on the finished contract, and no
@@ -532,10 +522,34 @@ private slots:
         QVERIFY(buttons > expected.size());
     }
 
+    // A reader shows every page of both shipped forms with their printed text: not blank, not
+    // cut to a part of the page.
+    void emptyFormsRendered_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("lemo07") << u"lemo07.pdf"_s;
+        QTest::newRow("lemo07e") << u"lemo07e.pdf"_s;
+    }
     void emptyFormsRendered() {
         LEMO_SKIP_WITHOUT_PDF_TOOLS();
-        saveScreenshots(builtProgramFile(u"lemo07.pdf"_s), u"print-form-lemo07"_s);
-        saveScreenshots(builtProgramFile(u"lemo07e.pdf"_s), u"print-form-lemo07e"_s);
+        QFETCH(QString, form);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(form);
+        QVERIFY(QFile::copy(builtProgramFile(form), pdf));
+        const QList<QImage> pages = renderedPages(pdf, {0, 1, 2, 3, 4});
+        for (int page = 0; page < pages.size(); ++page) {
+            const QImage& image = pages.at(page);
+            QVERIFY2(!image.isNull(), qPrintable(QString::number(page + 1)));
+            // A4 at 144 dpi.
+            QCOMPARE(image.size(), QSize(1190, 1684));
+            int dark = 0;
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3)
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            QVERIFY2(dark > 500, qPrintable(QString::number(page + 1) + u": "_s + QString::number(dark)));
+        }
+        const QString text = collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+        for (const QString& words : {u"Berufsausbildungsvertrag"_s, u"Antrag auf Eintragung"_s})
+            QVERIFY2(text.contains(words), qPrintable(words));
     }
 
     void modeChoosesTheForm_data() {

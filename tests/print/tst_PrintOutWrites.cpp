@@ -127,6 +127,7 @@ private slots:
     // Another print holds the data folder: this one waits, then says so and writes nothing.
     void anotherPrintRunning() {
         Printing p;
+        p.lockWaitMs = 50;
         QLockFile other(p.folders.data() + u"/Out_lemo07.lock"_s);
         QVERIFY(other.tryLock(0));
         MapWizardFields pages;

@@ -11,8 +11,10 @@ struct Printing : ProgramSandbox {
     bool print(WizardFields& pages, const ContractRecord& record, const QString& mode = QString()) {
         Settings settings;
         settings.mode = mode;
-        return ausdrucken(pages, record, settings, defaultPrintTargets());
+        return ausdrucken(pages, record, settings, defaultPrintTargets(), lockWaitMs);
     }
+    // How long a print waits for another one; a test of the busy case needs no real five seconds.
+    int lockWaitMs = kPrintLockWaitMs;
     QString pdf() const { return folders.data() + QStringLiteral("/Out_lemo07.pdf"); }
     QString fdf() const { return folders.data() + QStringLiteral("/Out_lemo07.fdf"); }
     QString formCopy() const { return folders.data() + QStringLiteral("/lemo07.pdf"); }

@@ -52,6 +52,14 @@ public:
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         failed_ = true;
     }
+    // Every page of a PDF as <name>-<n>.png, as pdftoppm renders it for a reader.
+    void shootPdf(const QString& pdf, const QString& name) {
+        int code = -1;
+        runTool(u"pdftoppm"_s,
+                {u"-r"_s, u"70"_s, u"-png"_s, pdf, QStringLiteral(LEMO_SCREENSHOT_DIR "/") + name}, &code);
+        if (code != 0)
+            report(name + u": pdftoppm could not render "_s + pdf);
+    }
     bool failed() const { return failed_; }
 
 private:
@@ -316,12 +324,20 @@ void afterPrint(Camera& camera) {
         camera.shoot(app.printedWindow(), name);
         viewer = false;
     }
+    camera.shootPdf(sandbox.folders.data() + u"/Out_lemo07.pdf"_s, u"print-complete"_s);
+}
+
+// The empty forms the print-out fills.
+void emptyForms(Camera& camera) {
+    for (const QString form : {u"lemo07"_s, u"lemo07e"_s})
+        camera.shootPdf(builtProgramFile(form + u".pdf"_s), u"print-form-"_s + form);
 }
 
 using Picture = void (*)(Camera&);
-constexpr Picture kPictures[] = {
-    mainMenu, wizardPages,     errorWindow, hintWindow,    helpWindow, hoverButtons, page1,       page2,
-    page3,    occupationPopup, page4,       lawHintWindow, page5,      page6,        closingPage, afterPrint};
+constexpr Picture kPictures[] = {mainMenu,     wizardPages,   errorWindow, hintWindow, helpWindow,
+                                 hoverButtons, page1,         page2,       page3,      occupationPopup,
+                                 page4,        lawHintWindow, page5,       page6,      closingPage,
+                                 afterPrint,   emptyForms};
 
 } // namespace
 
