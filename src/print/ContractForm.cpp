@@ -19,8 +19,7 @@ S numbered(const char* prefix, int n) {
 }
 
 const S kContractRunning = t("Berufsausbildungsvertrag (§§ 10, 11 BBiG) · Teil 1: Vertrag");
-const S kApplicationRunning =
-    t("Teil 2: Antrag auf Eintragung in das Verzeichnis der Berufsausbildungsverhältnisse");
+const S kApplicationRunning = t("Teil 2: Antrag auf Eintragung in die Lehrlingsrolle (§§ 28–30 HwO)");
 
 void parties(FormSheet& s, FormVariant variant) {
     s.title(t("Berufsausbildungsvertrag"),
@@ -124,7 +123,7 @@ void obligations(FormSheet& s) {
           "Führen des Ausbildungsnachweises an und stellt hierfür frei, überträgt nur Aufgaben, die dem "
           "Ausbildungszweck dienen und den körperlichen Kräften angemessen sind, und meldet die/den "
           "Auszubildenden rechtzeitig zu den Prüfungen an. Er beantragt unverzüglich die Eintragung dieses "
-          "Vertrages in das Verzeichnis der Berufsausbildungsverhältnisse."));
+          "Vertrages in die Lehrlingsrolle (§§ 28–30 HwO)."));
 
     s.section(t("§ 5 Pflichten der/des Auszubildenden"));
     s.paragraph(
@@ -154,8 +153,9 @@ void payAndTime(FormSheet& s) {
             field(t("zeit_taeglich"), t("AZeitT"), 44), words(t("Stunden, die regelmäßige wöchentliche")),
             field(t("zeit_woechentlich"), t("AZeitW"), 44), words(t("Stunden."))});
     s.paragraph(
-        t("Für Jugendliche gilt das Jugendarbeitsschutzgesetz. Zeiten des Berufsschulunterrichts werden "
-          "nach den gesetzlichen Vorschriften auf die Ausbildungszeit angerechnet."));
+        t("Für Jugendliche gilt das Jugendarbeitsschutzgesetz. Auf die Ausbildungszeit angerechnet werden "
+          "die Berufsschulzeit einschließlich der Pausen, die notwendigen Wegezeiten zwischen Berufsschule "
+          "und Ausbildungsstätte sowie die Freistellung für Prüfungen (§ 15 Abs. 2 BBiG)."));
 
     s.section(t("§ 8 Urlaub"));
     s.paragraph(t("Der Ausbildende gewährt Urlaub nach den geltenden Bestimmungen. Es besteht ein "
@@ -180,8 +180,9 @@ void endAndSignatures(FormSheet& s) {
           "einer Kündigungsfrist gekündigt werden. Nach der Probezeit kann es nur gekündigt werden aus einem "
           "wichtigen Grund ohne Einhalten einer Kündigungsfrist, oder von der/dem Auszubildenden mit einer "
           "Frist von vier Wochen, wenn sie/er die Ausbildung aufgeben oder sich für eine andere "
-          "Berufstätigkeit ausbilden lassen will. Die Kündigung muss schriftlich und nach der Probezeit "
-          "unter Angabe der Gründe erfolgen. Eine Kündigung aus wichtigem Grund ist unwirksam, wenn die "
+          "Berufstätigkeit ausbilden lassen will. Die Kündigung muss schriftlich erfolgen, die "
+          "elektronische Form ist ausgeschlossen (§ 22 Abs. 3 BBiG); nach der Probezeit sind die Gründe "
+          "anzugeben. Eine Kündigung aus wichtigem Grund ist unwirksam, wenn die "
           "zugrunde liegenden Tatsachen dem Kündigenden länger als zwei Wochen bekannt sind."));
 
     s.section(t("§ 10 Zeugnis und Ausbildungsnachweis"));
@@ -203,22 +204,24 @@ void endAndSignatures(FormSheet& s) {
     s.row({{t("Vereinbarung"), t("vereinbarung_1"), t("SV1"), 1}});
     s.row({{t("Vereinbarung (Fortsetzung)"), t("vereinbarung_2"), t("SV2"), 1}});
     s.paragraph(
-        t("Änderungen und Ergänzungen dieses Vertrages bedürfen der Schriftform. Der Vertrag wird in "
-          "ausreichender Zahl ausgefertigt; jeder Vertragspartner und die gesetzlichen Vertreter erhalten "
-          "eine unterschriebene Ausfertigung."));
+        t("Änderungen und Ergänzungen dieses Vertrages werden in Textform abgefasst und übermittelt "
+          "(§ 11 Abs. 3 BBiG). Jeder Vertragspartner und bei Minderjährigen die gesetzlichen Vertreter "
+          "erhalten den Vertragstext auf Papier oder elektronisch so, dass sie ihn speichern und ausdrucken "
+          "können."));
 
     s.section(t("Unterschriften"));
     s.paragraph(
         t("Die Vertragspartner und bei Minderjährigen die gesetzlichen Vertreter unterschreiben an den "
           "markierten Stellen."));
     s.signatures({t("Der Ausbildende (Stempel und Unterschrift)"), t("Die/Der Auszubildende"),
-                  t("Gesetzliche Vertreter: Vater / Vormund"), t("Gesetzliche Vertreter: Mutter")});
+                  t("Gesetzliche Vertreterin / gesetzlicher Vertreter 1 (Elternteil, Vormund)"),
+                  t("Gesetzliche Vertreterin / gesetzlicher Vertreter 2 (Elternteil, Vormund)")});
 }
 
 void applicationPartOne(FormSheet& s) {
-    s.title(t("Antrag auf Eintragung in das Verzeichnis der Berufsausbildungsverhältnisse"),
-            t("Der Ausbildende beantragt die Eintragung des umseitigen Berufsausbildungsvertrages "
-              "(§§ 34 bis 36 BBiG, § 28 Handwerksordnung)."));
+    s.title(t("Antrag auf Eintragung in die Lehrlingsrolle (§§ 28–30 HwO)"),
+            t("Der Ausbildende beantragt die Eintragung des umseitigen Berufsausbildungsvertrages in die "
+              "Lehrlingsrolle der Handwerkskammer (§§ 28–30 Handwerksordnung, §§ 34–36 BBiG)."));
     s.row({{t("An die Handwerkskammer"), t("handwerkskammer"), t("anHWK"), 1},
            {t("über die Kreishandwerkerschaft / Innung"), t("kreishandwerkerschaft"), t("anKH"), 1}});
 
@@ -269,8 +272,8 @@ void applicationPartTwo(FormSheet& s) {
     const char* preparation[] = {
         "keine Teilnahme",
         // One entry, too long for one line.
-        ("betriebliche Qualifizierungsmaßnahme (mindestens 6 Monate, z. B. Einstiegsqualifizierung, "
-         "Qualifizierungsbausteine)"),
+        ("betriebliche Qualifizierungsmaßnahme (mindestens 6 Monate, z. B. Einstiegsqualifizierung nach "
+         "§ 54a SGB III, Qualifizierungsbausteine)"),
         "Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)",
         "schulisches Berufsvorbereitungsjahr (BVJ), Zeugnis beifügen",
         "schulisches Berufsgrundbildungsjahr (BGJ), Zeugnis beifügen",
@@ -299,9 +302,9 @@ void applicationPartTwo(FormSheet& s) {
              1);
     const char* funding[] = {
         "Sonderprogramme des Bundes, des Landes oder der Kommunen",
-        ("außerbetriebliche Berufsausbildung nach SGB III (in der Regel von der Bundesagentur für Arbeit "
-         "gefördert)"),
-        "außerbetriebliche Berufsausbildung für Menschen mit Behinderung bzw. Rehabilitation nach SGB III"};
+        ("außerbetriebliche Berufsausbildung nach § 76 SGB III (in der Regel von der Bundesagentur für "
+         "Arbeit gefördert)"),
+        "außerbetriebliche Berufsausbildung für Menschen mit Behinderung (Rehabilitation nach SGB IX)"};
     for (int n = 1; n <= 3; ++n)
         s.checkBox({t(funding[n - 1]), numbered("OEFOE", n), numbered("foerderung_durch_", n)}, 20);
 

@@ -156,7 +156,7 @@ QList<QWidget*> addPreVocational(QWidget* b, QVBoxLayout* column) {
         mg, measures, Choice::Check, control::chkBV,
         {
             u"keine Teilnahme"_s,
-            u"betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQJ, Qualifizierungsbausteine)"_s,
+            u"betriebl. Qualifizierungsmaßnahme (mind. 6 Monate z.B. EQ § 54a SGB III, Qualifizierungsbausteine)"_s,
             u"Berufsvorbereitungsmaßnahme nach SGB III (Maßnahme der Bundesagentur für Arbeit)"_s,
             u"schulisches Berufsvorbereitungsjahr (BVJ) (Zeugnis beifügen)"_s,
             u"schulisches Berufsgrundbildungsjahr (BGJ) (Zeugnis beifügen)"_s,
@@ -229,15 +229,14 @@ QList<QWidget*> addPublicFunding(QWidget* b, QVBoxLayout* column) {
     bodies->setHorizontalSpacing(4);
     bodies->setVerticalSpacing(1);
     bodies->setColumnStretch(1, 1);
-    fields << addChoices(
-        bodies, Frame4, Choice::Check, control::chkOeffFoe,
-        {
-            u"Sonderprogramme des/der Bundes/Landes/Kommunen"_s,
-            u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der "
-            u"Bundesagnetur für Arbeit geförderte Maßnahmen)"_s,
-            u"außerbetriebliche Berufsausbildung für behinderte Menschen bzw. Reha nach SGB III, "
-            u"§ 100 Nr. 5"_s,
-        });
+    fields << addChoices(bodies, Frame4, Choice::Check, control::chkOeffFoe,
+                         {
+                             u"Sonderprogramme des/der Bundes/Landes/Kommunen"_s,
+                             u"außerbetriebliche Berufsausbildung nach § 76 SGB III (i.d.R. von der "
+                             u"Bundesagentur für Arbeit geförderte Maßnahmen)"_s,
+                             u"außerbetriebliche Berufsausbildung für Menschen mit Behinderung "
+                             u"(Rehabilitation nach SGB IX)"_s,
+                         });
     fg->addLayout(bodies, nextRow(fg), 1, 1, 2);
     column->addWidget(Frame4);
     return fields;

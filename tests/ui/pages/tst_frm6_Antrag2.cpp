@@ -74,10 +74,9 @@ private slots:
         QVERIFY(wz.option(u"optOeffFoeJ"_s));
         QCOMPARE(wz.option(u"optSch3"_s)->accessibleName(),
                  u"Realschulabschluss oder vergleichbarer Abschluss (\"Mittlerer Bildungsabschluss\")"_s);
-        QCOMPARE(
-            wz.box(u"chkOeffFoe2"_s)->accessibleName(),
-            u"außerbetriebliche Berufsausbildung nach SGB III, § 241 (2) (i.d.R. von der Bundesagnetur für "
-            "Arbeit geförderte Maßnahmen)"_s);
+        QCOMPARE(wz.box(u"chkOeffFoe2"_s)->accessibleName(),
+                 u"außerbetriebliche Berufsausbildung nach § 76 SGB III (i.d.R. von der Bundesagentur für "
+                 "Arbeit geförderte Maßnahmen)"_s);
     }
 
     void keyboardOrderFollowsTheForm() {
