@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // words.
     const auto finds = [&list](const QString& text, const QString& name) {
         const QList<Occupation> found = list.matching(text);
-        return std::any_of(found.begin(), found.end(), [&name](const Occupation& o) { return o.name == name; });
+        return std::any_of(found.begin(), found.end(),
+                           [&name](const Occupation& o) { return o.name == name; });
     };
     for (const Occupation& row : list.all()) {
         if (!list.find(row.name) || !finds(row.name, row.name))
