@@ -1,7 +1,6 @@
 #include "core/TrainingLaw.h"
 
 #include "refdata/Dates.h"
-#include "refdata/NameMatching.h"
 #include "refdata/OccupationList.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
@@ -127,7 +126,7 @@ void listedOccupationHints(const OccupationTerms& terms, const OccupationList& o
         return;
     const Occupation* listed = occupations.find(typed);
     if (!listed) {
-        const QStringList closest = closestNames(occupations.names(), typed);
+        const QStringList closest = suggestedOccupations(typed, occupations);
         hints << (closest.isEmpty()
                       ? hintText(Hint::OccupationNotListed, {typed})
                       : hintText(Hint::OccupationNotListedClosest, {typed, quotedList(closest)}));
@@ -329,6 +328,13 @@ int leastShortenedMonths(int durationMonths) {
         if (rule.durationMonths == durationMonths)
             return rule.leastMonths;
     return 0;
+}
+
+QStringList suggestedOccupations(const QString& typed, const OccupationList& occupations) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || occupations.find(name))
+        return {};
+    return occupations.suggestions(name);
 }
 
 QStringList occupationHints(const OccupationTerms& terms, const OccupationList& occupations) {

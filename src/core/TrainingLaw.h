@@ -82,5 +82,8 @@ int leastShortenedMonths(int durationMonths);
 // shortening without reason, shortening below the least duration. An empty list says nothing
 // about the occupation.
 QStringList occupationHints(const OccupationTerms& terms, const OccupationList& occupations);
+// The listed names the hint on an unlisted occupation suggests for typed; empty when typed is
+// empty or listed.
+QStringList suggestedOccupations(const QString& typed, const OccupationList& occupations);
 
 } // namespace lemo

@@ -13,7 +13,24 @@ namespace lemo {
 namespace {
 const QString kFolder = QStringLiteral("berufe");
 const QString kShippedName = QStringLiteral("ausbildungsberufe.tsv");
+const QString kSearchWordsHeading = QStringLiteral("searchwords");
 constexpr int kMostMonths = 120;
+
+QStringList choices(const QString& column) {
+    QStringList result;
+    for (const QString& choice : column.split(u'|', Qt::SkipEmptyParts))
+        if (!choice.trimmed().isEmpty())
+            result << choice.trimmed();
+    return result;
+}
+
+// The column the header line names, -1 when the line names none (or is no header).
+qsizetype headedColumn(const QStringList& columns, const QString& heading) {
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns.at(i).trimmed().compare(heading, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
 } // namespace
 
 QString OccupationList::shippedFile() {
@@ -21,6 +38,8 @@ QString OccupationList::shippedFile() {
 }
 
 void OccupationList::addRows(const QString& text) {
+    // Found by the header, so that the other columns stay where older files have them.
+    qsizetype searchWordsColumn = -1;
     for (const QString& line : splitLines(text)) {
         if (line.trimmed().startsWith(u'#'))
             continue;
@@ -31,18 +50,24 @@ void OccupationList::addRows(const QString& text) {
         row.name = columns.at(0).trimmed();
         bool ok = false;
         row.months = columns.at(1).trimmed().toInt(&ok);
-        if (row.name.isEmpty() || !ok || row.months < 1 || row.months > kMostMonths)
+        if (row.name.isEmpty() || !ok || row.months < 1 || row.months > kMostMonths) {
+            if (searchWordsColumn < 0)
+                searchWordsColumn = headedColumn(columns, kSearchWordsHeading);
             continue;
+        }
         if (columns.size() > 2)
-            for (const QString& choice : columns.at(2).split(u'|', Qt::SkipEmptyParts))
-                if (!choice.trimmed().isEmpty())
-                    row.specialisations << choice.trimmed();
+            row.specialisations = choices(columns.at(2));
+        if (searchWordsColumn >= 0)
+            row.searchWords = choices(columns.value(searchWordsColumn));
         const auto listed = std::find_if(rows_.begin(), rows_.end(),
                                          [&row](const Occupation& o) { return o.name == row.name; });
-        if (listed != rows_.end())
-            *listed = row;
-        else
+        if (listed == rows_.end()) {
             rows_.append(row);
+            continue;
+        }
+        if (searchWordsColumn < 0)
+            row.searchWords = listed->searchWords;
+        *listed = row;
     }
 }
 
@@ -78,10 +103,31 @@ const Occupation* OccupationList::find(const QString& name) const {
     return nullptr;
 }
 
+QList<SearchEntry> OccupationList::searchEntries() const {
+    QList<SearchEntry> entries;
+    for (const Occupation& row : rows_)
+        entries.append({row.name, row.searchWords});
+    return entries;
+}
+
 QList<Occupation> OccupationList::matching(const QString& typed) const {
     QList<Occupation> result;
-    for (const QString& name : rankMatches(names(), typed))
-        result << *find(name);
+    for (const qsizetype at : rankEntries(searchEntries(), typed))
+        result << rows_.at(at);
+    return result;
+}
+
+QStringList OccupationList::suggestions(const QString& typed, int count) const {
+    if (typed.trimmed().isEmpty())
+        return {};
+    const QList<SearchEntry> entries = searchEntries();
+    QList<qsizetype> found = rankEntries(entries, typed);
+    for (const qsizetype at : closestEntries(entries, typed, count))
+        if (!found.contains(at))
+            found << at;
+    QStringList result;
+    for (qsizetype i = 0; i < found.size() && i < count; ++i)
+        result << rows_.at(found.at(i)).name;
     return result;
 }
 

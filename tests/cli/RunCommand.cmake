@@ -1,7 +1,8 @@
 # Runs PROGRAM with ARGS (a ;-list) and checks the exit code, standard output and that nothing
 # went to standard error. EXPECTED_OUT is the output without its final line end ("" = none);
-# EXPECTED_FILE names a file holding the whole expected output instead; EXPECTED_ERR is a text
-# standard error must hold. EMULATOR runs a cross-built PROGRAM (Wine); the Windows paths it prints
+# EXPECTED_FILE names a file holding the whole expected output instead; EXPECTED_FIRST is what the
+# first line's first tab-separated column must be instead; EXPECTED_ERR is a text standard error
+# must hold. EMULATOR runs a cross-built PROGRAM (Wine); the Windows paths it prints
 # are compared in their Unix form, Wine's drive Z: being the Unix root.
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -21,7 +22,12 @@ endif()
 if(NOT code STREQUAL "${EXPECTED_CODE}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED_CODE}\nstdout: ${out}\nstderr: ${err}")
 endif()
-if(NOT out STREQUAL expected)
+if(DEFINED EXPECTED_FIRST)
+  string(REGEX MATCH "^[^\t\n]*" first "${out}")
+  if(NOT "${first}" STREQUAL "${EXPECTED_FIRST}")
+    message(FATAL_ERROR "first '${first}', expected '${EXPECTED_FIRST}'\nstdout: ${out}")
+  endif()
+elseif(NOT out STREQUAL expected)
   message(FATAL_ERROR "stdout '${out}', expected '${expected}'")
 endif()
 if(DEFINED EXPECTED_ERR)

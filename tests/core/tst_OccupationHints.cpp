@@ -155,6 +155,22 @@ private slots:
         QVERIFY2(one.contains(u"um 1 Monat "_s), qPrintable(one));
     }
 
+    // The hint suggests what the typed words find, search words and female forms included; a
+    // listed or empty name gets no suggestions.
+    void suggestionsFromSearchWords() {
+        OccupationList list;
+        list.addRows(s("name\tmonths\tspecialisations\tsearchwords\n"
+                       "Tischler/-in\t36\t\tSchreiner\n"
+                       "Fleischer/-in\t36\t\tMetzger\n"));
+        const QString hint = occupationHints(terms(u"Schreinerin"_s, 36), list).value(0);
+        QVERIFY2(hint.contains(s("„Schreinerin“")) && hint.endsWith(s("vielleicht: „Tischler/-in“.")),
+                 qPrintable(hint));
+        QCOMPARE(suggestedOccupations(u" Metzger "_s, list), QStringList{s("Fleischer/-in")});
+        QCOMPARE(suggestedOccupations(s("Tischler/-in"), list), QStringList());
+        QCOMPARE(suggestedOccupations(u"  "_s, list), QStringList());
+        QCOMPARE(suggestedOccupations(u"Xylophonbauer"_s, list), QStringList());
+    }
+
     // A typed name holding a placeholder stays as typed in the hint.
     void typedTextIsNotAPlaceholder() {
         const QString hint = occupationHints(terms(u"Bau%2er"_s, 36), sampleList()).value(0);

@@ -1,5 +1,5 @@
-// Finding listed names from typed text: case, word parts, umlaut spellings, order of the
-// matches and the closest names for a text that matches none.
+// Finding listed names from typed text: case, word parts, umlaut spellings, female forms, search
+// words, order of the matches and the closest names for a text that matches none.
 #include "refdata/NameMatching.h"
 #include "support/TestSupport.h"
 
@@ -25,6 +25,29 @@ const QStringList kNames = {
     s("Tischler/-in"),
     s("Zweiradmechatroniker/-in"),
 };
+
+// Names with the words people type for them, in the list's order.
+const QList<SearchEntry> kEntries = {
+    {s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik"), {u"SHK"_s, u"Installateur"_s}},
+    {s("Bäcker/-in"), {}},
+    {s("Bestattungsfachkraft"), {u"Bestatter"_s, u"Bestatterin"_s}},
+    {s("Fachverkäufer/-in im Lebensmittelhandwerk"),
+     {s("Bäckereifachverkäufer"), s("Metzgereifachverkäufer")}},
+    {s("Fleischer/-in"), {u"Metzger"_s, u"Schlachter"_s}},
+    {s("Friseur/-in"), {s("Frisör")}},
+    {s("Kaufmann/-frau für Büromanagement"), {s("Kauffrau für Büromanagement")}},
+    {s("Kraftfahrzeugmechatroniker/-in"), {u"Kfz"_s, u"Kfz-Mechatroniker"_s, u"Kfz-Mechaniker"_s}},
+    {s("Medientechnologe/-technologin Druck"), {u"Drucker"_s}},
+    {s("Tischler/-in"), {u"Schreiner"_s}},
+    {s("Zimmerer/Zimmerin"), {u"Zimmermann"_s}},
+};
+
+QStringList rankedNames(const QString& typed) {
+    QStringList names;
+    for (const qsizetype at : rankEntries(kEntries, typed))
+        names << kEntries.at(at).name;
+    return names;
+}
 } // namespace
 
 class tst_NameMatching : public QObject {
@@ -85,6 +108,65 @@ private slots:
             QCOMPARE(matchesTyped(name, typed), expected.contains(name));
     }
 
+    // What people type, search words and female forms included, and what is offered, in order.
+    void entries_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("female form") << s("Bäckerin")
+                                     << QStringList{s("Bäcker/-in"),
+                                                    s("Fachverkäufer/-in im Lebensmittelhandwerk")};
+        QTest::newRow("female plural") << u"Tischlerinnen"_s << QStringList{s("Tischler/-in")};
+        QTest::newRow("female form, upper case") << u"FRISEURIN"_s << QStringList{s("Friseur/-in")};
+        QTest::newRow("female form, umlaut written out")
+            << u"Fachverkaeuferin"_s << QStringList{s("Fachverkäufer/-in im Lebensmittelhandwerk")};
+        QTest::newRow("female form being typed")
+            << s("Bäckeri") << QStringList{s("Bäcker/-in"), s("Fachverkäufer/-in im Lebensmittelhandwerk")};
+        QTest::newRow("female form of another stem")
+            << u"Medientechnologin"_s << QStringList{s("Medientechnologe/-technologin Druck")};
+        QTest::newRow("female form listed whole") << u"Zimmerin"_s << QStringList{s("Zimmerer/Zimmerin")};
+        // The name has no female form "-in": only a search word finds it.
+        QTest::newRow("female form only as search word")
+            << u"Bestatterin"_s << QStringList{s("Bestattungsfachkraft")};
+        QTest::newRow("no female ending for a name without one") << u"Kauffrauin"_s << QStringList();
+        QTest::newRow("abbreviation")
+            << u"shk"_s << QStringList{s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik")};
+        // The whole search word "Kfz" before the names a search word merely begins with.
+        QTest::newRow("abbreviation, then words beginning with it")
+            << u"Kfz"_s << QStringList{s("Kraftfahrzeugmechatroniker/-in")};
+        QTest::newRow("search word and female form")
+            << u"Kfz-Mechatronikerin"_s << QStringList{s("Kraftfahrzeugmechatroniker/-in")};
+        QTest::newRow("regional name") << u"Schreiner"_s << QStringList{s("Tischler/-in")};
+        QTest::newRow("regional name, female form") << u"Schreinerin"_s << QStringList{s("Tischler/-in")};
+        // "Metzger" is Fleischer/-in's search word whole, and only begins the shop assistant's.
+        QTest::newRow("whole search word first")
+            << u"metzger"_s
+            << QStringList{s("Fleischer/-in"), s("Fachverkäufer/-in im Lebensmittelhandwerk")};
+        QTest::newRow("whole name first")
+            << s("bäcker") << QStringList{s("Bäcker/-in"), s("Fachverkäufer/-in im Lebensmittelhandwerk")};
+        QTest::newRow("search word's umlaut written out") << u"Frisoerin"_s << QStringList{s("Friseur/-in")};
+        QTest::newRow("words across name and search words")
+            << s("Kauffrau Büro") << QStringList{s("Kaufmann/-frau für Büromanagement")};
+        QTest::newRow("each word must be found") << u"Schreiner Kfz"_s << QStringList();
+        QTest::newRow("part of a search word")
+            << u"lateur"_s
+            << QStringList{s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik")};
+        // A stem of fewer than four letters would find nearly everything.
+        QTest::newRow("short stem") << u"Kin"_s << QStringList();
+    }
+    void entries() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        QCOMPARE(rankedNames(typed), expected);
+    }
+
+    // A female form typed finds a name written with one, also through matchesTyped.
+    void femaleFormMatches() {
+        QVERIFY(matchesTyped(s("Bäcker/-in"), s("Bäckerin")));
+        QVERIFY(matchesTyped(u"Zimmerer/Zimmerin"_s, u"Zimmererinnen"_s));
+        QVERIFY(!matchesTyped(s("Kaufmann/-frau für Büromanagement"), u"Kaufmannin"_s));
+        QVERIFY(!matchesTyped(u"Bestattungsfachkraft"_s, u"Bestattungsfachkraftin"_s));
+    }
+
     void blankOffersEverything() {
         QCOMPARE(rankMatches(kNames, QString()), kNames);
         QCOMPARE(rankMatches(kNames, u"   "_s), kNames);
@@ -130,6 +212,17 @@ private slots:
         QVERIFY2(typo > 0.3 && typo < 1.0, qPrintable(QString::number(typo)));
         // Symmetric, so the order of the question plays no part.
         QCOMPARE(nameSimilarity(u"Tishler"_s, u"Tischler"_s), typo);
+    }
+
+    // An entry is as alike as its name or its most alike search word.
+    void closestBySearchWord() {
+        const QList<qsizetype> typo = closestEntries(kEntries, u"Schreinr"_s);
+        QVERIFY(!typo.isEmpty());
+        QCOMPARE(kEntries.at(typo.first()).name, s("Tischler/-in"));
+        const QList<qsizetype> metzgerei = closestEntries(kEntries, u"Metzgerei"_s, 1);
+        QCOMPARE(metzgerei.size(), 1);
+        QCOMPARE(kEntries.at(metzgerei.first()).name, s("Fleischer/-in"));
+        QCOMPARE(closestEntries(kEntries, u"Xylophon"_s), QList<qsizetype>());
     }
 
     void countAndMinimum() {

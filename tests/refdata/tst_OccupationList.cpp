@@ -1,11 +1,14 @@
 // The occupation list: its rows, the files of the program folder it is read from (the shipped
 // one, a replaced one, a chamber's additions) and the shipped list itself.
+#include "refdata/NameMatching.h"
 #include "refdata/OccupationList.h"
 #include "refdata/Paths.h"
 #include "refdata/TextUtils.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace lemo;
@@ -52,6 +55,85 @@ private slots:
         QCOMPARE(rows.at(1).specialisations, (QStringList{s("Neu-, Aus- und Umbau"), s("Technik")}));
         QCOMPARE(rows.at(2).months, 36);
         QCOMPARE(rows.at(3).specialisations, QStringList{s("Einzige")});
+    }
+
+    // The search words come from the column the header calls "searchwords", wherever it is.
+    void searchWordColumn_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("last column")
+            << s("name\tmonths\tspecialisations\tbasis\tsource\tkind\tsearchwords\n"
+                 "Tischler/-in\t36\t\tTischlAusbV\thttps://example.org\t\tSchreiner| Möbelbauer |\n")
+            << QStringList{u"Schreiner"_s, s("Möbelbauer")};
+        QTest::newRow("fourth column, other heading case")
+            << s("name\tmonths\tspecialisations\tSearchWords\nTischler/-in\t36\t\tSchreiner\n")
+            << QStringList{u"Schreiner"_s};
+        QTest::newRow("row shorter than the header")
+            << s("name\tmonths\tspecialisations\tbasis\tsearchwords\nTischler/-in\t36\n") << QStringList();
+        QTest::newRow("no such column") << s("name\tmonths\tspecialisations\tbasis\tsource\tkind\n"
+                                             "Tischler/-in\t36\t\tSchreiner\t\t\n")
+                                        << QStringList();
+        // Without a header no column is known as the search words'.
+        QTest::newRow("no header") << s("Tischler/-in\t36\t\tSchreiner\n") << QStringList();
+        QTest::newRow("comment is no header")
+            << s("# name\tmonths\tspecialisations\tsearchwords\nTischler/-in\t36\t\tSchreiner\n")
+            << QStringList();
+    }
+    void searchWordColumn() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        OccupationList list;
+        list.addRows(text);
+        QCOMPARE(list.names(), QStringList{s("Tischler/-in")});
+        QCOMPARE(list.all().first().searchWords, words);
+        QCOMPARE(list.all().first().months, 36);
+        QVERIFY(list.all().first().specialisations.isEmpty());
+    }
+
+    // The search words find the row; a typed female form finds a name with a female form.
+    void matchingBySearchWords() {
+        OccupationList list;
+        list.addRows(
+            s("name\tmonths\tspecialisations\tsearchwords\n"
+              "Fachverkäufer/-in im Lebensmittelhandwerk\t36\tBäckerei|Fleischerei\tMetzgereifachverkäufer\n"
+              "Fleischer/-in\t36\t\tMetzger|Schlachter\n"
+              "Tischler/-in\t36\t\tSchreiner\n"));
+        const auto namesOf = [](const QList<Occupation>& rows) {
+            QStringList names;
+            for (const Occupation& row : rows)
+                names << row.name;
+            return names;
+        };
+        QCOMPARE(namesOf(list.matching(u"Metzgerin"_s)),
+                 (QStringList{s("Fleischer/-in"), s("Fachverkäufer/-in im Lebensmittelhandwerk")}));
+        QCOMPARE(list.matching(u"Metzger"_s).first().specialisations, QStringList());
+        QCOMPARE(namesOf(list.matching(u"schreinerinnen"_s)), QStringList{s("Tischler/-in")});
+        QVERIFY(list.matching(u"Drechsler"_s).isEmpty());
+    }
+
+    // What the hint on an unlisted name suggests: matches first, then the most alike names.
+    void suggestions_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("search word") << u"Schreinerin"_s << QStringList{s("Tischler/-in")};
+        QTest::newRow("female form") << s("Fleischerin") << QStringList{s("Fleischer/-in")};
+        QTest::newRow("matches, at most three")
+            << u"er"_s << QStringList{s("Bäcker/-in"), s("Fleischer/-in"), s("Tischler/-in")};
+        QTest::newRow("no match, an alike name") << u"Tischler Holz"_s << QStringList{s("Tischler/-in")};
+        QTest::newRow("typo in a search word") << u"Schreinr"_s << QStringList{s("Tischler/-in")};
+        QTest::newRow("typo in a name") << s("Bäker") << QStringList{s("Bäcker/-in")};
+        QTest::newRow("nothing alike") << u"Xylophon"_s << QStringList();
+        QTest::newRow("blank") << u"  "_s << QStringList();
+    }
+    void suggestions() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        OccupationList list;
+        list.addRows(s("name\tmonths\tspecialisations\tsearchwords\n"
+                       "Bäcker/-in\t36\t\t\n"
+                       "Fleischer/-in\t36\t\tMetzger\n"
+                       "Tischler/-in\t36\t\tSchreiner\n"));
+        QCOMPARE(list.suggestions(typed), expected);
     }
 
     void laterRowReplacesListedName() {
@@ -105,6 +187,31 @@ private slots:
         QCOMPARE(list.find(u"Zimmerer/Zimmerin"_s)->months, 42);
     }
 
+    // A chamber's row replaces the listed row; the search words go with it only when the
+    // chamber's file has their column, so an older file keeps the shipped words.
+    void chamberRowsAndSearchWords() {
+        TempFolders folders;
+        const QString folder = occupationFolder(folders);
+        writeList(folder, u"ausbildungsberufe.tsv"_s,
+                  "name\tmonths\tspecialisations\tbasis\tsource\tkind\tsearchwords\n"
+                  "Tischler/-in\t36\t\t\t\t\tSchreiner\n"
+                  "Fleischer/-in\t36\t\t\t\t\tMetzger|Schlachter\n"
+                  "Maurer/-in\t36\t\t\t\t\tMaurer am Bau\n");
+        writeList(folder, u"kammer-alt.tsv"_s, "name\tmonths\tspecialisations\nTischler/-in\t42\tMoebel\n");
+        writeList(folder, u"kammer-neu.tsv"_s,
+                  "name\tmonths\tsearchwords\n"
+                  "Fleischer/-in\t36\tMetzger\n"
+                  "Maurer/-in\t36\t\n"
+                  "Fachpraktiker/-in im Holzbau\t36\tHolzwerker\n");
+        const OccupationList list = OccupationList::shipped();
+        QCOMPARE(list.find(s("Tischler/-in"))->months, 42);
+        QCOMPARE(list.find(s("Tischler/-in"))->searchWords, QStringList{u"Schreiner"_s});
+        QCOMPARE(list.find(s("Fleischer/-in"))->searchWords, QStringList{u"Metzger"_s});
+        QCOMPARE(list.find(s("Maurer/-in"))->searchWords, QStringList());
+        QCOMPARE(list.find(s("Fachpraktiker/-in im Holzbau"))->searchWords, QStringList{u"Holzwerker"_s});
+        QCOMPARE(list.matching(u"Holzwerkerin"_s).size(), 1);
+    }
+
     // Spreadsheet programs save Windows-1252; the umlauts must survive either way.
     void windows1252File() {
         TempFolders folders;
@@ -152,6 +259,59 @@ private slots:
         QCOMPARE(list.find(s("Bootsbauer/-in"))->specialisations,
                  (QStringList{s("Neu-, Aus- und Umbau"), s("Technik")}));
         QCOMPARE(list.find(s("Änderungsschneider/-in"))->months, 24);
+    }
+
+    // The words people type find the listed occupation they mean first.
+    void shippedSearchWords_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Bäckerin") << s("Bäckerin") << s("Bäcker/-in");
+        QTest::newRow("Tischlerin") << u"Tischlerin"_s << s("Tischler/-in");
+        QTest::newRow("Friseurin") << u"Friseurin"_s << s("Friseur/-in");
+        QTest::newRow("Fachverkaeuferin")
+            << u"Fachverkaeuferin"_s << s("Fachverkäufer/-in im Lebensmittelhandwerk");
+        QTest::newRow("Kfz") << u"Kfz"_s << s("Kraftfahrzeugmechatroniker/-in");
+        QTest::newRow("Kfz-Mechatronikerin")
+            << u"Kfz-Mechatronikerin"_s << s("Kraftfahrzeugmechatroniker/-in");
+        QTest::newRow("Schreiner") << u"Schreiner"_s << s("Tischler/-in");
+        QTest::newRow("Metzger") << u"Metzger"_s << s("Fleischer/-in");
+        QTest::newRow("SHK") << u"SHK"_s
+                             << s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik");
+        QTest::newRow("Zimmermann") << u"Zimmermann"_s << s("Zimmerer/Zimmerin");
+        QTest::newRow("Kauffrau Büro") << s("Kauffrau Büro") << s("Kaufmann/-frau für Büromanagement");
+        QTest::newRow("Elektrikerin") << u"Elektrikerin"_s << s("Elektroniker/-in");
+    }
+    void shippedSearchWords() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const OccupationList list = OccupationList::load(
+            QFileInfo(builtProgramFile(u"berufe/ausbildungsberufe.tsv"_s)).absolutePath());
+        const QList<Occupation> found = list.matching(typed);
+        QVERIFY2(!found.isEmpty(), qPrintable(typed));
+        QCOMPARE(found.first().name, first);
+    }
+
+    // A search word points to one occupation and is not another's name, so that typing it
+    // whole finds what it means.
+    void shippedSearchWordsAreUnambiguous() {
+        const OccupationList list = OccupationList::load(
+            QFileInfo(builtProgramFile(u"berufe/ausbildungsberufe.tsv"_s)).absolutePath());
+        QHash<QString, QString> owner;
+        for (const Occupation& row : list.all()) {
+            const QString bare = foldForMatching(QString(row.name).remove(
+                QRegularExpression(u"/-?\\w+"_s, QRegularExpression::UseUnicodePropertiesOption)));
+            owner.insert(bare.simplified(), row.name);
+        }
+        int words = 0;
+        for (const Occupation& row : list.all())
+            for (const QString& word : row.searchWords) {
+                const QString folded = foldForMatching(word).simplified();
+                QVERIFY2(!owner.contains(folded), qPrintable(row.name + u" / "_s + word));
+                owner.insert(folded, row.name);
+                QVERIFY2(isText(word), qPrintable(word));
+                ++words;
+            }
+        QVERIFY(words > 50);
     }
 };
 

@@ -272,6 +272,19 @@ void lawHintWindow(Camera& camera) {
     camera.shoot(program.shell().lawHints(), u"law-hint-window"_s);
 }
 
+// An occupation that is not listed: the hint window suggests the listed name as a button.
+void occupationSuggestions(Camera& camera) {
+    Program program(QDate(2026, 6, 15));
+    ShellPage& page = program.show(PageId::Vertrag1);
+    enter(page, {u"txtV1Ausb=Schreinerin"_s, u"optV1Ad2"_s, u"txtV1von=01.08.2026"_s});
+    press(page.findChild<HoverButton*>(u"cmdWeiter"_s));
+    if (!program.shell().lawHints().isVisible()) {
+        camera.report(u"occupation suggestions: no hint window"_s);
+        return;
+    }
+    camera.shoot(program.shell().lawHints(), u"law-hint-occupation-suggestions"_s);
+}
+
 void page5(Camera& camera) {
     Program program(QDate(2008, 8, 1));
     program.shell().fields().page(1).setText(u"txtFirmaAusb"_s, u"Schreiner, Karl"_s);
@@ -334,10 +347,10 @@ void emptyForms(Camera& camera) {
 }
 
 using Picture = void (*)(Camera&);
-constexpr Picture kPictures[] = {mainMenu,     wizardPages,   errorWindow, hintWindow, helpWindow,
-                                 hoverButtons, page1,         page2,       page3,      occupationPopup,
-                                 page4,        lawHintWindow, page5,       page6,      closingPage,
-                                 afterPrint,   emptyForms};
+constexpr Picture kPictures[] = {
+    mainMenu, wizardPages, errorWindow,     hintWindow, helpWindow,    hoverButtons,          page1,
+    page2,    page3,       occupationPopup, page4,      lawHintWindow, occupationSuggestions, page5,
+    page6,    closingPage, afterPrint,      emptyForms};
 
 } // namespace
 

@@ -168,6 +168,17 @@ bool Vertrag1Rules::chooseOccupation(const QString& name) {
     return true;
 }
 
+QStringList Vertrag1Rules::suggestedOccupations() {
+    return lemo::suggestedOccupations(fields().text(kBeruf), OccupationList::shipped());
+}
+
+bool Vertrag1Rules::takeOccupation(const QString& name) {
+    if (!chooseOccupation(name))
+        return false;
+    fields().setText(kBeruf, name);
+    return true;
+}
+
 QStringList Vertrag1Rules::specialisations() {
     const OccupationList occupations = OccupationList::shipped();
     const Occupation* listed = occupations.find(fields().text(kBeruf));

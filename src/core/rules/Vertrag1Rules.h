@@ -21,6 +21,10 @@ public:
     // A name chosen from the offered occupations: selects the occupation's standard duration when
     // it is one of the three. False, changing nothing, when the list does not hold the name.
     bool chooseOccupation(const QString& name);
+    // The listed names the hint on an unlisted occupation in txtV1Ausb suggests.
+    QStringList suggestedOccupations();
+    // One of them taken: into txtV1Ausb, with its standard duration as chooseOccupation does.
+    bool takeOccupation(const QString& name);
     // The specialisations of the occupation in txtV1Ausb, as the list has them now.
     QStringList specialisations();
 

@@ -1,6 +1,5 @@
 #include "ui/controls/MatchCompleter.h"
 
-#include "refdata/NameMatching.h"
 #include "refdata/OccupationList.h"
 
 #include <QAbstractItemView>
@@ -11,6 +10,10 @@
 namespace lemo {
 
 MatchCompleter::MatchCompleter(QLineEdit* box, Source source, WhenEmpty whenEmpty)
+    : MatchCompleter(
+          box, [names = std::move(source)] { return plainEntries(names()); }, whenEmpty) {}
+
+MatchCompleter::MatchCompleter(QLineEdit* box, EntrySource source, WhenEmpty whenEmpty)
     : QCompleter(box), box_(box), source_(std::move(source)), whenEmpty_(whenEmpty),
       model_(new QStringListModel(this)) {
     // The model holds only the matches, best first; the completer shows it as it is, and with
@@ -27,15 +30,18 @@ MatchCompleter::MatchCompleter(QLineEdit* box, Source source, WhenEmpty whenEmpt
 }
 
 void MatchCompleter::typed(const QString& text) {
-    if (names_.isEmpty())
-        names_ = source_();
+    if (entries_.isEmpty())
+        entries_ = source_();
     // Only the box the user types in offers names, not one the program fills.
     if (text.trimmed().isEmpty() || !box_->hasFocus()) {
         model_->setStringList({});
         popup()->hide();
         return;
     }
-    model_->setStringList(rankMatches(names_, text));
+    QStringList found;
+    for (const qsizetype at : rankEntries(entries_, text))
+        found << entries_.at(at).name;
+    model_->setStringList(found);
     if (model_->rowCount() == 0)
         popup()->hide();
     else
@@ -43,9 +49,9 @@ void MatchCompleter::typed(const QString& text) {
 }
 
 void MatchCompleter::offerAll() {
-    if (names_.isEmpty())
+    if (entries_.isEmpty())
         return;
-    model_->setStringList(names_);
+    model_->setStringList(entryNames(entries_));
     complete();
 }
 
@@ -61,7 +67,7 @@ bool MatchCompleter::eventFilter(QObject* watched, QEvent* event) {
         // The popup closing hands the focus back: no new offer then.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            names_ = source_();
+            entries_ = source_();
             if (whenEmpty_ == WhenEmpty::OfferAll && box_->text().isEmpty() && !box_->isReadOnly())
                 offerAll();
         }
@@ -70,7 +76,7 @@ bool MatchCompleter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 MatchCompleter* offerOccupations(QLineEdit* box) {
-    return new MatchCompleter(box, [] { return OccupationList::shipped().names(); });
+    return new MatchCompleter(box, [] { return OccupationList::shipped().searchEntries(); });
 }
 
 } // namespace lemo

@@ -231,6 +231,7 @@ void WizardPage::forward() {
         if (self)
             self->goOn();
     });
+    hintsShown();
 }
 
 void WizardPage::goOn() {

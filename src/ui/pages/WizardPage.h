@@ -78,6 +78,8 @@ protected:
     virtual void proceed();
     // Extra behaviour when the page becomes active, after the rules' own.
     virtual void pageActivated() {}
+    // Extra behaviour once the forward button has shown the page's hints in the law hint window.
+    virtual void hintsShown() {}
 
 private:
     QHBoxLayout* buildHeader();

@@ -9,6 +9,7 @@
 #include "ui/controls/MatchCompleter.h"
 #include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace lemo {
@@ -153,6 +155,16 @@ void frm3_Vertrag1::connectFields() {
         specialisation_, [this] { return vertrag1_->specialisations(); },
         MatchCompleter::WhenEmpty::OfferAll);
     offerOccupations(reasons_[0]);
+}
+
+void frm3_Vertrag1::hintsShown() {
+    QPointer<frm3_Vertrag1> self(this);
+    shell().lawHints().offerChoices(QStringLiteral("Als Ausbildungsberuf übernehmen:"),
+                                    vertrag1_->suggestedOccupations(), [self](const QString& name) {
+                                        if (!self || !self->vertrag1_->takeOccupation(name))
+                                            return;
+                                        self->occupation_->setFocus(Qt::OtherFocusReason);
+                                    });
 }
 
 void frm3_Vertrag1::pickDate(const QDate& date) {

@@ -20,6 +20,10 @@ public:
 
     CalendarPicker* calendar() const { return calendar_; }
 
+protected:
+    // The names suggested for an occupation that is not listed, to take with a click.
+    void hintsShown() override;
+
 private:
     QLineEdit* addCaptionedBox(QGridLayout* grid, int row, const TextBoxDesign& design,
                                const QString& captionName);

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -18,6 +19,15 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     heading()->setText(QStringLiteral("Hinweise zu gesetzlichen Regelungen:"));
     text_ = addScrollingText(QStringLiteral("lblHinweise"));
+    choices_ = new QWidget(this);
+    choices_->setObjectName(QStringLiteral("fraVorschlaege"));
+    auto* choiceLayout = new QVBoxLayout(choices_);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    choiceCaption_ = new QLabel(choices_);
+    choiceCaption_->setObjectName(QStringLiteral("lblVorschlaege"));
+    choiceLayout->addWidget(choiceCaption_);
+    choices_->hide();
+    contentLayout()->addWidget(choices_);
 
     change_ = makePictureButton(this, QStringLiteral("cmdAendern"), QStringLiteral("aendern"),
                                 QStringLiteral("Eingaben ändern"));
@@ -32,11 +42,49 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
 
 void frmGesetzHinweise::showHints(const QStringList& hints, std::function<void()> goOn) {
     pendingGoOn_ = std::move(goOn);
+    clearChoices();
     text_->setText(hints.join(QStringLiteral("\n\n")));
     show();
     raise();
     activateWindow();
     change_->setFocus();
+}
+
+void frmGesetzHinweise::offerChoices(const QString& caption, const QStringList& names,
+                                     std::function<void(const QString&)> choose) {
+    clearChoices();
+    choiceCaption_->setText(caption);
+    QWidget* previous = nullptr;
+    for (const QString& name : names) {
+        auto* button = new QPushButton(QString(name).replace(u'&', QStringLiteral("&&")), choices_);
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(caption);
+        choices_->layout()->addWidget(button);
+        choices_->layout()->setAlignment(button, Qt::AlignLeft);
+        connect(button, &QPushButton::clicked, this, [this, name, choose] {
+            closeWindow();
+            choose(name);
+        });
+        // Before the window's own buttons, in the order shown.
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+        choiceButtons_ << button;
+    }
+    if (previous) {
+        setTabOrder(previous, change_);
+        setTabOrder(change_, goOn_);
+        choices_->show();
+    }
+}
+
+void frmGesetzHinweise::clearChoices() {
+    // Later: the button whose click got here may still be running it.
+    for (QPushButton* button : std::exchange(choiceButtons_, {})) {
+        button->hide();
+        button->deleteLater();
+    }
+    choices_->hide();
 }
 
 QString frmGesetzHinweise::text() const {

@@ -6,9 +6,11 @@
 #include "ui/windows/SmallWindow.h"
 
 #include <functional>
+#include <QList>
 #include <QStringList>
 
 class QLabel;
+class QPushButton;
 
 namespace lemo {
 
@@ -20,6 +22,13 @@ public:
     // Shows the hints; goOn runs when the user chooses "Trotzdem weiter".
     void showHints(const QStringList& hints, std::function<void()> goOn);
 
+    // Names the hints suggest, each a button under the hints and caption, until the next
+    // showHints: a click closes the window as "Eingaben ändern" does, then runs choose with that
+    // name.
+    void offerChoices(const QString& caption, const QStringList& names,
+                      std::function<void(const QString&)> choose);
+    QList<QPushButton*> choiceButtons() const { return choiceButtons_; }
+
     HoverButton* changeButton() const { return change_; }
     HoverButton* goOnButton() const { return goOn_; }
     QString text() const;
@@ -30,8 +39,12 @@ protected:
 
 private:
     void goOnAnyway();
+    void clearChoices();
 
     QLabel* text_;
+    QWidget* choices_;
+    QLabel* choiceCaption_;
+    QList<QPushButton*> choiceButtons_;
     HoverButton* change_;
     HoverButton* goOn_;
     std::function<void()> pendingGoOn_;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextBrowser>
@@ -47,12 +48,17 @@ QColor backgroundOf(QWidget* field) {
 QAbstractItemView* popupOf(QLineEdit* box) {
     return box->completer() ? box->completer()->popup() : nullptr;
 }
-// The listed names holding part, found without the program's matching.
+// The listed names holding part in the name or a search word, found without the program's
+// matching.
 QStringList listedWith(const QString& part) {
     QStringList names;
-    for (const QString& name : OccupationList::shipped().names())
-        if (name.contains(part, Qt::CaseInsensitive))
-            names << name;
+    const OccupationList list = OccupationList::shipped();
+    for (const Occupation& row : list.all()) {
+        const QStringList texts = QStringList{row.name} + row.searchWords;
+        if (std::any_of(texts.begin(), texts.end(),
+                        [&part](const QString& text) { return text.contains(part, Qt::CaseInsensitive); }))
+            names << row.name;
+    }
     return names;
 }
 
@@ -439,7 +445,8 @@ private slots:
         QTest::newRow("ae for ä") << u"baecker"_s << s("bäcker");
         QTest::newRow("umlaut typed") << s("BÄCKER") << s("bäcker");
         QTest::newRow("ss for ß") << u"massschneider"_s << s("maßschneider");
-        QTest::newRow("no match") << u"Kfz-Mechaniker"_s << QString();
+        QTest::newRow("search word") << u"metzger"_s << u"metzger"_s;
+        QTest::newRow("no match") << u"Drohnenpilot"_s << QString();
     }
     void occupationPopup() {
         QFETCH(QString, typed);
@@ -455,6 +462,42 @@ private slots:
         QVERIFY2(!shown.isEmpty(), qPrintable(typed));
         const QStringList listed = listedWith(part);
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(listed.begin(), listed.end()));
+    }
+
+    // The words people type offer the occupation they mean first; taking it selects its duration.
+    void occupationWordsOffered_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Bäckerin") << s("Bäckerin") << s("Bäcker/-in") << u"optV1Ad2"_s;
+        QTest::newRow("Tischlerin") << u"Tischlerin"_s << s("Tischler/-in") << u"optV1Ad2"_s;
+        QTest::newRow("Friseurin") << u"Friseurin"_s << s("Friseur/-in") << u"optV1Ad2"_s;
+        QTest::newRow("Fachverkaeuferin")
+            << u"Fachverkaeuferin"_s << s("Fachverkäufer/-in im Lebensmittelhandwerk") << u"optV1Ad2"_s;
+        QTest::newRow("Kfz") << u"Kfz"_s << s("Kraftfahrzeugmechatroniker/-in") << u"optV1Ad1"_s;
+        QTest::newRow("Kfz-Mechatronikerin")
+            << u"Kfz-Mechatronikerin"_s << s("Kraftfahrzeugmechatroniker/-in") << u"optV1Ad1"_s;
+        QTest::newRow("Schreiner") << u"Schreiner"_s << s("Tischler/-in") << u"optV1Ad2"_s;
+        QTest::newRow("Metzger") << u"Metzger"_s << s("Fleischer/-in") << u"optV1Ad2"_s;
+        QTest::newRow("SHK") << u"SHK"_s
+                             << s("Anlagenmechaniker/-in für Sanitär-, Heizungs- und Klimatechnik")
+                             << u"optV1Ad1"_s;
+    }
+    void occupationWordsOffered() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        QFETCH(QString, option);
+        QVERIFY(fixture->activate());
+        QLineEdit* box = edit(u"txtV1Ausb"_s);
+        type(box, typed);
+        const QStringList shown = offeredNames(box);
+        QVERIFY2(!shown.isEmpty(), qPrintable(typed));
+        QCOMPARE(shown.first(), first);
+        // The first offer is one key press away.
+        QTest::keyClick(popupOf(box), Qt::Key_Down);
+        QTest::keyClick(popupOf(box), Qt::Key_Return);
+        QCOMPARE(box->text(), first);
+        QVERIFY(this->option(option)->isChecked());
     }
 
     // Choosing a listed occupation selects its standard duration; the end date follows.
@@ -614,6 +657,80 @@ private slots:
         press(page->forwardButton());
         QVERIFY(!window.isVisible());
         QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+
+    // The names the hint suggests for an unlisted occupation are buttons: one click closes the
+    // window and puts the name into the field with its standard duration; the page stays.
+    void suggestionButtons_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("regional name")
+            << u"Schreinerin"_s << s("Tischler/-in") << u"optV1Ad2"_s << u"31.07.2010"_s;
+        QTest::newRow("regional name, 42 months")
+            << u"Spenglerin"_s << s("Klempner/-in") << u"optV1Ad1"_s << u"31.01.2011"_s;
+        QTest::newRow("typo") << u"Tishler"_s << s("Tischler/-in") << u"optV1Ad2"_s << u"31.07.2010"_s;
+        QTest::newRow("common name") << u"Bestatter"_s << u"Bestattungsfachkraft"_s << u"optV1Ad2"_s
+                                     << u"31.07.2010"_s;
+    }
+    void suggestionButtons() {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QFETCH(QString, option);
+        QFETCH(QString, end);
+        type(edit(u"txtV1Ausb"_s), typed);
+        press(this->option(u"optV1Ad3"_s));
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(page->forwardButton());
+        frmGesetzHinweise& window = shell->lawHints();
+        QVERIFY(window.isVisible());
+        QVERIFY2(window.text().contains(s("vielleicht: „%1“").arg(taken)), qPrintable(window.text()));
+        const QList<QPushButton*> buttons = window.choiceButtons();
+        QVERIFY(!buttons.isEmpty());
+        QPushButton* button = buttons.first();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), taken);
+        QVERIFY(!button->accessibleDescription().isEmpty());
+        // Reached with the keyboard, just before the window's own buttons.
+        window.changeButton()->setFocus();
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            QTest::keyClick(window.focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(window.focusWidget(), button);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag1);
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), taken);
+        QVERIFY(this->option(option)->isChecked());
+        QVERIFY(!this->option(u"optV1Ad3"_s)->isChecked());
+        QCOMPARE(edit(u"txtV1bis"_s)->text(), end);
+        QCOMPARE(page->window()->focusWidget(), edit(u"txtV1Ausb"_s));
+        // The listed name with its own duration raises no hint: forward goes on.
+        press(page->forwardButton());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+    }
+
+    // Hints without suggested names offer no buttons, also after hints that had some.
+    void noSuggestionButtonsForOtherHints() {
+        type(edit(u"txtV1Ausb"_s), u"Schreinerin"_s);
+        press(option(u"optV1Ad2"_s));
+        type(edit(u"txtV1von"_s), u"01.08.2007"_s);
+        press(page->forwardButton());
+        frmGesetzHinweise& window = shell->lawHints();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.choiceButtons().isEmpty());
+        press(window.changeButton());
+        QCOMPARE(edit(u"txtV1Ausb"_s)->text(), u"Schreinerin"_s);
+        retype(edit(u"txtV1Ausb"_s), u"Tischler/-in"_s);
+        press(option(u"optV1Ad1"_s));
+        press(page->forwardButton());
+        QVERIFY(window.isVisible());
+        QVERIFY2(window.text().contains(s("„Tischler/-in“ von 36 Monaten")), qPrintable(window.text()));
+        QVERIFY(window.choiceButtons().isEmpty());
+        for (const QPushButton* left : window.findChildren<QPushButton*>())
+            QVERIFY(!left->isVisible());
     }
 
     // Any other occupation stays allowed: the hint suggests the listed name, "Trotzdem weiter"

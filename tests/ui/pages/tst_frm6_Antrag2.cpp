@@ -190,7 +190,9 @@ private slots:
         for (const char* name : {"txtAbgschlBAb", "txtAbgebrBAb", "txtAbgschlBAs"}) {
             QLineEdit* field = wz.text(QLatin1String(name));
             type(field, u"KONDITOR"_s);
-            QCOMPARE(offeredNames(field), QStringList{s("Konditor/-in")});
+            // The shop assistant's search word "Konditoreifachverkäufer" holds it too, after the name.
+            QCOMPARE(offeredNames(field),
+                     (QStringList{s("Konditor/-in"), s("Fachverkäufer/-in im Lebensmittelhandwerk")}));
             choose(field, s("Konditor/-in"));
             QCOMPARE(field->text(), s("Konditor/-in"));
             retype(field, u"Hofnarr"_s);
