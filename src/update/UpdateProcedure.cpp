@@ -138,12 +138,16 @@ void UpdateProcedure::packageArrived() {
         return;
     }
     emit busyChanged(false);
+    // Too large is the server's package, not the connection: that alone is said.
+    const bool tooLarge = package_.outcome() == HttpTransfer::Outcome::TooLarge;
     if (package_.outcome() == HttpTransfer::Outcome::Cancelled)
         emit statusChanged(updatetext::kCancelled);
-    else
+    else if (!tooLarge)
         showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"), updatetext::crashReport(package_));
     emit statusChanged(updatetext::kNotFinished);
-    if (!cancelRequested_)
+    if (tooLarge)
+        showMessage(MsgIcon::Critical, QString(), updatetext::packageTooLarge(config_.largestPackage));
+    else if (!cancelRequested_)
         showMessage(MsgIcon::Critical, QString(), updatetext::kDownloadFailed);
     end(Outcome::Failed);
 }
