@@ -2,10 +2,10 @@
 // exits 2 for both, with a message that says what is wrong with it (the line and what it should
 // hold, that it ends early, that it is a company template, a folder or a pipe), and "check"
 // never checks half a contract.
+#include "support/BuiltProgram.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 using namespace lemo;
@@ -25,20 +25,11 @@ struct Run {
 };
 
 Run runProgram(const QString& dataHome, const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kApplicationDataVariable), dataHome);
-    environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
-    environment.remove(u"QT_QPA_PLATFORM"_s);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LEMO_BUILT_PROGRAM), args);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const ProgramRun run =
+        runBuiltProgram(args, {{QString::fromLatin1(kApplicationDataVariable), dataHome},
+                               {u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER)},
+                               {u"QT_QPA_PLATFORM"_s, QString()}});
+    return {run.code, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 // The sample contract's lines with line `line` (1-based) replaced, or cut after `keep` lines.

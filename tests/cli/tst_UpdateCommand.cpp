@@ -1,5 +1,6 @@
 // "lemo update [--check]" through the built program, against a real HTTP server on 127.0.0.1 and
 // a temporary program folder.
+#include "support/BuiltProgram.h"
 #include "support/TestSupport.h"
 #include "support/UpdateFixture.h"
 
@@ -57,20 +58,11 @@ const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
 
 // Runs the built program with args on the fixture's program folder, whatever the command.
 Run lemoOn(const UpdateFixture& f, const QStringList& args, const QString& dataHome) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LEMO_PROGRAM_DIR", f.program.path());
-    env.insert(QString::fromLatin1(test::kApplicationDataVariable), dataHome);
-    env.remove("LEMO_UPDATE_FINISHED");
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LEMO_BUILT_PROGRAM), args);
-    Run run;
-    if (!program.waitForFinished(60000))
-        return run;
-    run.code = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.out = program.readAllStandardOutput();
-    run.err = QString::fromUtf8(program.readAllStandardError());
-    return run;
+    const test::ProgramRun run =
+        test::runBuiltProgram(args, {{u"LEMO_PROGRAM_DIR"_s, f.program.path()},
+                                     {QString::fromLatin1(test::kApplicationDataVariable), dataHome},
+                                     {u"LEMO_UPDATE_FINISHED"_s, QString()}});
+    return {run.code, run.out, QString::fromUtf8(run.err)};
 }
 
 } // namespace

@@ -330,8 +330,8 @@ void tst_CompanyTemplate::unusableFileSaysWhy_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hint"); // %1: the file
     const QString noTemplate = u"„%1“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO."_s;
-    QTest::newRow("folder") << u"folder"_s << u"„%1“ ist keine Datei."_s;
-    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("folder") << u"folder"_s << u"„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s;
     QTest::newRow("zero byte") << u"nul"_s << noTemplate;
     QTest::newRow("over 1 MB") << u"large"_s << noTemplate;
 }
