@@ -4,7 +4,8 @@
 
 namespace lemo::test {
 
-ProgramRun runBuiltProgram(const QStringList& args, const QMap<QString, QString>& environment, int timeoutMs) {
+ProgramRun runBuiltProgram(const QStringList& args, const QMap<QString, QString>& environment,
+                           int timeoutMs) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (auto it = environment.begin(); it != environment.end(); ++it) {

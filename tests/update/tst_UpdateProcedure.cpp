@@ -192,9 +192,10 @@ private slots:
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
-        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!",
-                                           "Fehlernummer: 404\r\nFehler:File Not Found.\r\n"),
-                                       kDownloadFailedBox}));
+        QCOMPARE(sink.messages,
+                 (QList{box(MsgIcon::Exclamation, "Fehler!",
+                            "Fehlernummer: 404\r\nFehler:Datei auf dem Server nicht gefunden.\r\n"),
+                        kDownloadFailedBox}));
         QCOMPARE(watched.statuses,
                  (QStringList{"Bitte warten...", "Download gestartet.", "Download nicht beendet!"}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
@@ -209,15 +210,15 @@ private slots:
         QTest::addColumn<QList<RecordedMessage>>("messages");
         const auto report = [](int number, const char* text) {
             return QList{box(MsgIcon::Exclamation, "Fehler!",
-                             updatetext::crashReport(number, QString::fromLatin1(text))),
+                             updatetext::crashReport(number, QString::fromUtf8(text))),
                          kDownloadFailedBox};
         };
-        QTest::newRow("server error") << 0 << report(500, "Download Failure.");
-        QTest::newRow("forbidden") << 1 << report(403, "Authentication Failure.");
+        QTest::newRow("server error") << 0 << report(500, "Download fehlgeschlagen.");
+        QTest::newRow("forbidden") << 1 << report(403, "Zugriff verweigert.");
         QTest::newRow("redirect to an address the update may not use")
-            << 2 << report(QNetworkReply::InsecureRedirectError, "Redirect Failed.");
+            << 2 << report(QNetworkReply::InsecureRedirectError, "Weiterleitung abgelehnt.");
         QTest::newRow("endless redirects")
-            << 3 << report(QNetworkReply::TooManyRedirectsError, "Redirect Failed.");
+            << 3 << report(QNetworkReply::TooManyRedirectsError, "Weiterleitung abgelehnt.");
         QTest::newRow("package announced too large")
             << 4
             << QList{
@@ -228,7 +229,7 @@ private slots:
                                            "Bitte wenden Sie sich an Ihren Administrator oder an die Stelle, "
                                            "die das Update bereitstellt."),
                                    MsgButtons::Ok}};
-        QTest::newRow("server trickles") << 5 << report(QNetworkReply::TimeoutError, "Connection Timeout.");
+        QTest::newRow("server trickles") << 5 << report(QNetworkReply::TimeoutError, "Zeitüberschreitung.");
     }
 
     void downloadFailureReports() {
