@@ -27,8 +27,9 @@ QString formCopyPath(const PrintTargets& targets);
 inline constexpr int kPrintLockWaitMs = 5000;
 
 // Why the print-out must not replace path, as a message: empty when nothing is there yet or a
-// regular file (also through a link). A folder, a device, a pipe or a link to one of them, or
-// to nothing, is never replaced.
+// regular file (also through a link, which the print-out then replaces, never writing into the
+// file it points to). A folder, a device, a pipe or a link to one of them, or to nothing, is
+// never replaced.
 QString unusableTarget(const QString& path);
 
 // Why the print-out's files cannot go where targets say: two of them (or one of them and the
