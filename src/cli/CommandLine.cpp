@@ -75,8 +75,8 @@ int commandCheck(const QStringList& args) {
         writeErr(u"Aufruf: lemo check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]\n"_s);
         return 2;
     }
-    if (!QFileInfo(contract).isFile()) {
-        writeErr(u"lemo check: %1: Datei nicht gefunden\n"_s.arg(QDir::toNativeSeparators(contract)));
+    if (const QString problem = contractArgumentProblem(u"check"_s, contract); !problem.isEmpty()) {
+        writeErr(problem);
         return 2;
     }
     iniLa(settings());
@@ -89,9 +89,23 @@ int commandCheck(const QStringList& args) {
 
 } // namespace
 
+QString contractArgumentProblem(const QString& word, const QString& path) {
+    const QFileInfo info(path);
+    QString what;
+    if (!info.exists())
+        what = u"Datei nicht gefunden"_s;
+    else if (info.isDir())
+        what = u"ist ein Ordner, keine Vertragsdatei"_s;
+    else if (!info.isFile())
+        what = u"ist keine gewöhnliche Datei (ein Gerät oder eine Pipe), keine Vertragsdatei"_s;
+    if (what.isEmpty())
+        return {};
+    return u"lemo %1: %2: %3\n"_s.arg(word, QDir::toNativeSeparators(path), what);
+}
+
 std::unique_ptr<LoadedContract> loadContract(const QString& path) {
     auto loaded = std::make_unique<LoadedContract>();
-    loaded->loaded = VertragLaden(path, loaded->record);
+    loaded->loaded = loadContractForPages(path, loaded->record);
     for (int n = 1; n <= 6; ++n)
         loaded->rules[n - 1] =
             makePageRules(n, RulesContext{loaded->pages, settings(), postcodes(), [] { return today(); }});
@@ -185,6 +199,7 @@ int runCommandLine(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "print") == 0)
         return runPrintProgram(argc, argv);
     QCoreApplication app(argc, argv);
+    finishInterruptedUpdate(argv);
     const int code = runCommand(app.arguments().mid(1));
     if (code >= 0)
         return code;

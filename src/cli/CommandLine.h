@@ -38,6 +38,10 @@ struct LoadedContract {
 };
 std::unique_ptr<LoadedContract> loadContract(const QString& path);
 
+// Why the contract a command word names cannot be used, as the line the command prints
+// ("lemo WORD: FILE: ..."); empty for a regular file. Exit code 2 goes with it.
+QString contractArgumentProblem(const QString& word, const QString& path);
+
 // True when word names a command that works without a window.
 bool isCommandWord(const QString& word);
 // "lemo WORD ARGUMENTS" for each command word.

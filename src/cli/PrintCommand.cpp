@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/UpdateCommand.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -64,8 +65,8 @@ int runPrint(const QStringList& args) {
     }
     if (contract.isEmpty())
         return usage();
-    if (!QFileInfo(contract).isFile()) {
-        writeErr(u"lemo print: %1: Datei nicht gefunden\n"_s.arg(QDir::toNativeSeparators(contract)));
+    if (const QString problem = contractArgumentProblem(u"print"_s, contract); !problem.isEmpty()) {
+        writeErr(problem);
         return 2;
     }
 
@@ -75,15 +76,22 @@ int runPrint(const QStringList& args) {
     iniLa(settings());
     if (sink.failures > 0)
         return 1;
-    const std::unique_ptr<LoadedContract> loaded = loadContract(contract);
-    // A contract that did not load whole prints nothing and leaves an earlier print as it is.
-    if (sink.failures > 0)
-        return 1;
-
     PrintTargets targets =
         printTargetsFor(fdf.isEmpty() ? outputFdfPath() : QFileInfo(fdf).absoluteFilePath());
     if (!out.isEmpty())
         targets.pdf = QFileInfo(out).absoluteFilePath();
+    // Named targets that would overwrite the contract or each other are wrong arguments.
+    if (const QString clash = targetClash(targets, contract); !clash.isEmpty()) {
+        writeErr(clash + u'\n');
+        return 2;
+    }
+    const std::unique_ptr<LoadedContract> loaded = loadContract(contract);
+    // A contract that does not load prints nothing and leaves an earlier print as it is; the
+    // loader has said what is wrong with the file, as for "lemo check".
+    if (!loaded->loaded)
+        return 2;
+    if (sink.failures > 0)
+        return 1;
     if (!ausdrucken(loaded->pages, loaded->record, settings(), targets))
         return 1;
     writeOut(QDir::toNativeSeparators(targets.pdf) + u'\n');
@@ -97,6 +105,7 @@ int runPrintProgram(int argc, char** argv) {
     // Standard error carries the print-out's own messages, not the platform's notes.
     qtHandler = qInstallMessageHandler(onlySeriousQtMessages);
     QGuiApplication app(argc, argv);
+    finishInterruptedUpdate(argv);
     return runPrint(app.arguments().mid(1));
 }
 

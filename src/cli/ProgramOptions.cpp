@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/UpdateCommand.h"
 #include "refdata/QtTranslations.h"
 #include "refdata/Version.h"
 
@@ -66,6 +67,7 @@ bool asksForInformation(int argc, char** argv) {
 
 int printInformation(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    finishInterruptedUpdate(argv);
     app.setApplicationName(QStringLiteral("lemo"));
     installGermanQtTranslations(app);
     const ProgramOptions options = parseProgramOptions(app.arguments());

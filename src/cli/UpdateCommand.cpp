@@ -7,6 +7,11 @@
 #include "update/UpdateSwitch.h"
 #include "update/VersionCheck.h"
 
+#include <QFile>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace lemo {
@@ -61,6 +66,24 @@ int install(const UpdateConfig& config) {
 }
 
 } // namespace
+
+void finishInterruptedUpdate(char** argv) {
+    const UpdateConfig config = updateConfigFromSettings();
+    if (!recoverUnfinishedUpdate(config))
+        return;
+#ifdef Q_OS_UNIX
+    // The new program does this again and finds nothing to do; the mark stops a second exec all
+    // the same should the new file not be a program that ends the loop.
+    if (qEnvironmentVariableIsSet("LEMO_UPDATE_FINISHED"))
+        return;
+    qputenv("LEMO_UPDATE_FINISHED", "1");
+    const QByteArray program = QFile::encodeName(config.programPath());
+    ::execv(program.constData(), argv);
+    qunsetenv("LEMO_UPDATE_FINISHED"); // not started: this program goes on
+#else
+    Q_UNUSED(argv);
+#endif
+}
 
 int runUpdate(const QStringList& args) {
     const bool checkOnly = args.size() == 2 && args.at(1) == QStringLiteral("--check");

@@ -21,4 +21,10 @@ enum UpdateExit {
 // progress on standard error.
 int runUpdate(const QStringList& args);
 
+// What every start does first, whatever it was asked (with the application object made): an
+// interrupted update is finished or undone, so that no command runs with half of the new files.
+// Where that put a new program file in place of the running one, the new program is run with
+// the same arguments instead (argv as main got it); on Windows that waits for the end.
+void finishInterruptedUpdate(char** argv);
+
 } // namespace lemo

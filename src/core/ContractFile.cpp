@@ -44,6 +44,7 @@ std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFile
     case ReadFailure::TooLarge:
         return fail(LemoFileProblem::NotLemo);
     case ReadFailure::Missing:
+        return fail(LemoFileProblem::Missing);
     case ReadFailure::Failed:
         return fail(LemoFileProblem::Unreadable);
     }
@@ -72,11 +73,13 @@ QString loadFailureText(const QString& firstLine, LemoFileProblem problem, const
         return firstLine + u'\n' + failure::kNoReadPermission.arg(shown);
     case LemoFileProblem::NotLemo:
         return firstLine + u'\n' + notLemoHint.arg(shown);
+    case LemoFileProblem::Missing:
+        return firstLine + u'\n' + failure::kFileMissing.arg(shown);
     case LemoFileProblem::None:
     case LemoFileProblem::Unreadable:
         break;
     }
-    return firstLine + u'\n' + failure::kReadRights;
+    return firstLine + u'\n' + failure::kNotRead.arg(shown);
 }
 
 std::optional<ContractRecord> contractFromLines(const QStringList& lines) {
@@ -133,11 +136,23 @@ bool VertragLaden(const QString& path, ContractRecord& record) {
         showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
         return false;
     }
+    // Says how the file ends early: a company template has only the company lines.
+    const auto endsEarly = [&] {
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        const qsizetype count = lines->size();
+        showFailure(count >= ContractRecord::kBetriebSlots && count < kAntragStart
+                        ? failure::contractIsTemplate(shown)
+                        : failure::contractTruncated(shown, count));
+        return false;
+    };
     if (!readInto(*lines, 0, record.BetriebDaten) ||
         !readInto(*lines, ContractRecord::kBetriebSlots, record.AzubiDaten) ||
-        !readInto(*lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten)) {
-        showFailure(failure::VertragLaden);
-        return false;
+        !readInto(*lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten))
+        return endsEarly();
+    // Without line 76 the layout is unknown: that file is cut short, not an older contract.
+    if (lines->size() < kVersionLine) {
+        readInto(*lines, kAntragStart, record.AntragDaten);
+        return endsEarly();
     }
     if (!CheckVersion(path)) {
         showMessage(MsgIcon::Information, QStringLiteral("Alte Vertragsdatei!"),
@@ -145,10 +160,21 @@ bool VertragLaden(const QString& path, ContractRecord& record) {
         record.AntragDaten = antragDefaults();
         return true;
     }
-    if (!readInto(*lines, kAntragStart, record.AntragDaten)) {
-        showFailure(failure::VertragLaden);
+    if (!readInto(*lines, kAntragStart, record.AntragDaten))
+        return endsEarly();
+    return true;
+}
+
+bool loadContractForPages(const QString& path, ContractRecord& record) {
+    ContractRecord read = record;
+    if (!VertragLaden(path, read))
+        return false;
+    if (const std::optional<SlotDefect> defect = firstSlotDefect(read)) {
+        showFailure(failure::contractLineDamaged(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                                 defect->line, defect->found, defect->expected));
         return false;
     }
+    record = read;
     return true;
 }
 

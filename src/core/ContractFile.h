@@ -12,16 +12,21 @@ namespace lemo {
 bool VertragSpeichern(const ContractRecord& record, const QString& path);
 // The four tables followed by extra lines, which readers of contracts skip; no message.
 bool writeContractLines(const ContractRecord& record, const QStringList& extra, const QString& path);
-// Reads path into record (Fehler 09 on a missing or short file; the slots read so far stay).
-// True when the contract loaded, an older layout included; false after a failure box.
+// Reads path into record (Fehler 09 on a missing or short file, saying which; the slots read so
+// far stay). True when the contract loaded, an older layout included; false after a failure box.
 bool VertragLaden(const QString& path, ContractRecord& record);
+// The one loader of a contract that goes onto the pages (main menu, "lemo check", "lemo print"):
+// VertragLaden, and a line the pages cannot show (a check box that holds no number) fails the
+// load too, naming the line and what it should hold. The record changes only when it loaded.
+bool loadContractForPages(const QString& path, ContractRecord& record);
 // True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
 bool CheckVersion(const QString& path);
 
 // Why a file chosen as a contract or company template cannot be used.
 enum class LemoFileProblem {
     None,
-    Unreadable,  // missing, or an error while reading
+    Missing,
+    Unreadable,  // an error while reading
     NotAFile,    // a folder, FIFO or device
     NotReadable, // no read permission
     NotLemo,     // over kMaxLemoFileBytes, binary, or a PDF or RTF document

@@ -152,6 +152,41 @@ void loadOption(const SlotLayout& entry, const QString& value, PageFields& page)
         page.setState(entry.controls.at(i), i == match ? 1 : 0);
 }
 
+// Parts of a joined slot that holds a "|"; the slot then needs one part per box.
+qsizetype joinedParts(const QString& value) {
+    return value.contains(u'|') ? Split(value, QStringLiteral("|")).size() : -1;
+}
+
+// What a slot must hold to be shown, for the user; empty when anything goes.
+QString slotExpectation(const SlotLayout& entry, const QString& value) {
+    switch (entry.encoding) {
+    case E::CheckBox:
+        return checkBoxValue(value) ? QString() : QStringLiteral("„0“ oder „1“ (ein Kästchen zum Ankreuzen)");
+    case E::Joined: {
+        const qsizetype parts = joinedParts(value);
+        if (parts < 0 || parts >= entry.controls.size())
+            return {};
+        return QStringLiteral("eine Angabe aus %1 durch „|“ getrennten Teilen").arg(entry.controls.size());
+    }
+    case E::Text:
+    case E::Option:
+    case E::Reserved:
+        break;
+    }
+    return {};
+}
+
+// The slot's line in the contract file, 1-based.
+int fileLine(const SlotLayout& entry) {
+    int before = 0;
+    for (const T earlier : {T::Betrieb, T::Azubi, T::Vertrag}) {
+        if (earlier == entry.table)
+            break;
+        before += int(table(ContractRecord(), earlier).size());
+    }
+    return before + entry.slot + 1;
+}
+
 // False when the slot cannot be shown; the controls filled before that keep their text.
 bool loadSlot(const SlotLayout& entry, const QString& value, PageFields& page) {
     switch (entry.encoding) {
@@ -248,6 +283,20 @@ void auslesen(const ContractRecord& record, WizardFields& pages) {
             return;
         }
     }
+}
+
+std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record) {
+    std::optional<SlotDefect> first;
+    for (const SlotLayout& entry : recordSlots()) {
+        const QString& value = table(record, entry.table).at(entry.slot);
+        const QString expected = slotExpectation(entry, value);
+        if (expected.isEmpty())
+            continue;
+        const int line = fileLine(entry);
+        if (!first || line < first->line)
+            first = SlotDefect{line, value, expected};
+    }
+    return first;
 }
 
 QStringList tableFromFields(RecordTable which, WizardFields& pages) {

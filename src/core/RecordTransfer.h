@@ -4,6 +4,7 @@
 #include "core/ContractRecord.h"
 #include "core/PageFields.h"
 
+#include <optional>
 #include <QList>
 #include <QStringList>
 
@@ -44,6 +45,16 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record);
 // representative slot with one "|" only) with (Systemfehler 104).
 void auslesen(const ContractRecord& record, WizardFields& pages);
 void leeren(WizardFields& pages);
+
+// A slot the pages cannot show: its line in the contract file (1-based), what it holds and what
+// it should hold, as the user is told.
+struct SlotDefect {
+    int line = 0;
+    QString found;
+    QString expected;
+};
+// The first such slot in file order; nullopt when auslesen can show the whole record.
+std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record);
 
 // One table's slots from the pages and back, as the company template moves BetriebDaten. Loading
 // fills what it can: a missing slot reads as empty, a compound slot fills its boxes in order.

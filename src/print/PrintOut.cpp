@@ -10,7 +10,9 @@
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
 
+#include <filesystem>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -42,17 +44,157 @@ print::FieldValues fieldValues(const print::FdfFields& fields, const FdfValues& 
     return shown;
 }
 
-bool write(const QString& path, const QByteArray& bytes, const QString& failureText) {
-    if (writeBytesAtomically(path, bytes))
+// The place a path names: its folder's real path and its own name, so that another spelling or a
+// link to the folder is the same place. Windows does not tell names apart by case.
+QString placeOf(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString place = (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+#ifdef Q_OS_WIN
+    return place.toLower();
+#else
+    return place;
+#endif
+}
+
+// Two paths of one file: the same place, or an existing file reached twice (a link, a hard link).
+bool sameFile(const QString& a, const QString& b) {
+    if (placeOf(a) == placeOf(b))
         return true;
-    showFailure(failureText);
-    return false;
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                       std::filesystem::path(b.toStdU16String()), error) &&
+           !error;
+}
+
+constexpr char kJournalStaging[] = "LEMO-Druck: wird geschrieben";
+constexpr char kJournalComplete[] = "LEMO-Druck: komplett";
+
+QString journalPath() {
+    return datenPfad() + QStringLiteral("/Out_lemo07.journal");
+}
+
+QString stagedPath(const QString& target) {
+    return target + QStringLiteral(".neu");
+}
+
+bool writeJournal(const char* heading, const QStringList& targets) {
+    return writeBytesAtomically(journalPath(),
+                                (QStringList{QString::fromLatin1(heading)} + targets).join(u'\n').toUtf8());
+}
+
+bool proceed(const PrintInterruption& interruption, const QString& step) {
+    return !interruption || interruption(step);
+}
+
+// The earlier files go first, so that an interruption never leaves a new file beside an old one.
+bool finishMoves(const QStringList& targets, const PrintInterruption& interruption) {
+    if (!proceed(interruption, QStringLiteral("remove")))
+        return false;
+    for (const QString& target : targets) {
+        if (QFileInfo(stagedPath(target)).isFile())
+            QFile::remove(target);
+    }
+    for (const QString& target : targets) {
+        if (!proceed(interruption, QStringLiteral("move ") + target))
+            return false;
+        if (QFileInfo(stagedPath(target)).isFile() && !QFile::rename(stagedPath(target), target))
+            return false;
+    }
+    if (!proceed(interruption, QStringLiteral("end")))
+        return false;
+    return QFile::remove(journalPath());
+}
+
+void removeStaged(const QStringList& targets) {
+    for (const QString& target : targets)
+        QFile::remove(stagedPath(target));
 }
 
 } // namespace
 
+bool putPrintFilesInPlace(const QList<PrintFile>& files, const PrintInterruption& interruption) {
+    QStringList targets;
+    for (const PrintFile& file : files)
+        targets.append(QFileInfo(file.path).absoluteFilePath());
+    if (!writeJournal(kJournalStaging, targets)) {
+        showFailure(failure::printLock);
+        return false;
+    }
+    const auto undo = [&targets] {
+        removeStaged(targets);
+        QFile::remove(journalPath());
+        return false;
+    };
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!proceed(interruption, QStringLiteral("stage ") + targets.at(i)))
+            return false;
+        // A leftover of an earlier print, or a link, is removed rather than written through.
+        QFile::remove(stagedPath(targets.at(i)));
+        if (!writeBytesAtomically(stagedPath(targets.at(i)), files.at(i).bytes)) {
+            undo();
+            showFailure(targets.at(i).endsWith(QStringLiteral(".fdf"), Qt::CaseInsensitive)
+                            ? failure::formDataNotWritten(QDir::toNativeSeparators(targets.at(i)))
+                            : failure::printNotWritten(QDir::toNativeSeparators(targets.at(i))));
+            return false;
+        }
+    }
+    if (!proceed(interruption, QStringLiteral("journal")))
+        return false;
+    if (!writeJournal(kJournalComplete, targets)) {
+        undo();
+        showFailure(failure::printLock);
+        return false;
+    }
+    if (finishMoves(targets, interruption))
+        return true;
+    if (!interruption)
+        showFailure(failure::printNotWritten(QDir::toNativeSeparators(targets.first())));
+    return false;
+}
+
+void finishInterruptedPrint() {
+    const std::optional<QByteArray> bytes = readWholeFile(journalPath());
+    if (!bytes)
+        return;
+    QStringList lines = QString::fromUtf8(*bytes).split(u'\n', Qt::SkipEmptyParts);
+    const QString heading = lines.isEmpty() ? QString() : lines.takeFirst();
+    lines.removeIf([](const QString& target) { return !QDir::isAbsolutePath(target); });
+    if (heading == QLatin1StringView(kJournalComplete)) {
+        finishMoves(lines, {});
+        return;
+    }
+    removeStaged(lines);
+    QFile::remove(journalPath());
+}
+
 PrintTargets printTargetsFor(const QString& fdf) {
     return {fdf, QFileInfo(fdf).absolutePath() + QStringLiteral("/Out_lemo07.pdf")};
+}
+
+QString formCopyPath(const PrintTargets& targets) {
+    return QFileInfo(targets.fdf).absolutePath() + QStringLiteral("/lemo07.pdf");
+}
+
+QString targetClash(const PrintTargets& targets, const QString& contract) {
+    struct Named {
+        QString path;
+        QString what;
+    };
+    QList<Named> files{{targets.pdf, QStringLiteral("der fertige Vertrag (PDF)")},
+                       {targets.fdf, QStringLiteral("die Formulardaten (FDF)")},
+                       {formCopyPath(targets), QStringLiteral("die Kopie des Formulars")}};
+    if (!contract.isEmpty())
+        files.prepend({contract, QStringLiteral("die Vertragsdatei, aus der gedruckt wird")});
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        for (qsizetype j = i + 1; j < files.size(); ++j) {
+            if (sameFile(files.at(i).path, files.at(j).path))
+                return failure::printTargetsCoincide(
+                    QDir::toNativeSeparators(QFileInfo(files.at(j).path).absoluteFilePath()),
+                    files.at(i).what, files.at(j).what);
+        }
+    }
+    return {};
 }
 
 PrintTargets defaultPrintTargets() {
@@ -73,13 +215,17 @@ QString unusableTarget(const QString& path) {
 
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
                 const PrintTargets& targets, int lockWaitMs) {
-    const QString formCopy = QFileInfo(targets.fdf).absolutePath() + QStringLiteral("/lemo07.pdf");
+    const QString formCopy = formCopyPath(targets);
     for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
         const QString problem = unusableTarget(target);
         if (!problem.isEmpty()) {
             showFailure(problem);
             return false;
         }
+    }
+    if (const QString clash = targetClash(targets); !clash.isEmpty()) {
+        showFailure(clash);
+        return false;
     }
     const std::optional<FormDataTemplate> formData = initLEMOFile();
     if (!formData)
@@ -104,10 +250,10 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
             showFailure(failure::printLock);
         return false;
     }
-    // The contract first: on a full disk the largest file fails before the others change.
-    return write(targets.pdf, *finished, failure::printNotWritten(QDir::toNativeSeparators(targets.pdf))) &&
-           write(formCopy, *form, failure::printNotWritten(QDir::toNativeSeparators(formCopy))) &&
-           write(targets.fdf, fillFdfBytes(formData->bytes, values), failure::ChangeFDF);
+    finishInterruptedPrint();
+    // The contract first: on a full disk the largest file fails before the others are written.
+    return putPrintFilesInPlace(
+        {{targets.pdf, *finished}, {formCopy, *form}, {targets.fdf, fillFdfBytes(formData->bytes, values)}});
 }
 
 } // namespace lemo

@@ -6,6 +6,8 @@
 #include "core/PageFields.h"
 #include "refdata/Settings.h"
 
+#include <functional>
+#include <QList>
 #include <QString>
 
 namespace lemo {
@@ -18,14 +20,41 @@ struct PrintTargets {
 PrintTargets defaultPrintTargets();
 // pdf beside fdf, named Out_lemo07.pdf.
 PrintTargets printTargetsFor(const QString& fdf);
+// The form copy the form data refers to: lemo07.pdf beside the form data.
+QString formCopyPath(const PrintTargets& targets);
 
 // How long a print waits for another one in the same data folder before it gives up.
 inline constexpr int kPrintLockWaitMs = 5000;
 
 // Why the print-out must not replace path, as a message: empty when nothing is there yet or a
-// regular file (also through a link). A folder, a device, a pipe or a link to one of them, or
-// to nothing, is never replaced.
+// regular file (also through a link, which the print-out then replaces, never writing into the
+// file it points to). A folder, a device, a pipe or a link to one of them, or to nothing, is
+// never replaced.
 QString unusableTarget(const QString& path);
+
+// Why the print-out's files cannot go where targets say: two of them (or one of them and the
+// contract printed from, when given) are the same file, also through a link or another
+// spelling. A message, empty when every file has a place of its own.
+QString targetClash(const PrintTargets& targets, const QString& contract = {});
+
+// One file of a print-out and its content.
+struct PrintFile {
+    QString path;
+    QByteArray bytes;
+};
+// Asked before each step of putting the files in place ("stage <path>", "journal", "remove",
+// "move <path>", "end"); false stops right there, as a kill would (tests).
+using PrintInterruption = std::function<bool(const QString& step)>;
+// The files of one print-out appear together. Each is written completely beside its target
+// ("<target>.neu") while a journal in the data folder says so; once all are there the journal
+// says they are complete, the earlier files go and the new ones take their places, so the
+// files of two print-outs never stand side by side. A target that is a link is replaced by the
+// file; the file it pointed to stays as it was. False when a file could not be written
+// (the earlier ones stay) or the switch was interrupted.
+bool putPrintFilesInPlace(const QList<PrintFile>& files, const PrintInterruption& interruption = {});
+// Finishes a switch the journal says was complete, or removes the files of one that was not.
+// Runs before each print-out.
+void finishInterruptedPrint();
 
 // Writes the finished contract, the form copy and the form data; every failure is shown with its
 // message, and nothing is written after it. True when all three were written.

@@ -53,6 +53,9 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
         update_->showWindow();
         shell_->window().hide();
     });
+    // Only on the main menu is nothing typed that an update ending the program would drop.
+    checker_->setOfferGate(
+        [this] { return shell_->currentPage() == PageId::Main && !QApplication::activeModalWidget(); });
     shell_->updateCheck = [this](int flag) { checker_->UpdateCheck(qint16(flag)); };
 }
 

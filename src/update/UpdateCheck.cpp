@@ -40,6 +40,19 @@ UpdateChecker::UpdateChecker(std::function<UpdateConfig()> config, std::function
                              QObject* parent)
     : QObject(parent), config_(std::move(config)), openUpdateWindow_(std::move(openUpdateWindow)) {
     connect(&transfer_, &HttpTransfer::finished, this, &UpdateChecker::react);
+    connect(&offerRetry_, &QTimer::timeout, this, &UpdateChecker::offerWhenAllowed);
+}
+
+void UpdateChecker::setOfferGate(std::function<bool()> mayOffer, int retryMs) {
+    mayOffer_ = std::move(mayOffer);
+    offerRetry_.setInterval(retryMs);
+}
+
+void UpdateChecker::offerWhenAllowed() {
+    if (mayOffer_ && !mayOffer_())
+        return;
+    offerRetry_.stop();
+    reactToVersion(0, VersionNewer, openUpdateWindow_, updateRoute(current_));
 }
 
 void UpdateChecker::UpdateCheck(qint16 flag) {
@@ -47,6 +60,9 @@ void UpdateChecker::UpdateCheck(qint16 flag) {
         flag_ = std::max(flag_, flag);
         return;
     }
+    // The button answers at once; a start-up offer still waiting is its answer.
+    if (offerRetry_.isActive())
+        offerRetry_.stop();
     current_ = config_();
     if (!current_.hasUpdateService()) {
         if (flag == 1)
@@ -60,7 +76,11 @@ void UpdateChecker::UpdateCheck(qint16 flag) {
 
 void UpdateChecker::react() {
     const VersionStatus status = versionStatusOf(transfer_);
-    reactToVersion(flag_, status, openUpdateWindow_, updateRoute(current_));
+    // Offered in the middle of typing, an update would end the program and drop the input.
+    if (flag_ == 0 && status == VersionNewer && mayOffer_ && !mayOffer_())
+        offerRetry_.start();
+    else
+        reactToVersion(flag_, status, openUpdateWindow_, updateRoute(current_));
     running_ = false;
     emit checked(status);
 }

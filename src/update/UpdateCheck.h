@@ -7,6 +7,7 @@
 #include "update/VersionCheck.h"
 
 #include <functional>
+#include <QTimer>
 
 namespace lemo {
 
@@ -47,6 +48,12 @@ public:
     // second one starts; the button makes the running one report as the button's would.
     void UpdateCheck(qint16 flag);
     bool running() const { return running_; }
+    // Asked before the start-up check offers a newer version; while it says no (the user is
+    // typing a contract, a question is open) the offer waits and is asked again until it may
+    // come. The update button's answers never wait.
+    void setOfferGate(std::function<bool()> mayOffer, int retryMs = 500);
+    // A newer version is known but its offer waits for the gate.
+    bool offerWaiting() const { return offerRetry_.isActive(); }
 
 signals:
     // A check has ended and its reaction is over.
@@ -54,6 +61,7 @@ signals:
 
 private:
     void react();
+    void offerWhenAllowed();
 
     std::function<UpdateConfig()> config_;
     std::function<void()> openUpdateWindow_;
@@ -61,6 +69,8 @@ private:
     UpdateConfig current_;
     qint16 flag_ = 0;
     bool running_ = false;
+    std::function<bool()> mayOffer_;
+    QTimer offerRetry_;
 };
 
 } // namespace lemo

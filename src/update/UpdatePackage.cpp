@@ -4,6 +4,8 @@
 #include "refdata/Messages.h"
 #include "refdata/Windows1252.h"
 
+#include <algorithm>
+#include <QStorageInfo>
 #include <QtEndian>
 
 namespace lemo {
@@ -129,9 +131,24 @@ std::optional<QList<NewFile>> checkedPackageFiles(QByteArrayView package, const 
 bool ExtractIt(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
                const SwitchInterruption& interruption) {
     const std::optional<QList<NewFile>> files = checkedPackageFiles(package, programEntry);
-    if (files && switchInFiles(targetFolder, *files, interruption))
+    if (!files) {
+        showFailure(failure::ExtractIt);
+        return false;
+    }
+    if (switchInFiles(targetFolder, *files, interruption))
         return true;
-    showFailure(failure::ExtractIt);
+    // The staged files are gone again, so the free space is what the update had to work with.
+    // Each file takes whole blocks, and the staging folder and the journal one each.
+    const QStorageInfo disk(targetFolder);
+    const qint64 block = std::max(disk.blockSize(), 1);
+    qint64 needed = 2 * block;
+    for (const NewFile& file : *files)
+        needed += (file.content.size() + block - 1) / block * block;
+    constexpr double kMb = 1024.0 * 1024.0;
+    if (disk.isValid() && disk.bytesAvailable() < needed)
+        showFailure(failure::updateDiskFull(double(needed) / kMb, double(disk.bytesAvailable()) / kMb));
+    else
+        showFailure(failure::updateNotWritten);
     return false;
 }
 

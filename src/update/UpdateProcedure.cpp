@@ -16,35 +16,36 @@ constexpr qint64 kLargestSignatureFile = 1024;
 using E = QNetworkReply::NetworkError;
 struct ErrorText {
     E error;
-    const char* text;
+    const char* text; // UTF-8
 };
-// The failure report's text for Qt's error; any other error is a "Download Failure.".
+// The failure report's text for Qt's error; any other error is a "Download fehlgeschlagen.".
 const ErrorText kErrorTexts[] = {
-    {E::ConnectionRefusedError, "Cannot Connect"},
-    {E::UnknownNetworkError, "Cannot Connect"},
-    {E::HostNotFoundError, "Resource Not Found."},
-    {E::RemoteHostClosedError, "Data Not Available."},
-    {E::TimeoutError, "Connection Timeout."},
-    {E::TemporaryNetworkFailureError, "No Session."},
-    {E::NetworkSessionFailedError, "No Session."},
-    {E::SslHandshakeFailedError, "Security Problem."},
-    {E::ProtocolUnknownError, "Security Problem."}, // an address the update may not use
-    {E::TooManyRedirectsError, "Redirect Failed."},
-    {E::InsecureRedirectError, "Redirect Failed."},
-    {E::ContentNotFoundError, "File Not Found."},
-    {E::ContentGoneError, "File Not Found."},
-    {E::ContentAccessDenied, "Authentication Failure."},
-    {E::AuthenticationRequiredError, "Authentication Failure."},
-    {E::ContentOperationNotPermittedError, "Invalid Request."},
-    {E::ProtocolInvalidOperationError, "Invalid Request."},
+    {E::ConnectionRefusedError, "Keine Verbindung zum Server."},
+    {E::UnknownNetworkError, "Keine Verbindung zum Server."},
+    {E::HostNotFoundError, "Server nicht gefunden."},
+    {E::RemoteHostClosedError, "Der Server hat die Verbindung beendet."},
+    {E::TimeoutError, "Zeitüberschreitung."},
+    {E::TemporaryNetworkFailureError, "Keine Netzwerkverbindung."},
+    {E::NetworkSessionFailedError, "Keine Netzwerkverbindung."},
+    {E::SslHandshakeFailedError, "Die Verbindung ist nicht sicher oder die Adresse nicht erlaubt."},
+    {E::ProtocolUnknownError,
+     "Die Verbindung ist nicht sicher oder die Adresse nicht erlaubt."}, // an address the update may not use
+    {E::TooManyRedirectsError, "Weiterleitung abgelehnt."},
+    {E::InsecureRedirectError, "Weiterleitung abgelehnt."},
+    {E::ContentNotFoundError, "Datei auf dem Server nicht gefunden."},
+    {E::ContentGoneError, "Datei auf dem Server nicht gefunden."},
+    {E::ContentAccessDenied, "Zugriff verweigert."},
+    {E::AuthenticationRequiredError, "Zugriff verweigert."},
+    {E::ContentOperationNotPermittedError, "Ungültige Anfrage."},
+    {E::ProtocolInvalidOperationError, "Ungültige Anfrage."},
 };
 
 QString errorText(E error) {
     for (const ErrorText& entry : kErrorTexts) {
         if (entry.error == error)
-            return QString::fromLatin1(entry.text);
+            return QString::fromUtf8(entry.text);
     }
-    return QStringLiteral("Download Failure.");
+    return QStringLiteral("Download fehlgeschlagen.");
 }
 
 TransferLimits packageLimits(const UpdateConfig& config) {
@@ -138,12 +139,16 @@ void UpdateProcedure::packageArrived() {
         return;
     }
     emit busyChanged(false);
+    // Too large is the server's package, not the connection: that alone is said.
+    const bool tooLarge = package_.outcome() == HttpTransfer::Outcome::TooLarge;
     if (package_.outcome() == HttpTransfer::Outcome::Cancelled)
         emit statusChanged(updatetext::kCancelled);
-    else
+    else if (!tooLarge)
         showMessage(MsgIcon::Exclamation, QStringLiteral("Fehler!"), updatetext::crashReport(package_));
     emit statusChanged(updatetext::kNotFinished);
-    if (!cancelRequested_)
+    if (tooLarge)
+        showMessage(MsgIcon::Critical, QString(), updatetext::packageTooLarge(config_.largestPackage));
+    else if (!cancelRequested_)
         showMessage(MsgIcon::Critical, QString(), updatetext::kDownloadFailed);
     end(Outcome::Failed);
 }

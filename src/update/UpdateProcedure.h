@@ -15,10 +15,10 @@ namespace lemo {
 
 namespace updatetext {
 inline const QString kWaiting = QStringLiteral("Bitte warten...");
-inline const QString kStarted = QStringLiteral("Download started.");
-inline const QString kDone = QStringLiteral("Download done.");
-inline const QString kCancelled = QStringLiteral("Download was cancelled successfully.");
-inline const QString kCancelReceived = QStringLiteral("Cancel Request Received");
+inline const QString kStarted = QStringLiteral("Download gestartet.");
+inline const QString kDone = QStringLiteral("Download beendet.");
+inline const QString kCancelled = QStringLiteral("Download abgebrochen.");
+inline const QString kCancelReceived = QStringLiteral("Download wird abgebrochen...");
 inline const QString kNotFinished = QStringLiteral("Download nicht beendet!");
 inline const QString kDownloaded =
     QStringLiteral("Download der aktuellen Programmdateien erfolgreich beendet.");
@@ -27,6 +27,16 @@ inline const QString kDownloadFailed =
     QStringLiteral("Fehler beim Download: Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
                    "Download-Server ist nicht erreichbar.\n"
                    "Falls dieses Problem dauerhaft auftritt, kontaktieren Sie bitte Ihren Administrator.");
+// The package is larger than largestBytes allows.
+inline QString packageTooLarge(qint64 largestBytes) {
+    return QStringLiteral(
+               "Das Update wurde verworfen: Das Update-Paket auf dem Server ist größer als erlaubt "
+               "(höchstens %1). Es wurden keine Dateien verändert.\n"
+               "Das Paket auf dem Server ist vermutlich fehlerhaft. Bitte wenden Sie sich an Ihren "
+               "Administrator oder an die Stelle, die das Update bereitstellt.")
+        .arg(largestBytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(largestBytes / (1024 * 1024))
+                                         : QStringLiteral("%1 Bytes").arg(largestBytes));
+}
 inline const QString kRestart = QStringLiteral("Das Programm muss jetzt neu gestartet werden.");
 inline const QString kKeyMissing =
     QStringLiteral("Das Update kann nicht installiert werden: Der Schlüssel zur Prüfung der Update-Pakete "

@@ -135,24 +135,26 @@ bool switchInFiles(const QString& folder, const QList<NewFile>& files,
     return finishSwitch(folder, names, proceed);
 }
 
-void recoverUnfinishedUpdate(const UpdateConfig& config) {
+bool recoverUnfinishedUpdate(const UpdateConfig& config) {
     const QString& folder = config.programFolder;
     if (const std::optional<QStringList> names = readJournal(folder)) {
         if (!finishSwitch(folder, *names, goOn))
-            return; // tried again at the next start
+            return false; // tried again at the next start
     } else {
         QFile::remove(journalPath(folder));
         removeLeftovers(folder);
     }
     const QString newProgram = config.newProgramPath();
     if (!QFileInfo::exists(newProgram))
-        return;
+        return false;
 #ifdef Q_OS_WIN
     // A batch file already waiting must not be raced by a second one.
-    if (QFileInfo::exists(replacementScriptPath(newProgram)))
-        return;
+    if (!QFileInfo::exists(replacementScriptPath(newProgram)))
+        swapProgramFile(newProgram, config.programPath());
+    return false;
+#else
+    return swapProgramFile(newProgram, config.programPath());
 #endif
-    swapProgramFile(newProgram, config.programPath());
 }
 
 } // namespace lemo

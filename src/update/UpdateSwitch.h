@@ -39,7 +39,8 @@ bool switchInFiles(const QString& folder, const QList<NewFile>& files,
 // a leftover download (lemo.upd, lemo.upd.sig), and puts a new program file that was left
 // waiting (the package's ".e32") in place of the program file. On Windows the running program
 // file cannot be replaced, so a replacement batch file does that once the program has ended,
-// unless one is waiting already.
-void recoverUnfinishedUpdate(const UpdateConfig& config);
+// unless one is waiting already. True when the new program file is in place now (not on
+// Windows, where that happens after the end): the running program is the old one.
+bool recoverUnfinishedUpdate(const UpdateConfig& config);
 
 } // namespace lemo

@@ -158,11 +158,51 @@ private slots:
         const QString broken = dir.filePath(u"kaputt.lemo"_s);
         writeBytes(broken, "Tischlerei\r\nnur drei\r\nZeilen\r\n");
         const Run run = runPrint(data, {broken, u"--out"_s, pdf, u"--fdf"_s, fdf});
-        QCOMPARE(run.code, 1);
+        QCOMPARE(run.code, 2);
         QVERIFY2(run.err.contains(u"Fehler 09"_s), qPrintable(run.err));
         QCOMPARE(run.out, QString());
         QCOMPARE(readBytes(pdf), earlierPdf);
         QCOMPARE(readBytes(fdf), earlierFdf);
+    }
+
+    // A print never writes over its own contract, and no two of its files share a place: such
+    // targets are wrong arguments (exit 2), refused before anything is written.
+    void targetsThatWouldOverwrite_data() {
+        QTest::addColumn<QStringList>("options"); // %1: the folder, A.lemo the contract there
+        QTest::addColumn<QString>("place");       // the place the message names
+        QTest::newRow("--out the contract") << QStringList{u"--out"_s, u"%1/A.lemo"_s} << u"A.lemo"_s;
+        QTest::newRow("--fdf the contract") << QStringList{u"--fdf"_s, u"%1/A.lemo"_s} << u"A.lemo"_s;
+        QTest::newRow("--out the contract, spelled otherwise")
+            << QStringList{u"--out"_s, u"%1/./sub/../A.lemo"_s} << u"A.lemo"_s;
+        QTest::newRow("--out a link to the contract")
+            << QStringList{u"--out"_s, u"%1/verweis.pdf"_s} << u"verweis.pdf"_s;
+        QTest::newRow("--out and --fdf alike")
+            << QStringList{u"--out"_s, u"%1/X"_s, u"--fdf"_s, u"%1/X"_s} << u"X"_s;
+        QTest::newRow("--out on the form copy")
+            << QStringList{u"--out"_s, u"%1/lemo07.pdf"_s, u"--fdf"_s, u"%1/v.fdf"_s} << u"lemo07.pdf"_s;
+    }
+    void targetsThatWouldOverwrite() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, place);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+        const QString contract = dir.filePath(u"A.lemo"_s);
+        QVERIFY(QFile::copy(sample(), contract));
+        QVERIFY(QFile::link(contract, dir.filePath(u"verweis.pdf"_s)));
+        const QByteArray before = readBytes(contract);
+        const QStringList entriesBefore = entries(dir.path());
+        for (QString& option : options)
+            option = option.arg(dir.path());
+        QTemporaryDir data;
+        const Run run = runPrint(data.path(), QStringList{contract} + options);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(u"überschreiben"_s) &&
+                     run.err.contains(QDir::toNativeSeparators(u"/"_s + place + u"“"_s)),
+                 qPrintable(run.err));
+        QCOMPARE(readBytes(contract), before);
+        QCOMPARE(entries(dir.path()), entriesBefore);
+        QVERIFY(!QFile::exists(data.filePath(u"LEMO/Out_lemo07.pdf"_s)));
     }
 
     // A target that is no regular file is refused before anything is written.

@@ -1,5 +1,6 @@
 // "lemo update [--check]" through the built program, against a real HTTP server on 127.0.0.1 and
 // a temporary program folder.
+#include "support/BuiltProgram.h"
 #include "support/TestSupport.h"
 #include "support/UpdateFixture.h"
 
@@ -55,12 +56,74 @@ Run lemoUpdate(const UpdateFixture& f, const QStringList& args, Folder folder = 
 const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"},
                                    {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
 
+// Runs the built program with args on the fixture's program folder, whatever the command.
+Run lemoOn(const UpdateFixture& f, const QStringList& args, const QString& dataHome) {
+    const test::ProgramRun run =
+        test::runBuiltProgram(args, {{u"LEMO_PROGRAM_DIR"_s, f.program.path()},
+                                     {QString::fromLatin1(test::kApplicationDataVariable), dataHome},
+                                     {u"LEMO_UPDATE_FINISHED"_s, QString()}});
+    return {run.code, run.out, QString::fromUtf8(run.err)};
+}
+
 } // namespace
 
 class tst_UpdateCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever the program is asked, it first mends an update killed during its switch: killed
+    // once the new files were complete, the switch is finished and the new program answers in
+    // place of the old one; killed before, the staged files go and the old program answers.
+    void everyStartMendsAnInterruptedUpdate_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("killedAt");
+        QTest::addColumn<bool>("finished");
+        const QString sample = QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo");
+        const QList<QStringList> commands{{"--version"},     {"plz", "01067"},      {"check", sample},
+                                          {"print", sample}, {"beruf", "Tischler"}, {"update", "--check"}};
+        for (const QStringList& args : commands) {
+            QTest::addRow("%s, killed while moving", qPrintable(args[0])) << args << "move Hilfe.rtf" << true;
+            QTest::addRow("%s, killed after the moves", qPrintable(args[0])) << args << "clean" << true;
+        }
+        QTest::newRow("--version, killed before the journal")
+            << QStringList{"--version"} << "journal" << false;
+        QTest::newRow("check, killed while staging")
+            << QStringList{"check", sample} << "stage Hilfe.rtf" << false;
+    }
+
+    void everyStartMendsAnInterruptedUpdate() {
+#ifndef Q_OS_UNIX
+        QSKIP("the new test program is a shell script; on Windows the new file is swapped in after the end");
+#endif
+        QFETCH(QStringList, args);
+        QFETCH(QString, killedAt);
+        QFETCH(bool, finished);
+        const QList<PackageEntry> release{{"lemo.e32", "#!/bin/sh\necho \"new $*\"\n"},
+                                          {"Hilfe.rtf", "{\\rtf1 neue Hilfe}"}};
+        UpdateFixture f;
+        test::writeBytes(f.programFile("Hilfe.rtf"), "{\\rtf1 alte Hilfe}");
+        f.publish(release);
+        {
+            test::RecordingSink sink;
+            UpdateProcedure procedure(f.config);
+            procedure.setSwitchInterruption([&killedAt](const QString& step) { return step != killedAt; });
+            QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
+        }
+        QTemporaryDir data;
+        const Run run = lemoOn(f, args, data.path());
+        if (finished) {
+            QCOMPARE(run.code, 0);
+            QCOMPARE(run.out, "new " + args.join(u' ').toUtf8() + '\n');
+            QCOMPARE(test::readBytes(f.programFile("lemo")), release[0].content);
+            QCOMPARE(test::readBytes(f.programFile("Hilfe.rtf")), release[1].content);
+        } else {
+            QVERIFY2(!run.out.startsWith("new"), run.out.constData());
+            QCOMPARE(test::readBytes(f.programFile("lemo")), UpdateFixture::kOldProgram);
+            QCOMPARE(test::readBytes(f.programFile("Hilfe.rtf")), QByteArray("{\\rtf1 alte Hilfe}"));
+        }
+        QCOMPARE(f.programFiles(), (QStringList{"Hilfe.rtf", "lemo", "update-key.pub"}));
+    }
+
     void check_data() {
         QTest::addColumn<QByteArray>("version");
         QTest::addColumn<int>("code");
@@ -100,7 +163,7 @@ private slots:
         f.publish(kRelease);
         const Run run = lemoUpdate(f, {});
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.err.contains("Download started.") && run.err.contains("100 %"), qPrintable(run.err));
+        QVERIFY2(run.err.contains("Download gestartet.") && run.err.contains("100 %"), qPrintable(run.err));
         QCOMPARE(test::readBytes(f.programFile("lemo")), kRelease[0].content);
         QVERIFY(QFileInfo(f.programFile("lemo")).isExecutable());
         QCOMPARE(test::readBytes(f.programFile("Hilfe.rtf")), kRelease[1].content);
@@ -169,7 +232,8 @@ private slots:
         QCOMPARE(check.out, QByteArray("newer\n"));
     }
 
-    // A finished switch whose program file was left waiting is put in place by the next run.
+    // A finished switch whose program file was left waiting is put in place by the next run,
+    // and the new program answers in place of the old one.
     void runFinishesAnInterruptedUpdate() {
         LEMO_SKIP_UNLESS_SWAPPED_AT_ONCE();
         UpdateFixture f;
@@ -177,7 +241,8 @@ private slots:
         test::writeBytes(f.programFile("lemo.e32"), kRelease[0].content);
         test::writeBytes(f.programFile("lemo.upd"), "a download an earlier version left");
         const Run run = lemoUpdate(f, {"--check"});
-        QCOMPARE(run.code, 1);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("new\n"));
         QCOMPARE(test::readBytes(f.programFile("lemo")), kRelease[0].content);
         QCOMPARE(f.programFiles(), (QStringList{"lemo", "lemo.ini", "update-key.pub"}));
     }

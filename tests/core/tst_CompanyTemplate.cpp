@@ -12,11 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSaveFailure =
-    u"(Fehler 06) Fehler in BetriebVorlageSp()\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_s;
-const QString kLoadFailure = u"(Fehler 07) Fehler in BetriebVorlageLa()\n"
-                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_s;
+const QString kSaveFailure = u"(Fehler 06) Die Betriebsvorlage konnte nicht gespeichert werden.\n"
+                             "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen "
+                             "und ob genug Speicherplatz "
+                             "frei ist."_s;
+const QString kLoadHead = u"(Fehler 07) Die Betriebsvorlage konnte nicht geladen werden.\n"_s;
+const QString kLoadFailure = kLoadHead +
+                             u"Die Datei ist unvollständig: Eine Betriebsvorlage hat mindestens 10 "
+                             "Zeilen. Bitte wählen Sie eine andere Datei."_s;
 
 QStringList company() {
     return {u"Müller & Söhne GmbH"_s,
@@ -253,8 +256,11 @@ void tst_CompanyTemplate::missingFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList loaded = oldCompany();
-    BetriebVorlageLa(dir.filePath(u"fehlt.lemo"_s), loaded);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    const QString path = dir.filePath(u"fehlt.lemo"_s);
+    BetriebVorlageLa(path, loaded);
+    QCOMPARE(sink.messages,
+             QList<RecordedMessage>{failureBox(kLoadHead + u"„"_s + QDir::toNativeSeparators(path) +
+                                               u"“ wurde nicht gefunden."_s)});
     QCOMPARE(loaded, oldCompany());
 }
 
@@ -324,8 +330,8 @@ void tst_CompanyTemplate::unusableFileSaysWhy_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hint"); // %1: the file
     const QString noTemplate = u"„%1“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO."_s;
-    QTest::newRow("folder") << u"folder"_s << u"„%1“ ist keine Datei."_s;
-    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("folder") << u"folder"_s << u"„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s;
     QTest::newRow("zero byte") << u"nul"_s << noTemplate;
     QTest::newRow("over 1 MB") << u"large"_s << noTemplate;
 }
@@ -348,8 +354,7 @@ void tst_CompanyTemplate::unusableFileSaysWhy() {
     QStringList loaded = oldCompany();
     BetriebVorlageLa(path, loaded);
     QCOMPARE(sink.messages,
-             QList<RecordedMessage>{failureBox(u"(Fehler 07) Fehler in BetriebVorlageLa()\n"_s +
-                                               hint.arg(QDir::toNativeSeparators(path)))});
+             QList<RecordedMessage>{failureBox(kLoadHead + hint.arg(QDir::toNativeSeparators(path)))});
     QCOMPARE(loaded, oldCompany());
 }
 

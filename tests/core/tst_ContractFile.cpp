@@ -13,12 +13,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSaveFailure =
-    u"(Fehler 08) Fehler in VertragSpeichern()\n"
-    "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen."_s;
-const QString kLoadFailure = u"(Fehler 09) Fehler in VertragLaden()\n"
-                             "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_s;
-const QString kVersionFailure = u"(Fehler 41) Fehler in CheckVersion()."_s;
+const QString kSaveFailure = u"(Fehler 08) Der Vertrag konnte nicht gespeichert werden.\n"
+                             "Überprüfen Sie, ob Sie Schreibrechte für das ausgewählte Verzeichnis besitzen "
+                             "und ob genug Speicherplatz "
+                             "frei ist."_s;
+const QString kLoadHead = u"(Fehler 09) Der Vertrag konnte nicht geladen werden.\n"_s;
+// A file that ends early: %1 the file, %2 its lines.
+const QString kEndsEarly = kLoadHead + u"„%1“ endet nach Zeile %2; eine Vertragsdatei hat 93 Zeilen (ältere "
+                                       "Vertragsdateien 76).\nDie Datei ist unvollständig oder keine "
+                                       "Vertragsdatei. Bitte wählen Sie eine andere Datei."_s;
+const QString kEmpty = kLoadHead + u"„%1“ ist leer.\nDie Datei ist unvollständig oder keine Vertragsdatei. "
+                                   "Bitte wählen Sie eine andere Datei."_s;
+const QString kTemplate = kLoadHead + u"„%1“ ist eine Betriebsvorlage, kein Vertrag. Laden Sie sie auf der "
+                                      "Seite des Ausbildungsbetriebs mit „Vorlage laden“."_s;
+const QString kVersionFailure =
+    u"(Fehler 41) Die Art der Vertragsdatei ist nicht zu erkennen: Sie hat weniger als 76 Zeilen.\n"
+    "Bitte wählen Sie eine andere Datei."_s;
 const RecordedMessage kOlderFileBox{MsgIcon::Information, u"Alte Vertragsdatei!"_s,
                                     u"Daten zum 'Antrag auf Eintragung' werden nicht geladen."_s,
                                     MsgButtons::Ok};
@@ -326,27 +336,25 @@ void tst_ContractFile::notOlderFile() {
 
 void tst_ContractFile::lineCounts_data() {
     QTest::addColumn<int>("lineCount");
-    QTest::addColumn<QList<RecordedMessage>>("messages");
-    QTest::addColumn<bool>("defaults"); // the application block after an older-file box
+    QTest::addColumn<QString>("message"); // %1 the file, %2 its lines; empty: loaded
 
-    const QList<RecordedMessage> loadFailure{failureBox(kLoadFailure)};
-    const QList<RecordedMessage> olderAfterVersionFailure{failureBox(kVersionFailure), kOlderFileBox};
-    QTest::newRow("empty file") << 0 << loadFailure << false;
-    QTest::newRow("10 lines") << 10 << loadFailure << false;
-    QTest::newRow("53 lines") << 53 << loadFailure << false;
-    QTest::newRow("54 lines") << 54 << olderAfterVersionFailure << true;
-    QTest::newRow("60 lines") << 60 << olderAfterVersionFailure << true;
-    QTest::newRow("75 lines") << 75 << olderAfterVersionFailure << true;
-    QTest::newRow("76 lines") << 76 << loadFailure << false;
-    QTest::newRow("92 lines") << 92 << loadFailure << false;
-    QTest::newRow("93 lines") << 93 << QList<RecordedMessage>{} << false;
-    QTest::newRow("100 lines") << 100 << QList<RecordedMessage>{} << false;
+    // A file that ends before its layout does is cut short, and says so; without line 76 it is
+    // no older contract either.
+    QTest::newRow("empty file") << 0 << kEmpty;
+    QTest::newRow("10 lines") << 10 << kTemplate;
+    QTest::newRow("53 lines") << 53 << kTemplate;
+    QTest::newRow("54 lines") << 54 << kEndsEarly;
+    QTest::newRow("60 lines") << 60 << kEndsEarly;
+    QTest::newRow("75 lines") << 75 << kEndsEarly;
+    QTest::newRow("76 lines") << 76 << kEndsEarly;
+    QTest::newRow("92 lines") << 92 << kEndsEarly;
+    QTest::newRow("93 lines") << 93 << QString();
+    QTest::newRow("100 lines") << 100 << QString();
 }
 
 void tst_ContractFile::lineCounts() {
     QFETCH(int, lineCount);
-    QFETCH(QList<RecordedMessage>, messages);
-    QFETCH(bool, defaults);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     RecordingSink sink;
     QStringList lines = sampleLines();
@@ -357,22 +365,26 @@ void tst_ContractFile::lineCounts() {
     writeBytes(path, crlfAnsi(lines));
 
     ContractRecord record = fromLines(oldLines());
-    VertragLaden(path, record);
+    QCOMPARE(VertragLaden(path, record), message.isEmpty());
 
-    QCOMPARE(sink.messages, messages);
+    QString text = message.arg(QDir::toNativeSeparators(path));
+    if (text.contains(u"%2"_s))
+        text = text.arg(lineCount);
+    QCOMPARE(sink.messages,
+             message.isEmpty() ? QList<RecordedMessage>{} : QList<RecordedMessage>{failureBox(text)});
     // The lines read replace their slots, the others keep what they held.
-    QStringList expected = lines.mid(0, 93) + oldLines().mid(lineCount);
-    if (defaults)
-        expected = expected.mid(0, 54) + kAntragDefaults;
-    QCOMPARE(record.toLines(), expected);
+    QCOMPARE(record.toLines(), lines.mid(0, 93) + oldLines().mid(lineCount));
 }
 
 void tst_ContractFile::missingFile() {
     QTemporaryDir dir;
     RecordingSink sink;
     ContractRecord record = fromLines(oldLines());
-    VertragLaden(dir.filePath(u"fehlt.lemo"_s), record);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(kLoadFailure)});
+    const QString path = dir.filePath(u"fehlt.lemo"_s);
+    VertragLaden(path, record);
+    QCOMPARE(sink.messages,
+             QList<RecordedMessage>{failureBox(kLoadHead + u"„"_s + QDir::toNativeSeparators(path) +
+                                               u"“ wurde nicht gefunden."_s)});
     QCOMPARE(record.toLines(), oldLines());
 }
 
@@ -381,9 +393,9 @@ void tst_ContractFile::folderInsteadOfFile() {
     RecordingSink sink;
     ContractRecord record = fromLines(oldLines());
     QVERIFY(!VertragLaden(dir.path(), record));
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n„"_s +
-                                                              QDir::toNativeSeparators(dir.path()) +
-                                                              u"“ ist keine Datei."_s)});
+    QCOMPARE(sink.messages,
+             QList<RecordedMessage>{failureBox(kLoadHead + u"„"_s + QDir::toNativeSeparators(dir.path()) +
+                                               u"“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s)});
     QCOMPARE(record.toLines(), oldLines());
 }
 
@@ -393,7 +405,7 @@ void tst_ContractFile::unusableFileSaysWhy_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("hint"); // %1: the file
     const QString noContract = u"„%1“ ist keine Vertragsdatei von LEMO."_s;
-    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät."_s;
     QTest::newRow("zero bytes") << u"nul"_s << noContract;
     QTest::newRow("over 1 MB of text") << u"large"_s << noContract;
     QTest::newRow("exactly 1 MB of text") << u"1mb"_s << QString();
@@ -430,8 +442,8 @@ void tst_ContractFile::unusableFileSaysWhy() {
         return;
     }
     QVERIFY(!loaded);
-    QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n"_s +
-                                                              hint.arg(QDir::toNativeSeparators(path)))});
+    QCOMPARE(sink.messages,
+             QList<RecordedMessage>{failureBox(kLoadHead + hint.arg(QDir::toNativeSeparators(path)))});
     QCOMPARE(record.toLines(), oldLines());
     QCOMPARE(lemoFileKind(path), LemoFileKind::Contract);
 }
@@ -445,8 +457,7 @@ void tst_ContractFile::unreadableFileSaysWhy() {
     QVERIFY(QFile::setPermissions(file.path, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(!loaded);
     QCOMPARE(file.sink.messages,
-             QList<RecordedMessage>{failureBox(u"(Fehler 09) Fehler in VertragLaden()\n"
-                                               "Sie haben keine Leserechte für die Datei „"_s +
+             QList<RecordedMessage>{failureBox(kLoadHead + u"Sie haben keine Leserechte für die Datei „"_s +
                                                QDir::toNativeSeparators(file.path) + u"“."_s)});
     QCOMPARE(record.toLines(), oldLines());
 }

@@ -16,10 +16,15 @@ using namespace lemo::test;
 
 namespace {
 
-const QString kContractFailure = u"(Fehler 09) Fehler in VertragLaden()\n"
-                                 "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
-const QString kTemplateFailure = u"(Fehler 07) Fehler in BetriebVorlageLa()\n"
-                                 "Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen."_qs;
+// An empty file: %1 the file.
+const QString kContractFailure =
+    u"(Fehler 09) Der Vertrag konnte nicht geladen werden.\n„%1“ ist leer.\nDie "
+    "Datei ist unvollständig oder keine Vertragsdatei. Bitte wählen Sie eine andere "
+    "Datei."_qs;
+const QString kTemplateFailure =
+    u"(Fehler 07) Die Betriebsvorlage konnte nicht geladen werden.\nDie Datei ist "
+    "unvollständig: Eine Betriebsvorlage hat mindestens 10 Zeilen. Bitte wählen Sie "
+    "eine andere Datei."_qs;
 
 // 93 distinct lines with umlauts, the euro sign and a compound slot; line 76 marks the current layout.
 QStringList contractLines() {
@@ -119,8 +124,8 @@ private slots:
         QCOMPARE(lemoFileKind(path), LemoFileKind::CompanyTemplate);
     }
 
-    // A file too short for a contract keeps the read-rights hint; a file that is no text at all
-    // says so.
+    // An empty file says it is empty (a template that it is too short); a file that is no text
+    // at all says so.
     void notAContract_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("noText");
@@ -148,9 +153,9 @@ private slots:
             RecordingSink sink;
             ContractRecord record = oldRecord();
             QVERIFY(!VertragLaden(path, record));
-            const QString expected = noText ? u"(Fehler 09) Fehler in VertragLaden()\n„"_qs + shown +
-                                                  u"“ ist keine Vertragsdatei von LEMO."_qs
-                                            : kContractFailure;
+            const QString expected = noText ? u"(Fehler 09) Der Vertrag konnte nicht geladen werden.\n„"_qs +
+                                                  shown + u"“ ist keine Vertragsdatei von LEMO."_qs
+                                            : kContractFailure.arg(shown);
             QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(expected)});
             QVERIFY(record == oldRecord());
         }
@@ -164,7 +169,7 @@ private slots:
                 return;
             }
             const QString expected =
-                noText ? u"(Fehler 07) Fehler in BetriebVorlageLa()\n„"_qs + shown +
+                noText ? u"(Fehler 07) Die Betriebsvorlage konnte nicht geladen werden.\n„"_qs + shown +
                              u"“ ist weder eine Betriebsvorlage noch eine Vertragsdatei von LEMO."_qs
                        : kTemplateFailure;
             QCOMPARE(sink.messages, QList<RecordedMessage>{failureBox(expected)});

@@ -36,6 +36,9 @@ void fillAll(MapWizardFields& pages) {
 
 } // namespace
 
+// Slots as table index and slot.
+using Cells = QList<std::pair<int, int>>;
+
 class tst_RecordTransfer : public QObject {
     Q_OBJECT
 
@@ -201,6 +204,57 @@ private slots:
         QCOMPARE(pages.page(6).state(u"chkBV1"_s), 1);
         QCOMPARE(pages.page(6).state(u"chkBV2"_s), 0);
         QCOMPARE(pages.page(6).state(u"chkBV3"_s), 2);
+    }
+
+    // The loader finds what auslesen would stop at before anything is shown, and names it by
+    // the contract file's line: the first such line when there are several.
+    void slotDefectNamesTheLine_data() {
+        QTest::addColumn<Cells>("cells"); // table index, slot
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("line"); // 0: none
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("expected");
+        const QString checkBox = u"„0“ oder „1“ (ein Kästchen zum Ankreuzen)"_s;
+        QTest::newRow("valid") << Cells{} << QStringList{} << 0 << QString() << QString();
+        QTest::newRow("empty check box")
+            << Cells{{3, 10}} << QStringList{QString()} << 65 << QString() << checkBox;
+        QTest::newRow("text in check box")
+            << Cells{{3, 35}} << QStringList{u"x"_s} << 90 << u"x"_s << checkBox;
+        QTest::newRow("check box beyond 2")
+            << Cells{{3, 17}} << QStringList{u"3"_s} << 72 << u"3"_s << checkBox;
+        QTest::newRow("blanks around a check box")
+            << Cells{{3, 17}} << QStringList{u" 1 "_s} << 0 << QString() << QString();
+        QTest::newRow("representative with one bar")
+            << Cells{{1, 10}} << QStringList{u"12345|Ort"_s} << 21 << u"12345|Ort"_s
+            << u"eine Angabe aus 3 durch „|“ getrennten Teilen"_s;
+        QTest::newRow("representative without a bar")
+            << Cells{{1, 10}} << QStringList{u"12345"_s} << 0 << QString() << QString();
+        QTest::newRow("the first of two") << Cells{{3, 35}, {1, 10}} << QStringList{u"x"_s, u"a|b"_s} << 21
+                                          << u"a|b"_s << u"eine Angabe aus 3 durch „|“ getrennten Teilen"_s;
+    }
+    void slotDefectNamesTheLine() {
+        QFETCH(Cells, cells);
+        QFETCH(QStringList, values);
+        QFETCH(int, line);
+        QFETCH(QString, found);
+        QFETCH(QString, expected);
+        ContractRecord record = validRecord();
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            table(record, RecordTable(cells[i].first))[cells[i].second] = values[i];
+        const std::optional<SlotDefect> defect = firstSlotDefect(record);
+        MapWizardFields pages;
+        test::RecordingSink sink;
+        auslesen(record, pages);
+        // What the loader refuses is exactly what the transfer cannot show.
+        QCOMPARE(sink.messages.isEmpty(), !defect.has_value());
+        if (line == 0) {
+            QVERIFY(!defect);
+            return;
+        }
+        QVERIFY(defect);
+        QCOMPARE(defect->line, line);
+        QCOMPARE(defect->found, found);
+        QCOMPARE(defect->expected, expected);
     }
 
     // A hand-edited file: the transfer stops at the bad slot with its message; what was

@@ -1,6 +1,7 @@
 // What the print-out writes and what it leaves alone: nothing when a program file is missing,
-// never a folder, device, pipe or link in place of a target, nothing while another print holds
-// the data folder, the earlier print whole on a full disk.
+// never a folder, device, pipe or link in place of a target (a link to a file is replaced, not
+// written through), never one file over another or over the contract, nothing while another
+// print holds the data folder, the earlier print whole on a full disk or after a kill.
 #include "support/PrintSandbox.h"
 #include "support/TestSupport.h"
 
@@ -108,6 +109,130 @@ private slots:
         QCOMPARE(unusableTarget(dir.filePath(u"alt.pdf"_s)), QString());
         QVERIFY(QFile::link(dir.filePath(u"alt.pdf"_s), dir.filePath(u"verweis.pdf"_s)));
         QCOMPARE(unusableTarget(dir.filePath(u"verweis.pdf"_s)), QString());
+    }
+
+    // A link in place of a target that points to a regular file elsewhere is replaced by the
+    // print-out's file, as an editor saves; the file it pointed to is not written into.
+    void linkToAFileIsReplacedNotWrittenThrough() {
+#ifndef Q_OS_UNIX
+        QSKIP("links are made with the Unix calls here");
+#endif
+        Printing p;
+        const QString elsewhere = p.folders.dataRoot() + u"/anderswo.pdf"_s;
+        writeBytes(elsewhere, "fremde Datei");
+        QVERIFY(QFile::link(elsewhere, p.pdf()));
+        MapWizardFields pages;
+        QVERIFY(p.print(pages, ContractRecord()));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
+        QCOMPARE(readBytes(elsewhere), QByteArray("fremde Datei"));
+        QVERIFY(!QFileInfo(p.pdf()).isSymLink());
+        QVERIFY(readBytes(p.pdf()).startsWith("%PDF-"));
+    }
+
+    // Two files of one print-out, or a print-out file and the contract printed from, at one
+    // place: however the place is spelled or reached, that is found before anything is written.
+    void coincidingTargetsFound_data() {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("fdf");
+        QTest::addColumn<QString>("contract");
+        QTest::addColumn<QString>("clash"); // the place named, empty when none
+        QTest::newRow("all apart") << u"a/v.pdf"_s << u"a/v.fdf"_s << u"a/v.lemo"_s << QString();
+        QTest::newRow("contract in another folder, same name")
+            << u"a/v.pdf"_s << u"a/v.fdf"_s << u"b/v.pdf"_s << QString();
+        QTest::newRow("pdf is the contract")
+            << u"a/v.lemo"_s << u"a/v.fdf"_s << u"a/v.lemo"_s << u"a/v.lemo"_s;
+        QTest::newRow("fdf is the contract, spelled otherwise")
+            << u"a/v.pdf"_s << u"a/../a/./v.lemo"_s << u"a/v.lemo"_s << u"a/../a/./v.lemo"_s;
+        QTest::newRow("pdf and fdf alike") << u"a/x"_s << u"a/x"_s << u"a/v.lemo"_s << u"a/x"_s;
+        QTest::newRow("pdf on the form copy")
+            << u"a/lemo07.pdf"_s << u"a/v.fdf"_s << QString() << u"a/lemo07.pdf"_s;
+        QTest::newRow("pdf through a linked folder is the contract")
+            << u"link/v.lemo"_s << u"a/v.fdf"_s << u"a/v.lemo"_s << u"link/v.lemo"_s;
+        QTest::newRow("fdf a link to the contract")
+            << u"a/v.pdf"_s << u"a/verweis.fdf"_s << u"a/v.lemo"_s << u"a/verweis.fdf"_s;
+        QTest::newRow("pdf a hard link of the contract")
+            << u"a/hart.pdf"_s << u"a/v.fdf"_s << u"a/v.lemo"_s << u"a/hart.pdf"_s;
+    }
+    void coincidingTargetsFound() {
+#ifndef Q_OS_UNIX
+        QSKIP("links are made with the Unix calls here");
+#endif
+        QFETCH(QString, pdf);
+        QFETCH(QString, fdf);
+        QFETCH(QString, contract);
+        QFETCH(QString, clash);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(u"a"_s) && root.mkpath(u"b"_s));
+        writeBytes(root.filePath(u"a/v.lemo"_s), "Vertrag");
+        QVERIFY(QFile::link(root.filePath(u"a"_s), root.filePath(u"link"_s)));
+        QVERIFY(QFile::link(root.filePath(u"a/v.lemo"_s), root.filePath(u"a/verweis.fdf"_s)));
+        QCOMPARE(QProcess::execute(u"ln"_s, {root.filePath(u"a/v.lemo"_s), root.filePath(u"a/hart.pdf"_s)}),
+                 0);
+        const auto at = [&root](const QString& path) { return path.isEmpty() ? path : root.filePath(path); };
+        const QString found = targetClash(PrintTargets{at(fdf), at(pdf)}, at(contract));
+        if (clash.isEmpty()) {
+            QCOMPARE(found, QString());
+            return;
+        }
+        QVERIFY2(found.startsWith(failure::printHead(16)), qPrintable(found));
+        QVERIFY2(
+            found.contains(u"„%1“"_s.arg(QDir::toNativeSeparators(QFileInfo(at(clash)).absoluteFilePath()))),
+            qPrintable(found));
+        QVERIFY(found.contains(u"überschreiben"_s));
+    }
+
+    // The files of one print-out appear together: interrupted at any step, as by a kill, the
+    // folder never holds a new file beside an earlier one, and the next print-out's start
+    // finishes what was complete or removes what was not.
+    void interruptedPrintNeverMixes_data() {
+        QTest::addColumn<QString>("step"); // the step interrupted; %1 the data folder
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("writing the contract") << u"stage %1/Out_lemo07.pdf"_s << false;
+        QTest::newRow("writing the form copy") << u"stage %1/lemo07.pdf"_s << false;
+        QTest::newRow("writing the form data") << u"stage %1/Out_lemo07.fdf"_s << false;
+        QTest::newRow("before the journal says complete") << u"journal"_s << false;
+        QTest::newRow("before the earlier files go") << u"remove"_s << true;
+        QTest::newRow("moving the contract") << u"move %1/Out_lemo07.pdf"_s << true;
+        QTest::newRow("moving the form copy") << u"move %1/lemo07.pdf"_s << true;
+        QTest::newRow("moving the form data") << u"move %1/Out_lemo07.fdf"_s << true;
+        QTest::newRow("before the journal goes") << u"end"_s << true;
+    }
+    void interruptedPrintNeverMixes() {
+        QFETCH(QString, step);
+        QFETCH(bool, finished);
+        Printing p;
+        const QStringList paths{p.pdf(), p.formCopy(), p.fdf()};
+        const QList<QByteArray> earlier{"alter Vertrag", "altes Formular", "alte Daten"};
+        const QList<QByteArray> fresh{"neuer Vertrag", "neues Formular", "neue Daten"};
+        for (int i = 0; i < 3; ++i)
+            writeBytes(paths[i], earlier[i]);
+        const QString stop =
+            step.contains(u"%1"_s) ? step.arg(QFileInfo(p.folders.data()).absoluteFilePath()) : step;
+        const QList<PrintFile> files{{paths[0], fresh[0]}, {paths[1], fresh[1]}, {paths[2], fresh[2]}};
+        QStringList steps;
+        QVERIFY(!putPrintFilesInPlace(files, [&](const QString& s) {
+            steps.append(s);
+            return s != stop;
+        }));
+        QVERIFY2(steps.contains(stop), qPrintable(steps.join(u'|')));
+        bool anyEarlier = false;
+        bool anyFresh = false;
+        for (int i = 0; i < 3; ++i) {
+            if (!QFile::exists(paths[i]))
+                continue;
+            const QByteArray bytes = readBytes(paths[i]);
+            QVERIFY(bytes == earlier[i] || bytes == fresh[i]);
+            (bytes == earlier[i] ? anyEarlier : anyFresh) = true;
+        }
+        QVERIFY2(!(anyEarlier && anyFresh), "a new file beside an earlier one");
+
+        finishInterruptedPrint();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readBytes(paths[i]), finished ? fresh[i] : earlier[i]);
+        QCOMPARE(entries(p.folders.data()),
+                 (QStringList{u"Out_lemo07.fdf"_s, u"Out_lemo07.pdf"_s, u"lemo07.pdf"_s}));
+        QCOMPARE(p.sink.messages, QList<RecordedMessage>{});
     }
 
     void earlierContractIsReplaced() {

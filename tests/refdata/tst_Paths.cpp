@@ -167,7 +167,11 @@ void tst_Paths::dataFolderWithoutApplicationDataFolder() {
         QCOMPARE(
             sink.messages,
             QList<RecordedMessage>{failureBox(
-                u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s)});
+                u"(Fehler 42) Der Ordner für Ihre Daten (LEMO mit den Unterordnern betrieb und vertrag) "
+                u"konnte nicht "
+                "gefunden oder angelegt werden.\nÜberprüfen Sie, ob Sie Schreibrechte für Ihr "
+                "Benutzerverzeichnis "
+                "besitzen und ob genug Speicherplatz frei ist, oder wenden Sie sich an Ihren Administrator."_s)});
         QCOMPARE(entries(root.path()), QStringList{});
     } else {
         QVERIFY(QFileInfo(datenPfad() + u"/vertrag"_s).isDir());
@@ -230,7 +234,11 @@ void tst_Paths::folderThatCannotBeMadeStopsTheStart() {
     QCOMPARE(
         sink.messages,
         QList<RecordedMessage>{failureBox(
-            u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s)});
+            u"(Fehler 42) Der Ordner für Ihre Daten (LEMO mit den Unterordnern betrieb und vertrag) konnte "
+            u"nicht "
+            "gefunden oder angelegt werden.\nÜberprüfen Sie, ob Sie Schreibrechte für Ihr "
+            "Benutzerverzeichnis "
+            "besitzen und ob genug Speicherplatz frei ist, oder wenden Sie sich an Ihren Administrator."_s)});
     QCOMPARE(readBytes(root.filePath(blocker)), QByteArray("keine Ordner\r\n"));
 }
 
@@ -245,9 +253,14 @@ void tst_Paths::writeProtectedApplicationDataFolder() {
     QVERIFY(restoreWritable(root.path()));
     QVERIFY(!prepared);
     QCOMPARE(left, QStringList{});
-    QCOMPARE(sink.texts(),
-             QStringList{
-                 u"(Fehler 42) Fehler in GetSpecialFolder(). Bitte kontaktieren Sie Ihren Administrator."_s});
+    QCOMPARE(
+        sink.texts(),
+        QStringList{
+            u"(Fehler 42) Der Ordner für Ihre Daten (LEMO mit den Unterordnern betrieb und vertrag) konnte "
+            u"nicht "
+            "gefunden oder angelegt werden.\nÜberprüfen Sie, ob Sie Schreibrechte für Ihr "
+            "Benutzerverzeichnis "
+            "besitzen und ob genug Speicherplatz frei ist, oder wenden Sie sich an Ihren Administrator."_s});
 }
 
 void tst_Paths::dirExists() {

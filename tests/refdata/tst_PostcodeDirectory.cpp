@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLookupFailure =
-    u"(Fehler 45) Fehler in OrtAusPLZ(). Bitte kontaktieren Sie Ihren Administrator."_s;
+    u"(Fehler 45) Das Postleitzahlenverzeichnis 'opengeodbplz.dat' im Programmverzeichnis ist beschädigt: "
+    "Eine Postleitzahl hat keinen Ort.\nFalls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
 
 const QList<QByteArray> kSpecialLines{
     "01067\tDresden",

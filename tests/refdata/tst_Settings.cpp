@@ -11,9 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kIniFailure = u"(Fehler 11) Fehler in iniLa(). \n"
-                            "Überprüfen Sie ob die Datei 'lemo.ini' im Programmverzeichnis vorhanden ist.\n"
-                            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+const QString kIniFailure =
+    u"(Fehler 11) Die Einstellungsdatei 'lemo.ini' im Programmverzeichnis fehlt oder ist "
+    "unvollständig.\n"
+    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
 
 // Key field of 8 characters, the value, one closing character.
 QByteArray iniLine(const char* key, const QByteArray& value) {

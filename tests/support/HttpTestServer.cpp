@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,22 @@ void HttpTestServer::serve(QTcpSocket* socket) {
     socket->setProperty("served", true);
     const QString path = QString::fromLatin1(request.split(' ').value(1));
     requests_.append(path);
+    if (holding_) {
+        waiting_.append({socket, path});
+        return;
+    }
+    respond(socket, path);
+}
+
+void HttpTestServer::release() {
+    holding_ = false;
+    for (const auto& [socket, path] : std::exchange(waiting_, {})) {
+        if (socket)
+            respond(socket, path);
+    }
+}
+
+void HttpTestServer::respond(QTcpSocket* socket, const QString& path) {
     const HttpAnswer response = answers_.value(path, HttpAnswer{404, "not here"});
     if (response.silent)
         return;

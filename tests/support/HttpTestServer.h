@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace lemo::test {
 
@@ -41,13 +43,20 @@ public:
     quint16 port() const { return server_.serverPort(); }
     // The paths requested so far, in order.
     QStringList requests() const { return requests_; }
+    // A server that answers late: while held, requests are taken but not answered; release()
+    // answers them all, as late as the test wants, without a real wait.
+    void hold() { holding_ = true; }
+    void release();
 
 private:
     void serve(class QTcpSocket* socket);
+    void respond(class QTcpSocket* socket, const QString& path);
 
     QTcpServer server_;
     QMap<QString, HttpAnswer> answers_;
     QStringList requests_;
+    bool holding_ = false;
+    QList<QPair<QPointer<QTcpSocket>, QString>> waiting_;
 };
 
 // A loopback port on which nothing listens.

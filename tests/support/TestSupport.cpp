@@ -358,8 +358,8 @@ QString postcodeDirectoryPath() {
 }
 
 const QString kPostcodeDirectoryFailure =
-    u"(Fehler 09) Fehler in initPLZDatei(). \n"
-    "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
+    u"(Fehler 13) Das Postleitzahlenverzeichnis 'opengeodbplz.dat' im Programmverzeichnis fehlt oder ist "
+    "unvollständig.\n"
     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
 
 ShippedPostcodes::ShippedPostcodes() {

@@ -86,17 +86,27 @@ private slots:
     void unusableFileLeavesTheMainMenu_data() {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected"); // %1: the file as the user knows it
-        const QString head = u"(Fehler 09) Fehler in VertragLaden()\n"_qs;
+        const QString head = test::s("(Fehler 09) Der Vertrag konnte nicht geladen werden.\n");
         QTest::newRow("missing") << "fehlt.lemo" << test::s("Die Datei „%1“ wurde nicht gefunden.");
-        QTest::newRow("folder") << "ordner.lemo" << head + test::s("„%1“ ist keine Datei.");
-        QTest::newRow("fifo") << "fifo.lemo" << head + test::s("„%1“ ist keine Datei.");
+        QTest::newRow("folder") << "ordner.lemo"
+                                << head + test::s("„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät.");
+        QTest::newRow("fifo") << "fifo.lemo"
+                              << head + test::s("„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät.");
         QTest::newRow("zero bytes") << "null.lemo"
                                     << head + test::s("„%1“ ist keine Vertragsdatei von LEMO.");
         QTest::newRow("over 1 MB") << "gross.lemo"
                                    << head + test::s("„%1“ ist keine Vertragsdatei von LEMO.");
-        QTest::newRow("too short") << "kurz.lemo"
-                                   << head + test::s("Überprüfen Sie, ob Sie Leserechte für Ihr "
-                                                     "Profil-Verzeichnis besitzen.");
+        QTest::newRow("too short")
+            << "kurz.lemo"
+            << head + test::s("„%1“ endet nach Zeile 5; eine Vertragsdatei hat 93 Zeilen "
+                              "(ältere Vertragsdateien 76).\nDie Datei ist unvollständig "
+                              "oder keine Vertragsdatei. Bitte wählen Sie eine andere Datei.");
+        QTest::newRow("a check box holds a word")
+            << "kaputt.lemo"
+            << head +
+                   test::s(
+                       "„%1“ ist beschädigt: Zeile 90 enthält „x“, erwartet wird „0“ oder „1“ (ein Kästchen "
+                       "zum Ankreuzen).\nKorrigieren Sie die Zeile oder wählen Sie eine andere Datei.");
     }
     void unusableFileLeavesTheMainMenu() {
         QFETCH(QString, relative);
@@ -113,6 +123,9 @@ private slots:
         for (int i = 0; i < 5; ++i)
             fiveLines = contract.indexOf("\r\n", fiveLines) + 2;
         test::writeBytes(dir.filePath("kurz.lemo"), contract.left(fiveLines));
+        QList<QByteArray> lines = contract.split('\n');
+        lines[89] = "x\r";
+        test::writeBytes(dir.filePath("kaputt.lemo"), lines.join('\n'));
         const QString file = dir.filePath(relative);
         StartedProgram program({file});
         QCOMPARE(program.sink.messages.size(), 1);
@@ -122,7 +135,7 @@ private slots:
                  QString(expected).replace(u"%1"_qs, QDir::toNativeSeparators(file)));
         QCOMPARE(program.app.shell().currentPage(), PageId::Main);
         QVERIFY(!program.printShown());
-        // Not even the lines of the short file reach the pages.
+        // Not even the lines of the short or damaged file reach the pages.
         QCOMPARE(boxText(program.app, PageId::Betrieb, "txtFirmaName"), QString());
     }
 
@@ -134,11 +147,10 @@ private slots:
         QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
         StartedProgram program({file});
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(
-            program.sink.texts(),
-            QStringList{
-                test::s("(Fehler 09) Fehler in VertragLaden()\nSie haben keine Leserechte für die Datei „") +
-                QDir::toNativeSeparators(file) + test::s("“.")});
+        QCOMPARE(program.sink.texts(), QStringList{test::s("(Fehler 09) Der Vertrag konnte nicht geladen "
+                                                           "werden.\nSie haben keine Leserechte für die "
+                                                           "Datei „") +
+                                                   QDir::toNativeSeparators(file) + test::s("“.")});
         QVERIFY(!program.printShown());
     }
 

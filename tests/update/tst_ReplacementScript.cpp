@@ -197,9 +197,10 @@ private slots:
     void createBatchReportsAFolderItCannotWrite() {
         test::RecordingSink sink;
         QVERIFY(!CreateBatch("/nonexistent/lemo/lemo.e32", "/nonexistent/lemo/lemo"));
-        QCOMPARE(sink.messages, QList{test::failureBox(
-                                    test::s("(Fehler 46) Fehler in CreateBatch().\nÜberprüfen Sie, ob Sie "
-                                            "Schreibrechte für das Programm-Verzeichnis besitzen."))});
+        QCOMPARE(sink.messages, QList{test::failureBox(test::s(
+                                    "(Fehler 46) Das Update kann nicht installiert werden: Im "
+                                    "Programmverzeichnis kann nicht geschrieben werden.\nÜberprüfen Sie, "
+                                    "ob Sie Schreibrechte für das Programm-Verzeichnis besitzen."))});
     }
 
     // On Windows the swap goes through the batch file, run hidden by cmd.exe in the console's code

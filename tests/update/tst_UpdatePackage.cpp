@@ -144,8 +144,11 @@ private slots:
         test::RecordingSink sink;
         QVERIFY(!ExtractIt(package, prog, "a.txt"));
         QCOMPARE(sink.messages,
-                 QList{test::failureBox(test::s(
-                     "(Fehler 47) Fehler in ExtractIt(). Bitte kontaktieren Sie Ihren Administrator."))});
+                 QList{test::failureBox(test::s("(Fehler 47) Das Update-Paket ist beschädigt oder "
+                                                "unvollständig und wurde verworfen. Es wurden "
+                                                "keine Dateien verändert.\nBitte versuchen Sie es später "
+                                                "noch einmal; tritt der Fehler wieder "
+                                                "auf, wenden Sie sich an Ihren Administrator."))});
         QCOMPARE(test::entries(prog), (QStringList{"a.txt", "b.txt"}));
         QCOMPARE(test::readBytes(prog + "/a.txt"), QByteArray("old"));
         QCOMPARE(test::readBytes(prog + "/b.txt"), QByteArray("old b"));
@@ -169,7 +172,7 @@ private slots:
         test::RecordingSink sink;
         QVERIFY(
             !ExtractIt(buildPackage({{"a.txt", "new"}, {name, "not for this name"}}), dir.path(), "a.txt"));
-        QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
+        QCOMPARE(sink.texts(), QStringList{failure::updateNotWritten});
         QCOMPARE(test::readBytes(dir.filePath("a.txt")), QByteArray("old"));
         QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "sub"}));
     }

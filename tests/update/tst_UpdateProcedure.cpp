@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Installed);
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(watched.statuses,
-                 (QStringList{"Bitte warten...", "Download started.", "Download done.",
+                 (QStringList{"Bitte warten...", "Download gestartet.", "Download beendet.",
                               "Download der aktuellen Programmdateien erfolgreich beendet."}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         const int size = int(buildPackage(kRelease).size());
@@ -192,37 +192,49 @@ private slots:
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
-        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!",
-                                           "Fehlernummer: 404\r\nFehler:File Not Found.\r\n"),
-                                       kDownloadFailedBox}));
+        QCOMPARE(sink.messages,
+                 (QList{box(MsgIcon::Exclamation, "Fehler!",
+                            "Fehlernummer: 404\r\nFehler:Datei auf dem Server nicht gefunden.\r\n"),
+                        kDownloadFailedBox}));
         QCOMPARE(watched.statuses,
-                 (QStringList{"Bitte warten...", "Download started.", "Download nicht beendet!"}));
+                 (QStringList{"Bitte warten...", "Download gestartet.", "Download nicht beendet!"}));
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         QCOMPARE(f.programFiles(), kUntouched);
     }
 
     // What the user is told for each way the download fails: Qt's error (or the server's
-    // status) with the program's text, then the download error box; nothing is written.
+    // status) with the program's text, then the download error box; a package larger than
+    // allowed is the server's fault and says so alone. Nothing is written.
     void downloadFailureReports_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("report");
+        QTest::addColumn<QList<RecordedMessage>>("messages");
         const auto report = [](int number, const char* text) {
-            return updatetext::crashReport(number, QString::fromLatin1(text));
+            return QList{box(MsgIcon::Exclamation, "Fehler!",
+                             updatetext::crashReport(number, QString::fromUtf8(text))),
+                         kDownloadFailedBox};
         };
-        QTest::newRow("server error") << 0 << report(500, "Download Failure.");
-        QTest::newRow("forbidden") << 1 << report(403, "Authentication Failure.");
+        QTest::newRow("server error") << 0 << report(500, "Download fehlgeschlagen.");
+        QTest::newRow("forbidden") << 1 << report(403, "Zugriff verweigert.");
         QTest::newRow("redirect to an address the update may not use")
-            << 2 << report(QNetworkReply::InsecureRedirectError, "Redirect Failed.");
+            << 2 << report(QNetworkReply::InsecureRedirectError, "Weiterleitung abgelehnt.");
         QTest::newRow("endless redirects")
-            << 3 << report(QNetworkReply::TooManyRedirectsError, "Redirect Failed.");
+            << 3 << report(QNetworkReply::TooManyRedirectsError, "Weiterleitung abgelehnt.");
         QTest::newRow("package announced too large")
-            << 4 << report(QNetworkReply::UnknownContentError, "Download Failure.");
-        QTest::newRow("server trickles") << 5 << report(QNetworkReply::TimeoutError, "Connection Timeout.");
+            << 4
+            << QList{
+                   RecordedMessage{MsgIcon::Critical, QString(),
+                                   test::s("Das Update wurde verworfen: Das Update-Paket auf dem Server ist "
+                                           "größer als erlaubt (höchstens 20 Bytes). Es wurden keine Dateien "
+                                           "verändert.\nDas Paket auf dem Server ist vermutlich fehlerhaft. "
+                                           "Bitte wenden Sie sich an Ihren Administrator oder an die Stelle, "
+                                           "die das Update bereitstellt."),
+                                   MsgButtons::Ok}};
+        QTest::newRow("server trickles") << 5 << report(QNetworkReply::TimeoutError, "Zeitüberschreitung.");
     }
 
     void downloadFailureReports() {
         QFETCH(int, kind);
-        QFETCH(QString, report);
+        QFETCH(QList<RecordedMessage>, messages);
         UpdateFixture f;
         f.publish(kRelease);
         test::HttpAnswer answer;
@@ -255,7 +267,7 @@ private slots:
         UpdateProcedure procedure(f.config);
         Watched watched(procedure);
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
-        QCOMPARE(sink.messages, (QList{box(MsgIcon::Exclamation, "Fehler!", report), kDownloadFailedBox}));
+        QCOMPARE(sink.messages, messages);
         QCOMPARE(watched.statuses.last(), "Download nicht beendet!");
         QCOMPARE(watched.busy, (QList<bool>{true, false}));
         QCOMPARE(f.programFiles(), kUntouched);
@@ -300,8 +312,8 @@ private slots:
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(watched.statuses,
-                 (QStringList{"Bitte warten...", "Download started.", "Cancel Request Received",
-                              "Download was cancelled successfully.", "Download nicht beendet!"}));
+                 (QStringList{"Bitte warten...", "Download gestartet.", "Download wird abgebrochen...",
+                              "Download abgebrochen.", "Download nicht beendet!"}));
         QCOMPARE(f.programFiles(), kUntouched);
         QVERIFY(!procedure.running());
     }

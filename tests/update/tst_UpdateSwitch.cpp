@@ -153,7 +153,13 @@ private slots:
         test::RecordingSink sink;
         QVERIFY(!ExtractIt(buildPackage({{"lemo.e32", QByteArray(size, 'n')}, {"Hilfe.rtf", "{\\rtf1 neu}"}}),
                            prog, "lemo.e32"));
-        QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
+        // The full disk is named, with what the update needs.
+        QCOMPARE(sink.texts().size(), 1);
+        QVERIFY2(sink.texts()[0].startsWith(
+                     test::s("(Fehler 48) Der Datenträger des Programmverzeichnisses ist voll: "
+                             "Das Update braucht ")),
+                 qPrintable(sink.texts()[0]));
+        QVERIFY(!sink.texts()[0].contains(QStringLiteral("Administrator")));
         QCOMPARE(folderContent(prog), kOldVersion);
         recoverUnfinishedUpdate(configFor(prog));
         QCOMPARE(folderContent(prog), kOldVersion);
@@ -172,7 +178,7 @@ private slots:
                 !ExtractIt(buildPackage({{"Hilfe.rtf", "{\\rtf1 neu}"}, {"lemo.e32", QByteArray(5000, 'n')}}),
                            dir.path(), "lemo.e32"));
         }
-        QCOMPARE(sink.texts(), QStringList{failure::ExtractIt});
+        QCOMPARE(sink.texts(), QStringList{failure::updateNotWritten});
         QCOMPARE(folderContent(dir.path()), kOldVersion);
     }
 

@@ -188,7 +188,7 @@ void frmMain::cmdVertLaden_Click() {
 
 void frmMain::loadContract(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = VertragLaden(path, shell_.contract());
+    const bool loaded = loadContractForPages(path, shell_.contract());
     QApplication::restoreOverrideCursor();
     // A failed load has said why. The pages keep what they showed rather than half a file, and
     // printing is not offered: it would print whatever happens to be in the record.

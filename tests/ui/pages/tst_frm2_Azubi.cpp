@@ -432,8 +432,9 @@ void tst_frm2_Azubi::hintFileMissing() {
     QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
     QCOMPARE(sink.messages[0].title, u"Fehler"_s);
     QCOMPARE(sink.messages[0].text,
-             u"(Fehler 31) Fehler beim Einlesen der Hinweisdatei!\n"
-             "Überprüfen Sie, ob die Datei 'g_vert.rtf' im Programmverzeichnis vorhanden ist."_s);
+             u"(Fehler 31) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/g_vert.rtf' im "
+             "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+             "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s);
 }
 
 void tst_frm2_Azubi::postcodeFillsTown() {

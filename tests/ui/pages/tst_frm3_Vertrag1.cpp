@@ -396,7 +396,11 @@ private slots:
         TempFolders folders;
         RecordingSink sink;
         press(picture(u"Image4"_s));
-        QCOMPARE(sink.texts(), QStringList{u"(Fehler 32) Fehler beim Einlesen der Hinweisdatei!"_s});
+        QCOMPARE(sink.texts(),
+                 QStringList{
+                     u"(Fehler 32) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/verk.rtf' im "
+                     "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+                     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
         QCOMPARE(sink.messages.first().title, u"Fehler"_s);
         QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
         QVERIFY(shell->hint().isVisible());

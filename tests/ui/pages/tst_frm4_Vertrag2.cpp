@@ -331,13 +331,19 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("Urlaubsdauer")
             << u"Image4"_s << u"Hinweise zum Feld 'Urlaubsdauer'"_s << u"urlaub.rtf"_s
-            << u"(Fehler 33) Fehler beim Einlesen der Hinweisdatei!"_s;
+            << u"(Fehler 33) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/urlaub.rtf' im "
+               "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
         QTest::newRow("sonstige Vereinbarungen")
             << u"Image5"_s << u"Hinweise zum Feld 'sonstige Vereinbarungen'"_s << u"sonst.rtf"_s
-            << u"(Fehler 34) Fehler beim Einlesen der Hinweisdatei!"_s;
+            << u"(Fehler 34) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/sonst.rtf' im "
+               "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
         QTest::newRow("Ausbildungsvergütung")
             << u"Image7"_s << u"Hinweise zum Feld 'Ausbildungsvergütung'"_s << u"averg.rtf"_s
-            << u"(Fehler 35) Fehler beim Einlesen der Hinweisdatei!"_s;
+            << u"(Fehler 35) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/averg.rtf' im "
+               "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
     }
     void hints() {
         QFETCH(QString, picture);

@@ -199,7 +199,11 @@ private slots:
         press(wz.page.findChild<ClickLabel*>(u"imgFrage"_s));
         QVERIFY(wz.shell.hint().isVisible());
         QCOMPARE(wz.shell.hint().heading()->text(), u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
-        QCOMPARE(wz.sink.texts(), QStringList{u"(Fehler 36) Fehler beim Einlesen der Hinweisdatei!"_s});
+        QCOMPARE(wz.sink.texts(),
+                 QStringList{
+                     u"(Fehler 36) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/arzt.rtf' im "
+                     "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+                     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
     }
 
     void hintWithFile() {

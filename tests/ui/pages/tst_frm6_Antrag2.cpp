@@ -316,7 +316,8 @@ private slots:
         setFileDialogHook([&](const FileDialogRequest&) { return std::optional<QString>(path); });
         press(wz.page.forwardButton());
         QCOMPARE(wz.sink.texts(), QStringList{failure::VertragSpeichern});
-        QVERIFY(wz.sink.texts().first().startsWith(u"(Fehler 08) Fehler in VertragSpeichern()\n"_s));
+        QVERIFY(wz.sink.texts().first().startsWith(
+            u"(Fehler 08) Der Vertrag konnte nicht gespeichert werden.\n"_s));
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag2);
         QVERIFY(!QFile::exists(path));
     }

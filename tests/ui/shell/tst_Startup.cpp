@@ -383,7 +383,8 @@ private slots:
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
         test::press(app.mainMenu().button("cmdVertLaden"));
         QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(sink.messages[0].text.startsWith(u"(Fehler 09) Fehler in VertragLaden()\n"_s));
+        QVERIFY(
+            sink.messages[0].text.startsWith(u"(Fehler 09) Der Vertrag konnte nicht geladen werden.\n"_s));
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
         // The pages still show the contract loaded before, not half of the broken file.
         QCOMPARE(app.shell().fields().page(1).text(u"txtFirmaName"_s), u"Tischlerei Holzwurm GmbH"_s);

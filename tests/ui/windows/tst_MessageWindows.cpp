@@ -160,7 +160,10 @@ private slots:
         TempFolders folders;
         RecordingSink sink;
         frmHinweis window;
-        const QString error = u"(Fehler 36) Fehler beim Einlesen der Hinweisdatei!"_s;
+        const QString error =
+            u"(Fehler 36) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/arzt.rtf' im "
+            "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
+            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
         window.openHint("Hinweise zum Feld 'Ärztliche Untersuchung'", "arzt.rtf", error);
         QVERIFY(window.isVisible());
         QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
@@ -191,7 +194,11 @@ private slots:
         QFile::remove(folders.program() + "/Hilfe.rtf");
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(&help);
-        QCOMPARE(sink.texts(), QStringList{u"(Fehler 21) Fehler beim öffnen der Hilfe-Datei!"_s});
+        QCOMPARE(
+            sink.texts(),
+            QStringList{
+                u"(Fehler 21) Die Hilfe-Datei 'Hilfe.rtf' im Programmverzeichnis fehlt oder kann "
+                "nicht gelesen werden.\nFalls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
         test::press(help.closeMark());
         QVERIFY(!help.isVisible());
     }

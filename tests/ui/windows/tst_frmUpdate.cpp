@@ -4,11 +4,15 @@
 #include "support/TestSupport.h"
 #include "support/UpdateFixture.h"
 
+#include "core/RecoveryCopy.h"
+#include "support/PageFixture.h"
 #include "ui/Application.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/pages/WizardPage.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
@@ -178,7 +182,7 @@ private slots:
         bool shot = false;
         // The window as it waits for the server's first byte.
         QTimer::singleShot(300, &w.window, [&] {
-            QCOMPARE(w.window.statusLine()->text(), "Download started.");
+            QCOMPARE(w.window.statusLine()->text(), "Download gestartet.");
             test::saveScreenshot(w.window, "update-window-waiting");
             shot = true;
             w.window.EchoCancelRequest();
@@ -243,6 +247,53 @@ private slots:
         QCOMPARE(sink.texts(), QStringList{updatetext::kFailed});
         QCOMPARE(f.server.requests(), QStringList{"/lemo07.version"});
         QVERIFY(app.shell().window().isVisible());
+    }
+
+    // The server answers the start-up check late, while a new contract is being typed: the
+    // offer waits until the user is back on the main menu, where nothing typed is left, so an
+    // update that ends the program never drops the input. There it comes, and the update runs.
+    void lateOfferWaitsForTheMainMenu() {
+        test::TempFolders folders(true);
+        UpdateFixture f;
+        f.publish(kRelease);
+        f.server.hold();
+        test::RecordingSink sink;
+        Application app;
+        app.enableOnlineUpdate([&f] { return f.config; });
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.recovery()->setQuietInterval(std::chrono::milliseconds(50));
+        app.updateWindow()->replaceProgram = [](const QString&, const QString&) { return true; };
+        app.showMainMenu();
+        QTRY_COMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+
+        test::press(app.mainMenu().button(u"cmdStart"_s));
+        auto& company = *static_cast<WizardPage*>(app.shell().page(PageId::Betrieb));
+        test::enter(company, {u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaOrt=Dresden"_s});
+        QTRY_VERIFY(QFile::exists(recoveryCopyPath()));
+        f.server.release();
+        QTRY_VERIFY(app.updateChecker()->offerWaiting());
+        QVERIFY(!app.updateChecker()->running());
+        // Typing goes on undisturbed: no question, no update window, the copy and the input stay.
+        test::enter(company, {u"txtFirmaTelFAX=0351 1234"_s});
+        QVERIFY(app.updateChecker()->offerWaiting());
+        QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(!app.updateWindow()->isVisible());
+        QVERIFY(QFile::exists(recoveryCopyPath()));
+        QCOMPARE(app.shell().fields().page(1).text(u"txtFirmaName"_s), test::s("Bäckerei Groß"));
+
+        // Back on the main menu (the user lets the input go on purpose), the offer comes.
+        sink.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
+        test::press(company.backButton());
+        QCOMPARE(app.shell().currentPage(), PageId::Main);
+        QTRY_VERIFY(app.shell().ended());
+        QCOMPARE(sink.messages.size(), 3);
+        QCOMPARE(sink.messages[1], kNewerBox);
+        QCOMPARE(sink.messages[2], kRestartBox);
+        QVERIFY(!app.updateChecker()->offerWaiting());
+        QCOMPARE(test::readBytes(f.programFile("lemo.e32")), kRelease[0].content);
+        QCOMPARE(f.server.requests(),
+                 (QStringList{"/lemo07.version", test::kPackagePath, test::kSignaturePath}));
     }
 
     // The settings name no update address: the program never goes online; the button says so
