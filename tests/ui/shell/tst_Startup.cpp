@@ -182,8 +182,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QByteArray good = iniWithMode("");
         QTest::newRow("no settings") << QByteArray() << 8200 << QStringList{failure::iniLa};
-        QTest::newRow("short settings")
-            << good.left(good.indexOf("Name4")) << 8200 << QStringList{failure::iniLa};
+        // Settings are read by key: a file without the later keys leaves them empty, no failure.
+        QTest::newRow("short settings") << good.left(good.indexOf("Name4")) << 8200 << QStringList{};
         QTest::newRow("no postcodes") << good << -1 << QStringList{failure::initPLZDatei};
         QTest::newRow("short postcodes") << good << 8000 << QStringList{failure::initPLZDatei};
     }
