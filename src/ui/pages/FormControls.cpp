@@ -1,6 +1,7 @@
 #include "ui/pages/FormControls.h"
 
 #include "ui/controls/ClickLabel.h"
+#include "ui/controls/FieldMarks.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,9 +17,7 @@ namespace lemo {
 
 void setMandatory(QWidget* widget, bool mandatory) {
     widget->setProperty("mandatory", mandatory);
-    // Style sheets read dynamic properties only when the style is applied again.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    followMandatory(widget);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
@@ -99,7 +98,7 @@ void openHintWithF1(ClickLabel* picture, const QList<QWidget*>& fields) {
         auto* key = new QShortcut(QKeySequence(Qt::Key_F1), field);
         key->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(key, &QShortcut::activated, picture, &ClickLabel::clicked);
-        field->setAccessibleDescription(QStringLiteral("F1: ") + picture->accessibleName());
+        setHintDescription(field, QStringLiteral("F1: ") + picture->accessibleName());
     }
     picture->setToolTip(picture->accessibleName() + QStringLiteral(" (F1)"));
 }

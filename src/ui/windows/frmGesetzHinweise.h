@@ -18,7 +18,7 @@ public:
     explicit frmGesetzHinweise(QWidget* parent = nullptr);
 
     // Shows the hints; goOn runs when the user chooses "Trotzdem weiter".
-    void showHints(const QStringList& hints, std::function<void()> goOn);
+    void showHints(const QStringList& hints, std::function<void()> goOn, const QString& pageName = {});
 
     HoverButton* changeButton() const { return change_; }
     HoverButton* goOnButton() const { return goOn_; }

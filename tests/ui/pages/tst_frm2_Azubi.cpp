@@ -145,7 +145,8 @@ void tst_frm2_Azubi::design() {
         const int max = name.endsWith(u"PLZ"_s) ? 5 : name == u"txtAzubiGebD"_s ? 10 : 32767;
         QCOMPARE(e->maxLength(), max);
     }
-    QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base), QColor(255, 192, 192));
+    QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base),
+             QColor(QString::fromLatin1(kMandatoryColour)));
     QCOMPARE(f.edit("txtAzubiTel")->palette().color(QPalette::Base), QColor(Qt::white));
     auto* frame = f.page.findChild<QGroupBox*>(u"frameGenus"_s);
     QVERIFY(frame);
@@ -199,7 +200,7 @@ void tst_frm2_Azubi::forwardListsErrors_data() {
                                       << u"'Telefon' gesetzlicher Vertreter fehlt\n"_s;
     QTest::newRow("31.02.1990")
         << QString() << (kApprentice + QStringList{u"txtAzubiGebD=31.02.1990"_s})
-        << u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
+        << u"'Geburtsdatum': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
     QTest::newRow("no gender, four-digit postcode")
         << QString() << QStringList{u"txtAzubiName=A"_s,       u"txtAzubiVorname=B"_s, u"txtAzubiStr=C"_s,
                                     u"txtAzubiNr=1"_s,         u"txtAzubiPLZ=0106"_s,  u"txtAzubiOrt=D"_s,

@@ -35,7 +35,6 @@ using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kDateMessage = u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s;
 const QString kShorteningMessage = u"Monate Verkürzung muss ein ganzzahliger Wert sein!"_s;
 
 QColor backgroundOf(QWidget* field) {
@@ -131,7 +130,7 @@ private slots:
             QVERIFY2(w(QLatin1String(name))->property("mandatory").toBool(), name);
         QVERIFY(!edit(u"txtV1Fach"_s)->property("mandatory").toBool());
         QVERIFY(edit(u"txtV1Ausb"_s)->property("mandatory").toBool());
-        QCOMPARE(backgroundOf(edit(u"txtV1Ausb"_s)), QColor(255, 192, 192));
+        QCOMPARE(backgroundOf(edit(u"txtV1Ausb"_s)), QColor(QString::fromLatin1(kMandatoryColour)));
         for (const char* name : {"txtV1Grund1", "txtV1Grund2", "txtV1Grund3"})
             QVERIFY2(!w(QLatin1String(name))->isEnabled(), name);
         QVERIFY(w(u"calV1von"_s)->isHidden());
@@ -184,9 +183,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty start date") << u"txtV1von"_s << QString() << kDateMessage;
-        QTest::newRow("letters as start date") << u"txtV1von"_s << u"morgen"_s << kDateMessage;
-        QTest::newRow("no such day") << u"txtV1von"_s << u"30.02.2007"_s << kDateMessage;
+        // A date is checked on the forward press, not each time the field is left.
+        QTest::newRow("empty start date") << u"txtV1von"_s << QString() << QString();
+        QTest::newRow("letters as start date") << u"txtV1von"_s << u"morgen"_s << QString();
+        QTest::newRow("no such day") << u"txtV1von"_s << u"30.02.2007"_s << QString();
         QTest::newRow("good start date") << u"txtV1von"_s << u"1.8.2007"_s << QString();
         QTest::newRow("letters as shortening") << u"txtV1Ausbdauer"_s << u"sechs"_s << kShorteningMessage;
         QTest::newRow("empty shortening") << u"txtV1Ausbdauer"_s << QString() << kShorteningMessage;
@@ -326,9 +326,9 @@ private slots:
         press(option(u"optV1Ad3"_s));
         type(edit(u"txtV1von"_s), u"1.13.2007"_s);
         press(page->forwardButton());
-        QCOMPARE(shell->errors().message(),
-                 u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
-                 "'Ausbildungsberuf' ungültig!\n"_s);
+        QCOMPARE(shell->errors().message(), u"'Ausbildungsdauer von': Datumsformat ungültig!\nDas Feld muss "
+                                            u"im Format tt.mm.jjjj ausgefüllt werden.\n"
+                                            "'Ausbildungsberuf' ungültig!\n"_s);
     }
 
     void yearCheckAgainstToday() {
@@ -422,12 +422,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), u"optV1Ad3"_s);
     }
 
+    // Tab and Shift+Tab pass the empty start date without a word; "Weiter" names it.
     void tabbingThroughEmptyStartDate() {
         QVERIFY(fixture->activate());
         edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Tab);
-        QCOMPARE(shell->errors().message(), kDateMessage);
+        QVERIFY(!shell->errors().isVisible());
+        QVERIFY(QApplication::focusWidget() != edit(u"txtV1von"_s));
+        edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Backtab);
+        QVERIFY(!shell->errors().isVisible());
+        QCOMPARE(shell->errors().message(), QString());
+        press(page->forwardButton());
         QVERIFY(shell->errors().isVisible());
+        QVERIFY(shell->errors().message().contains(u"'Ausbildungsdauer von' fehlt"_s));
     }
 
     // The list from the program folder while typing: case, word parts and umlauts written out.

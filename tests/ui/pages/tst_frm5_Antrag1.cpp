@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag1);
         QVERIFY(wz.shell.errors().isVisible());
         const QString expected = u"'Name, Vorname' fehlt\n"
-                                 "Datumsformat ungültig!\n"
-                                 "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
+                                 "'Ausbilder: geb. am': Datumsformat ungültig!\n"
+                                 "Das Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
                                  "'Geschlecht' fehlt\n"
                                  "'Betriebsdaten' unstimmig!\n"
                                  "'Ärztliche Untersuchung beigefügt' fehlt\n"
