@@ -1,5 +1,7 @@
 #pragma once
 // Every failure text of the program in one table. Multi-line texts are joined with "\n".
+#include "refdata/Version.h"
+
 #include <QString>
 
 namespace lemo::failure {
@@ -10,7 +12,7 @@ inline const QString kWriteRights =
 inline const QString kReadRights =
     QStringLiteral("Überprüfen Sie, ob Sie Leserechte für Ihr Profil-Verzeichnis besitzen.");
 inline const QString kReinstall =
-    QStringLiteral("Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.");
+    QStringLiteral("Falls diese Datei fehlt, bitte ") + productName() + QStringLiteral(" neu installieren.");
 inline const QString kFdfMissing =
     QStringLiteral("Überprüfen Sie ob die Datei 'lemo07.fdf' im Programmverzeichnis vorhanden ist.");
 inline const QString kProfileWriteRights =

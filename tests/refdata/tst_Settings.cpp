@@ -13,7 +13,7 @@ namespace {
 
 const QString kIniFailure = u"(Fehler 11) Fehler in iniLa(). \n"
                             "Überprüfen Sie ob die Datei 'lemo.ini' im Programmverzeichnis vorhanden ist.\n"
-                            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+                            "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
 
 // Key field of 8 characters, the value, one closing character.
 QByteArray iniLine(const char* key, const QByteArray& value) {

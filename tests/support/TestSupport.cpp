@@ -360,7 +360,7 @@ QString postcodeDirectoryPath() {
 const QString kPostcodeDirectoryFailure =
     u"(Fehler 09) Fehler in initPLZDatei(). \n"
     "Überprüfen Sie ob die Datei 'opengeodbplz.dat' im Programmverzeichnis vorhanden ist.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+    "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
 
 ShippedPostcodes::ShippedPostcodes() {
     postcodes().initPLZDatei();
