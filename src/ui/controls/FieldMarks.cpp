@@ -28,7 +28,16 @@ bool holdsValue(const QWidget* field) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(field))
         return button->isChecked();
     const QList<QAbstractButton*> options = field->findChildren<QAbstractButton*>();
-    return std::any_of(options.begin(), options.end(), [](const QAbstractButton* b) { return b->isChecked(); });
+    return std::any_of(options.begin(), options.end(),
+                       [](const QAbstractButton* b) { return b->isChecked(); });
+}
+
+// A mandatory field the user fills in; a computed, read-only one asks for nothing.
+bool asksForValue(const QWidget* field) {
+    if (!field->property("mandatory").toBool())
+        return false;
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return !edit || !edit->isReadOnly();
 }
 
 void describe(QWidget* field) {
@@ -36,7 +45,7 @@ void describe(QWidget* field) {
     const QString message = field->property(kInvalidMessage).toString();
     if (!message.isEmpty())
         parts << QStringLiteral("Fehler: ") + message;
-    if (field->property("mandatory").toBool())
+    if (asksForValue(field))
         parts << mandatoryWord();
     const QString hint = field->property(kHint).toString();
     if (!hint.isEmpty())
@@ -47,7 +56,7 @@ void describe(QWidget* field) {
 }
 
 void updateAwaiting(QWidget* field) {
-    const bool awaiting = field->property("mandatory").toBool() && field->isEnabled() && !holdsValue(field);
+    const bool awaiting = asksForValue(field) && field->isEnabled() && !holdsValue(field);
     if (field->property("awaiting").toBool() == awaiting && field->property("awaiting").isValid())
         return;
     field->setProperty("awaiting", awaiting);

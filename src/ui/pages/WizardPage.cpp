@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -173,7 +174,9 @@ void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
 void WizardPage::markMandatoryFields() {
     QList<QWidget*> mandatory;
     for (QWidget* w : body_->findChildren<QWidget*>()) {
-        if (w->property("mandatory").toBool())
+        const auto* edit = qobject_cast<QLineEdit*>(w);
+        // A computed field (the end date) asks for nothing: no star.
+        if (w->property("mandatory").toBool() && !(edit && edit->isReadOnly()))
             mandatory << w;
     }
     for (QWidget* field : mandatory) {

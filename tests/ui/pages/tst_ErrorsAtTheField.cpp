@@ -49,9 +49,9 @@ const struct {
     const char* field;
     const char* message;
 } kEmptyPage[] = {
-    {"txtAzubiName", "'Name' fehlt"},       {"txtAzubiVorname", "'Vorname' fehlt"},
-    {"txtAzubiStr", "'Straße' fehlt"},      {"txtAzubiNr", "'Hausnr.' fehlt"},
-    {"txtAzubiPLZ", "'PLZ' fehlt"},         {"txtAzubiOrt", "'Ort' fehlt"},
+    {"txtAzubiName", "'Name' fehlt"},         {"txtAzubiVorname", "'Vorname' fehlt"},
+    {"txtAzubiStr", "'Straße' fehlt"},        {"txtAzubiNr", "'Hausnr.' fehlt"},
+    {"txtAzubiPLZ", "'PLZ' fehlt"},           {"txtAzubiOrt", "'Ort' fehlt"},
     {"txtAzubiGebD", "'Geburtsdatum' fehlt"},
 };
 
@@ -135,7 +135,8 @@ private slots:
         if (how == u"ok"_s)
             press(f.errors().okButton());
         else
-            QTest::keyClick(QApplication::focusWidget(), how == u"return"_s ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(),
+                            how == u"return"_s ? Qt::Key_Return : Qt::Key_Escape);
         QVERIFY(!f.errors().isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.edit(u"txtAzubiStr"_s)));
     }
@@ -217,7 +218,8 @@ private slots:
         QVERIFY2(contrastRatio(edgeColour(name), page) >= 3.0, qPrintable(edgeColour(name).name()));
         type(name, u"Muster"_s);
         // Filled and correct: the plain frame, still 3:1.
-        QVERIFY2(contrastRatio(edgeColour(name), QColor(Qt::white)) >= 3.0, qPrintable(edgeColour(name).name()));
+        QVERIFY2(contrastRatio(edgeColour(name), QColor(Qt::white)) >= 3.0,
+                 qPrintable(edgeColour(name).name()));
     }
 };
 

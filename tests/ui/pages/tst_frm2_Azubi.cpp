@@ -150,19 +150,19 @@ void tst_frm2_Azubi::design() {
     QCOMPARE(f.edit("txtAzubiTel")->palette().color(QPalette::Base), QColor(Qt::white));
     auto* frame = f.page.findChild<QGroupBox*>(u"frameGenus"_s);
     QVERIFY(frame);
-    QCOMPARE(frame->title(), u"Geschlecht"_s);
+    QCOMPARE(frame->title(), u"Geschlecht *"_s);
     QVERIFY(frame->property("mandatory").toBool());
     QCOMPARE(f.option("optM")->text(), u"männlich"_s);
     QCOMPARE(f.option("optW")->text(), u"weiblich"_s);
     QCOMPARE(f.option("optM")->parentWidget(), frame);
 
     const std::pair<const char*, const char*> labels[] = {
-        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"},
-        {"Label9", "Straße"},
-        {"Label15", "Hausnr."},
-        {"Label10", "PLZ"},
-        {"Label19", "Ort"},
-        {"Label18", "Telefon"},
+        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname *"},
+        {"Label9", "Straße *"},
+        {"Label15", "Hausnr. *"},
+        {"Label10", "PLZ *"},
+        {"Label19", "Ort *"},
+        {"Label18", "Telefon *"},
         {"Label6", "Geburtsort"}};
     for (const auto& [name, text] : labels)
         QCOMPARE(f.page.findChild<QLabel*>(s(name))->text(), s(text));

@@ -96,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("Label1") << u"Label1"_s << u"Ausbildungsdauer"_s;
-        QTest::newRow("Label2") << u"Label2"_s << u"Ausbildungsberuf"_s;
+        // Mandatory fields' captions end with "*"; the computed end date asks for nothing.
+        QTest::newRow("Label2") << u"Label2"_s << u"Ausbildungsberuf *"_s;
         QTest::newRow("Label3") << u"Label3"_s << u"Fachrichtung"_s;
         QTest::newRow("Label5") << u"Label5"_s << u"Verkürzung um "_s;
         QTest::newRow("Label6") << u"Label6"_s << u"Monate."_s;
@@ -105,7 +106,7 @@ private slots:
         QTest::newRow("Label9") << u"Label9"_s << u"berufliche Vorbildung in:"_s;
         QTest::newRow("Label10") << u"Label10"_s << u"Schulabschluss:"_s;
         QTest::newRow("Label11") << u"Label11"_s << u"Ausbildungsdauer:"_s;
-        QTest::newRow("Label12") << u"Label12"_s << u"von"_s;
+        QTest::newRow("Label12") << u"Label12"_s << u"von *"_s;
         QTest::newRow("Label13") << u"Label13"_s << u"bis"_s;
     }
     void controls() {
@@ -115,7 +116,7 @@ private slots:
     }
 
     void designState() {
-        QCOMPARE(w<QGroupBox>(u"Frame1"_s)->title(), u"Ausbildungsdauer"_s);
+        QCOMPARE(w<QGroupBox>(u"Frame1"_s)->title(), u"Ausbildungsdauer *"_s);
         const QStringList options{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s};
         const QStringList captions{u"3 1/2 Jahre"_s, u"3 Jahre"_s, u"2 Jahre"_s};
         for (int i = 0; i < 3; ++i) {
@@ -308,13 +309,15 @@ private slots:
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
     }
 
-    // The one-line message of a left date field is replaced by the forward press's own lines,
-    // each on a line of its own.
+    // Leaving a date field with a wrong date says nothing yet; the forward press names it.
     void dateMessageThenForward() {
         type(edit(u"txtV1von"_s), u"bald"_s);
         leave(edit(u"txtV1von"_s));
-        QCOMPARE(shell->errors().message(), u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
-        QVERIFY(shell->errors().isVisible());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(!shell->errors().isVisible());
+        press(page->forwardButton());
+        QVERIFY(shell->errors().message().contains(u"'Ausbildungsdauer von': Datumsformat ungültig!"_s));
+        QVERIFY(edit(u"txtV1von"_s)->property("invalid").toBool());
         retype(edit(u"txtV1von"_s), QString());
         press(page->forwardButton());
         QCOMPARE(shell->errors().message(),

@@ -114,12 +114,12 @@ private slots:
             {"Label1", u"Std."_s},
             {"Label2", u"Std."_s},
             {"Label3", u"regelmäßige tägl. Ausbildungszeit"_s},
-            {"Label4", u"regelmäßige wöchentl. Ausbildungszeit"_s},
+            {"Label4", u"regelmäßige wöchentl. Ausbildungszeit *"_s},
             {"Label5", u"monatl. Ausbildungsvergütung brutto (§ 5) :"_s},
-            {"Label6", u"1. Ausbildungsjahr"_s},
-            {"Label9", u"2. Ausbildungsjahr"_s},
-            {"Label8", u"3. Ausbildungsjahr"_s},
-            {"Label7", u"4. Ausbildungsjahr"_s},
+            {"Label6", u"1. Ausbildungsjahr *"_s},
+            {"Label9", u"2. Ausbildungsjahr *"_s},
+            {"Label8", u"3. Ausbildungsjahr *"_s},
+            {"Label7", u"4. Ausbildungsjahr *"_s},
             {"Label23", u"€"_s},
             {"Label26", u"€"_s},
             {"Label12", u"Urlaubsdauer:"_s},
@@ -144,7 +144,7 @@ private slots:
     }
 
     void designState() {
-        QCOMPARE(page4->findChild<QGroupBox*>(u"Frame1"_s)->title(), u"Probezeit:"_s);
+        QCOMPARE(page4->findChild<QGroupBox*>(u"Frame1"_s)->title(), u"Probezeit: *"_s);
         QVERIFY(page4->findChild<QGroupBox*>(u"Frame1"_s)->property("mandatory").toBool());
         const QStringList captions{u"1 Monat"_s, u"2 Monate"_s, u"3 Monate"_s, u"4 Monate"_s};
         for (int n = 1; n <= 4; ++n) {
@@ -276,8 +276,8 @@ private slots:
             QVERIFY(window.isVisible());
             QVERIFY(window.isModal());
             QCOMPARE(window.text(), hint);
-            QCOMPARE(window.changeButton()->text(), u"Eingaben ändern"_s);
-            QCOMPARE(window.goOnButton()->text(), u"Trotzdem weiter"_s);
+            QCOMPARE(window.changeButton()->text(), u"&Eingaben ändern"_s);
+            QCOMPARE(window.goOnButton()->text(), u"&Trotzdem weiter"_s);
             QCOMPARE(shell->currentPage(), PageId::Vertrag2);
             stay();
             QVERIFY(!window.isVisible());

@@ -55,8 +55,8 @@ private slots:
         QTest::newRow("titles and headings") << named(kTitle) << named(kWindow) << text;
         QTest::newRow("page marker") << named(kMutedText) << named(kWindow) << text;
         QTest::newRow("placeholder in a field") << named(kMutedText) << named(kField) << text;
-        QTest::newRow("placeholder in an empty mandatory field") << named(kMutedText) << named(kMandatoryFill)
-                                                                 << text;
+        QTest::newRow("placeholder in an empty mandatory field")
+            << named(kMutedText) << named(kMandatoryFill) << text;
         QTest::newRow("red words") << named(kWarningText) << named(kWindow) << text;
         QTest::newRow("disabled text") << named(kDisabledText) << named(kDisabledFill) << text;
         QTest::newRow("selected calendar day") << named(kField) << named(kFocusFrame) << text;
@@ -65,8 +65,8 @@ private slots:
         QTest::newRow("field frame on the page") << named(kFieldBorder) << named(kWindow) << frame;
         QTest::newRow("field frame against the field") << named(kFieldBorder) << named(kField) << frame;
         QTest::newRow("mandatory frame on the page") << named(kMandatoryFrame) << named(kWindow) << frame;
-        QTest::newRow("mandatory frame against its fill") << named(kMandatoryFrame) << named(kMandatoryFill)
-                                                          << frame;
+        QTest::newRow("mandatory frame against its fill")
+            << named(kMandatoryFrame) << named(kMandatoryFill) << frame;
         QTest::newRow("faulty field's frame on the page") << named(kInvalidFrame) << named(kWindow) << frame;
         QTest::newRow("focus frame on the page") << named(kFocusFrame) << named(kWindow) << frame;
         QTest::newRow("focus frame in a field") << named(kFocusFrame) << named(kField) << frame;
@@ -77,7 +77,8 @@ private slots:
         QFETCH(QColor, back);
         QFETCH(double, minimum);
         const double ratio = contrastRatio(front, back);
-        QVERIFY2(ratio >= minimum, qPrintable(u"%1 on %2: %3"_s.arg(front.name(), back.name()).arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ratio >= minimum,
+                 qPrintable(u"%1 on %2: %3"_s.arg(front.name(), back.name()).arg(ratio, 0, 'f', 2)));
     }
 
     // What the toolkit draws from the palette: the placeholder and disabled texts.
