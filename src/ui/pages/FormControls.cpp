@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace lemo {
 
@@ -120,6 +123,32 @@ int nextRow(const QGridLayout* grid) {
 void setTabSequence(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+}
+
+namespace {
+void passTabStop(const QList<QRadioButton*>& group) {
+    const auto chosen =
+        std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
+    QRadioButton* stop = chosen != group.end() ? *chosen : group.first();
+    for (QRadioButton* option : group) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+} // namespace
+
+void tabToChosenOptions(QWidget* container) {
+    QHash<QWidget*, QList<QRadioButton*>> groups;
+    for (QRadioButton* option : container->findChildren<QRadioButton*>()) {
+        if (option->autoExclusive())
+            groups[option->parentWidget()] << option;
+    }
+    for (const QList<QRadioButton*>& group : std::as_const(groups)) {
+        passTabStop(group);
+        for (QRadioButton* option : group)
+            QObject::connect(option, &QRadioButton::toggled, option, [group] { passTabStop(group); });
+    }
 }
 
 CaptionedRows::CaptionedRows(QWidget* page, const QMargins& margins, int verticalSpacing, int captionWidth)

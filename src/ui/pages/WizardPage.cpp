@@ -169,6 +169,7 @@ WizardPage::~WizardPage() {
 void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
     rules_ = std::move(rules);
     markMandatoryFields();
+    tabToChosenOptions(body_);
 }
 
 void WizardPage::markMandatoryFields() {

@@ -489,6 +489,18 @@ void tst_frm2_Azubi::tabOrder() {
     f.option("optM")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.option("optM"), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), f.option("optW"));
+    // An option chosen without the keyboard (a loaded contract): Tab and Shift+Tab land on it.
+    f.option("optM")->setChecked(true);
+    f.edit("txtAzubiTel")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.option("optM"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiGVName"));
+    f.option("optW")->setChecked(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.option("optW"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiTel"));
 }
 
 void tst_frm2_Azubi::filledPageNeedsNoScrolling() {

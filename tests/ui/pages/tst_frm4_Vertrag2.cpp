@@ -268,6 +268,11 @@ private slots:
             [&] { press(window.changeButton()); },
             [&] { press(window.closeMark()); },
             [&] { QTest::keyClick(&window, Qt::Key_Escape); },
+            // The underlined letter of "Eingaben ändern".
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+            },
         };
         for (const auto& stay : stays) {
             press(page4->forwardButton());

@@ -91,11 +91,13 @@ private slots:
 
     void keyboardOrderFollowsTheForm() {
         Wizard wz;
-        const char* names[] = {"txtHWK",          "txtKH",          "txtAusbNam",     "txtAusbGeb",
-                               "txtAusbGebName",  "optW",           "optM",           "txtJahr",
-                               "txtAnzahlB",      "txtAnzahlFach",  "txtAnzahlAzubi", "chkBOeffentl",
-                               "chkStaatDeutsch", "chkStaatUnbek",  "txtStaat",       "optArztJa",
-                               "optArztNein",     "txtBSchuleName", "txtBSchuleOrt"};
+        // A group of options is one stop (its first option while none is chosen); the arrow keys
+        // reach the others.
+        const char* names[] = {"txtHWK",         "txtKH",          "txtAusbNam",   "txtAusbGeb",
+                               "txtAusbGebName", "optW",           "txtJahr",      "txtAnzahlB",
+                               "txtAnzahlFach",  "txtAnzahlAzubi", "chkBOeffentl", "chkStaatDeutsch",
+                               "chkStaatUnbek",  "txtStaat",       "optArztJa",    "txtBSchuleName",
+                               "txtBSchuleOrt"};
         for (size_t i = 1; i < std::size(names); ++i)
             QCOMPARE(nextTabStop(wz.w<QWidget>(names[i - 1]))->objectName(), s(names[i]));
     }
