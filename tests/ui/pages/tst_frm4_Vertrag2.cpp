@@ -280,6 +280,8 @@ private slots:
             QVERIFY(!shell->errors().isVisible());
             QVERIFY(window.isVisible());
             QVERIFY(window.isModal());
+            // Its title names the page; screen readers meet it as an alert.
+            QCOMPARE(window.windowTitle(), u"Hinweis – Vertragsdaten 2"_s);
             QCOMPARE(window.text(), hint);
             QCOMPARE(window.changeButton()->text(), u"&Eingaben ändern"_s);
             QCOMPARE(window.goOnButton()->text(), u"&Trotzdem weiter"_s);
