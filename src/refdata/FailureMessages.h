@@ -1,11 +1,13 @@
 #pragma once
 // Every failure text of the program in one table. Multi-line texts are joined with "\n".
+#include "refdata/Version.h"
+
 #include <QString>
 
 namespace lemo::failure {
 
 inline const QString kReinstall =
-    QStringLiteral("Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren.");
+    QStringLiteral("Falls diese Datei fehlt, bitte ") + productName() + QStringLiteral(" neu installieren.");
 // Hints of the load routines: why the file cannot be read; %1 is the file.
 inline const QString kNotAFile = QStringLiteral("„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät.");
 inline const QString kFileMissing = QStringLiteral("„%1“ wurde nicht gefunden.");

@@ -59,22 +59,13 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
     shell_->updateCheck = [this](int flag) { checker_->UpdateCheck(qint16(flag)); };
 }
 
-bool screenLargeEnough(const QSize& screen) {
-    if (screen.width() >= 800 && screen.height() >= 600)
-        return true;
-    showMessage(MsgIcon::Critical, QStringLiteral("Fehler!"),
-                QStringLiteral("Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
-                               "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"));
-    return false;
-}
-
 bool Application::start(const QSize& screen) {
     if (!prepareDataFolders())
         return false;
     recovery_ = std::make_unique<RecoveryKeeper>(*shell_);
     iniLa(settings());
-    if (!screenLargeEnough(screen))
-        return false;
+    // A small screen (or a large scale factor) gets a smaller window whose pages scroll.
+    shell_->window().fitScreen(screen);
     if (updateConfig_)
         recoverUnfinishedUpdate(updateConfig_());
     menu_->showInstallation();
@@ -133,12 +124,8 @@ int runDesktopProgram(int argc, char** argv) {
     if (!program.start(screen))
         return 0;
     QObject::connect(&program.shell(), &Shell::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (app.primaryScreen()) {
-        // Room for every page without scrolling where the screen has it; 800 x 600 still works.
-        const QRect available = app.primaryScreen()->availableGeometry();
-        program.shell().window().resize(std::min(880, available.width()),
-                                        std::min(680, available.height() - 40));
-    }
+    if (app.primaryScreen())
+        program.shell().window().fitScreen(app.primaryScreen()->availableGeometry().size(), QSize(880, 680));
     program.showMainMenu();
     // Restored typing is not replaced by a file from the command line.
     if (!program.offerRecovery() && !options.file.isEmpty())

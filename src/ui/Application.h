@@ -23,9 +23,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The start-up of the main menu, then the wizard pages are built. False when there is no
-    // folder for the user's data or the screen is too small: the user has been told and the
-    // program must end.
+    // The start-up of the main menu, then the wizard pages are built; the main window fits the
+    // screen (logical pixels). False when there is no folder for the user's data: the user has
+    // been told and the program must end.
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();
@@ -67,8 +67,5 @@ private:
 // The desktop program: builds everything, shows the main menu (opening a file named on the
 // command line) and runs until the user ends.
 int runDesktopProgram(int argc, char** argv);
-
-// True when a screen of this size can show the program; else tells the user.
-bool screenLargeEnough(const QSize& screen);
 
 } // namespace lemo

@@ -2,6 +2,7 @@
 // The main menu's version check: silent at start-up (flag 0), interactive from the update
 // button (flag 1). It runs beside the event loop, so the main menu is shown and usable while
 // the server is asked. When a newer version exists and the user agrees, the update window opens.
+#include "refdata/Version.h"
 #include "update/HttpTransfer.h"
 #include "update/UpdateConfig.h"
 #include "update/VersionCheck.h"
@@ -17,14 +18,15 @@ inline const QString kUnreachable =
     QStringLiteral("Möglicherweise ist Ihre Internetverbindung nicht aktiv oder der "
                    "Download-Server ist nicht erreichbar.");
 inline const QString kUnusable = QStringLiteral("Fehler bei der Versionsüberprüfung: \n") + kUnreachable;
-inline const QString kNewer =
-    QStringLiteral("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?");
+inline const QString kNewer = QStringLiteral("Es ist eine neue Version von ") + productName() +
+                              QStringLiteral(" verfügbar. Aktualisieren?");
 inline const QString kFailed =
     QStringLiteral("Fehler bei der Aktualisierung. \n"
                    "Falls dieses Problem weiterhin besteht, kontaktieren Sie bitte "
                    "Ihren Administrator.");
-inline const QString kNewerByPackageManager =
-    QStringLiteral("Es ist eine neue Version des LEMO V.07 verfügbar.\n") + kByPackageManager;
+inline const QString kNewerByPackageManager = QStringLiteral("Es ist eine neue Version von ") +
+                                              productName() + QStringLiteral(" verfügbar.\n") +
+                                              kByPackageManager;
 } // namespace updatetext
 
 // Who installs a newer version: the program through its update window, or the system's package

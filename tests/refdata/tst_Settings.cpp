@@ -14,7 +14,7 @@ namespace {
 const QString kIniFailure =
     u"(Fehler 11) Die Einstellungsdatei 'lemo.ini' im Programmverzeichnis fehlt oder ist "
     "unvollständig.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+    "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
 
 // Key field of 8 characters, the value, one closing character.
 QByteArray iniLine(const char* key, const QByteArray& value) {

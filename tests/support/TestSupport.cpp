@@ -360,7 +360,7 @@ QString postcodeDirectoryPath() {
 const QString kPostcodeDirectoryFailure =
     u"(Fehler 13) Das Postleitzahlenverzeichnis 'opengeodbplz.dat' im Programmverzeichnis fehlt oder ist "
     "unvollständig.\n"
-    "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+    "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
 
 ShippedPostcodes::ShippedPostcodes() {
     postcodes().initPLZDatei();

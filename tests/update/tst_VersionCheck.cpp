@@ -180,9 +180,9 @@ private slots:
             test::s("Fehler bei der Aktualisierung. \nFalls dieses Problem weiterhin "
                     "besteht, kontaktieren Sie bitte Ihren Administrator."),
             MsgButtons::Ok};
-        const RecordedMessage newer{
-            MsgIcon::None, QString(),
-            test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"), MsgButtons::YesNo};
+        const RecordedMessage newer{MsgIcon::None, QString(),
+                                    test::s("Es ist eine neue Version von LEMO verfügbar. Aktualisieren?"),
+                                    MsgButtons::YesNo};
         QTest::newRow("button, current")
             << 1 << VersionCurrent << UpdateRoute::UpdateWindow << QList{current};
         QTest::newRow("start-up, current") << 0 << VersionCurrent << UpdateRoute::UpdateWindow << none;
@@ -198,12 +198,12 @@ private slots:
         const RecordedMessage byPackage{
             MsgIcon::Information, QString(),
 #ifdef Q_OS_WIN
-            test::s("Es ist eine neue Version des LEMO V.07 verfügbar.\nDiese LEMO-Installation wurde mit "
+            test::s("Es ist eine neue Version von LEMO verfügbar.\nDiese LEMO-Installation wurde mit "
                     "dem LEMO-Setup eingerichtet und wird nicht vom Programm selbst aktualisiert. Bitte "
                     "installieren Sie neue Versionen mit dem neuen Setup oder wenden Sie sich an Ihren "
                     "Administrator."),
 #else
-            test::s("Es ist eine neue Version des LEMO V.07 verfügbar.\nDiese LEMO-Installation wird von "
+            test::s("Es ist eine neue Version von LEMO verfügbar.\nDiese LEMO-Installation wird von "
                     "der Paketverwaltung Ihres Systems aktualisiert, nicht vom Programm selbst. Bitte "
                     "installieren Sie neue Versionen dort (zum Beispiel mit „sudo apt upgrade“) oder "
                     "wenden Sie sich an Ihren Administrator."),

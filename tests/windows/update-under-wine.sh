@@ -91,7 +91,7 @@ prepare
 wineserver -k >/dev/null 2>&1 || true
 start_display "${LEMO_UPDATE_DISPLAY:-95}"
 start_lemo "$work/LEMO" "$wine_run"
-# A message box is titled "LEMO" (the main window "LEMO V06", the update window "LEMO aktualisieren").
+# A message box is titled "LEMO" (the main window "LEMO <version>" or "LEMO – Seite …", the update window "LEMO aktualisieren").
 message_box() { xdotool search --onlyvisible --name '^LEMO$' 2>/dev/null | tail -n 1; }
 box_shown() { [ -n "$(message_box)" ]; }
 if ! wait_for box_shown; then

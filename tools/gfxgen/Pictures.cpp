@@ -47,12 +47,30 @@ void paintFace(QPainter& p, const QRectF& bounds, qreal radius, const QBrush& fi
     p.drawPath(path);
 }
 
-// Draws text with its capitals centred vertically on centreY.
+// The caption without its "&" that marks the Alt letter.
+QString shownCaption(const QString& caption) {
+    return QString(caption).remove(u'&');
+}
+
+// Draws text with its capitals centred vertically on centreY; the letter after "&" is
+// underlined, as the toolkit marks the letter that Alt presses.
 void drawCentredText(QPainter& p, const QRectF& area, qreal centreY, const QString& text) {
     const QFontMetricsF fm(p.font());
-    const qreal width = fm.horizontalAdvance(text);
+    const QString shown = shownCaption(text);
+    const qreal width = fm.horizontalAdvance(shown);
     const qreal x = area.left() + (area.width() - width) / 2;
-    p.drawText(QPointF(x, centreY + fm.capHeight() / 2), text);
+    const QPointF baseline(x, centreY + fm.capHeight() / 2);
+    p.drawText(baseline, shown);
+    const qsizetype marked = text.indexOf(u'&');
+    if (marked < 0 || marked + 1 >= text.size())
+        return;
+    const qreal from = x + fm.horizontalAdvance(shown.left(marked));
+    const qreal to = from + fm.horizontalAdvance(shown.at(marked));
+    const qreal y = baseline.y() + fm.underlinePos();
+    p.save();
+    p.setPen(QPen(p.pen().color(), std::max<qreal>(1.0, fm.lineWidth())));
+    p.drawLine(QPointF(from, y), QPointF(to, y));
+    p.restore();
 }
 
 void drawChevron(QPainter& p, const QPointF& centre, qreal height, bool forward, const QColor& colour,
@@ -154,7 +172,8 @@ int captionPixelSize(const QList<ButtonLook>& buttons, ButtonSize size) {
         if (b.size != size)
             continue;
         const qreal room = captionArea(face, b.icon).width();
-        while (pixels > 8 && QFontMetricsF(uiFont(pixels, true)).horizontalAdvance(b.caption) > room)
+        while (pixels > 8 &&
+               QFontMetricsF(uiFont(pixels, true)).horizontalAdvance(shownCaption(b.caption)) > room)
             --pixels;
     }
     return pixels;

@@ -17,7 +17,7 @@ enum class ButtonIcon { None, Forward, Back };
 
 struct ButtonLook {
     QString id;
-    QString caption;
+    QString caption; // an "&" before the letter Alt presses underlines it
     ButtonKind kind;
     ButtonSize size;
     ButtonIcon icon;

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace lemo;
@@ -69,9 +70,9 @@ private:
 // The desktop program on a copy of the built program folder and an empty data folder, main menu
 // shown; message boxes are recorded instead of shown. "today" is the given day, if any.
 struct Program : ProgramSandbox {
-    explicit Program(const QDate& today = {}) {
+    explicit Program(const QDate& today = {}, const QSize& screen = QSize(1024, 768)) {
         setToday(today);
-        app.start(QSize(1024, 768));
+        app.start(screen);
         app.showMainMenu();
     }
     ~Program() { setToday({}); }
@@ -118,6 +119,45 @@ void errorWindow(Camera& camera) {
     errors.appendLine(u"'Geburtsdatum' Jahr korrekt?"_s);
     errors.showWindow();
     camera.shoot(errors, u"error-window"_s);
+}
+
+// The apprentice page after "Weiter" with gaps: the faulty fields framed, the empty mandatory
+// ones dashed, the error window beside the page as on a screen with room for both.
+void errorsAtTheFields(Camera& camera) {
+    Program program(QDate(2026, 3, 15));
+    program.window().resize(800, 570);
+    ShellPage& page = program.show(PageId::Azubi);
+    enter(page, {u"txtAzubiName=Muster"_s, u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Hauptstraße"_s,
+                 u"txtAzubiPLZ=0106"_s, u"txtAzubiGebD=12.05.2009"_s});
+    press(need<HoverButton>(page, u"cmdWeiter"_s));
+    frmMeld1& errors = program.shell().errors();
+    if (!errors.isVisible())
+        camera.report(u"errors at the fields: no error window"_s);
+    QApplication::processEvents();
+    const QPixmap pagePicture = program.window().grab();
+    const QPixmap errorPicture = errors.grab();
+    constexpr int gap = 12;
+    constexpr int drop = 40;
+    QPixmap desk(pagePicture.width() + gap + errorPicture.width(),
+                 std::max(pagePicture.height(), drop + errorPicture.height()));
+    desk.fill(QColor(0x5D, 0x6D, 0x7E));
+    QPainter painter(&desk);
+    painter.drawPixmap(0, 0, pagePicture);
+    painter.drawPixmap(pagePicture.width() + gap, drop, errorPicture);
+    painter.end();
+    QLabel shown;
+    shown.setPixmap(desk);
+    shown.resize(desk.size());
+    camera.shoot(shown, u"errors-at-the-fields"_s);
+}
+
+// At 200 % on a 1920 x 1080 screen (960 x 540 logical pixels) the window fits and the page
+// scrolls.
+void smallScreen(Camera& camera) {
+    Program program({}, QSize(960, 540));
+    program.show(PageId::Betrieb);
+    program.window().show();
+    camera.shoot(program.window(), u"screen-960x540"_s);
 }
 
 void hintWindow(Camera& camera) {
@@ -347,10 +387,26 @@ void emptyForms(Camera& camera) {
 }
 
 using Picture = void (*)(Camera&);
-constexpr Picture kPictures[] = {
-    mainMenu, wizardPages, errorWindow,     hintWindow, helpWindow,    hoverButtons,          page1,
-    page2,    page3,       occupationPopup, page4,      lawHintWindow, occupationSuggestions, page5,
-    page6,    closingPage, afterPrint,      emptyForms};
+constexpr Picture kPictures[] = {mainMenu,
+                                 wizardPages,
+                                 errorWindow,
+                                 errorsAtTheFields,
+                                 smallScreen,
+                                 hintWindow,
+                                 helpWindow,
+                                 hoverButtons,
+                                 page1,
+                                 page2,
+                                 page3,
+                                 occupationPopup,
+                                 page4,
+                                 lawHintWindow,
+                                 occupationSuggestions,
+                                 page5,
+                                 page6,
+                                 closingPage,
+                                 afterPrint,
+                                 emptyForms};
 
 } // namespace
 

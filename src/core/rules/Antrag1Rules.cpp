@@ -42,45 +42,55 @@ void Antrag1Rules::activated() {
     f.setText(control::txtJahr, QStringLiteral("%1").arg(today().year(), 4, 10, QLatin1Char('0')));
 }
 
-QStringList Antrag1Rules::forwardChecks() {
+InputErrors Antrag1Rules::checkPage() {
     PageFields& f = fields();
     const bool strict = settings().strictChecks();
-    QStringList errors;
+    InputErrors errors;
 
     if (strict && f.isEmpty(control::txtAusbNam))
-        errors << QStringLiteral("'Name, Vorname' fehlt");
+        errors.append({QStringLiteral("'Name, Vorname' fehlt"), {control::txtAusbNam}});
     if (strict && f.isEmpty(control::txtAusbGeb))
-        errors << QStringLiteral("'Geburtsdatum' fehlt");
+        errors.append({QStringLiteral("'Ausbilder: geb. am' fehlt"), {control::txtAusbGeb}});
     if (!f.isEmpty(control::txtAusbGeb)) {
         if (const std::optional<QDate> born = parseDate(f.text(control::txtAusbGeb))) {
             f.setText(control::txtAusbGeb, formatDate(*born));
             const int age = AlterInJahren(*born, today());
             if (age < 13 || age > 110)
-                errors << QStringLiteral("'Geburtsdatum' Jahr korrekt?");
+                errors.append({QStringLiteral("'Ausbilder: geb. am' Jahr korrekt?"), {control::txtAusbGeb}});
         } else {
-            errors << QStringLiteral("Datumsformat ungültig!\n"
-                                     "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+            errors.append({dateFormatError(QStringLiteral("Ausbilder: geb. am")), {control::txtAusbGeb}});
         }
     }
     if (strict && !f.isOn(control::optW) && !f.isOn(control::optM))
-        errors << QStringLiteral("'Geschlecht' fehlt");
+        errors.append({QStringLiteral("'Geschlecht' fehlt"), {control::optW, control::optM}});
     if (strict) {
         const QString year = f.text(control::txtJahr);
         const QString staff = f.text(control::txtAnzahlB);
         const QString skilled = f.text(control::txtAnzahlFach);
         const QString trainees = f.text(control::txtAnzahlAzubi);
-        if (year.isEmpty() || staff.isEmpty() || skilled.isEmpty() || trainees.isEmpty())
-            errors << QStringLiteral("'Betriebsdaten' fehlen oder nicht vollständig");
-        else if (germanNumber(skilled) > germanNumber(staff) || germanNumber(trainees) > germanNumber(staff))
-            errors << QStringLiteral("'Betriebsdaten' unstimmig!");
+        const QStringList figures = {control::txtJahr, control::txtAnzahlB, control::txtAnzahlFach,
+                                     control::txtAnzahlAzubi};
+        if (year.isEmpty() || staff.isEmpty() || skilled.isEmpty() || trainees.isEmpty()) {
+            QStringList empty;
+            for (const QString& name : figures)
+                if (f.isEmpty(name))
+                    empty << name;
+            errors.append({QStringLiteral("'Betriebsdaten' fehlen oder nicht vollständig"), empty});
+        } else if (germanNumber(skilled) > germanNumber(staff) ||
+                   germanNumber(trainees) > germanNumber(staff)) {
+            errors.append({QStringLiteral("'Betriebsdaten' unstimmig!"),
+                           {control::txtAnzahlB, control::txtAnzahlFach, control::txtAnzahlAzubi}});
+        }
     }
+    const QStringList exam = {control::optArztJa, control::optArztNein};
     if (!f.isOn(control::optArztJa) && !f.isOn(control::optArztNein))
-        errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' fehlt");
+        errors.append({QStringLiteral("'Ärztliche Untersuchung beigefügt' fehlt"), exam});
     if (f.isOn(control::optArztNein) && minorAtStart())
-        errors << QStringLiteral("'Ärztliche Untersuchung beigefügt' muss \"ja\" sein: Der Lehrling ist bei "
-                                 "Beginn der Ausbildung noch nicht 18 Jahre alt (§ 32 JArbSchG).");
+        errors.append({QStringLiteral("'Ärztliche Untersuchung beigefügt' muss \"ja\" sein: Der Lehrling ist "
+                                      "bei Beginn der Ausbildung noch nicht 18 Jahre alt (§ 32 JArbSchG)."),
+                       exam});
     if (!f.isOn(kDeutsch) && f.isEmpty(kAndere) && !f.isOn(kUnbekannt))
-        errors << QStringLiteral("'Staatsangehörigkeit' fehlt");
+        errors.append({QStringLiteral("'Staatsangehörigkeit' fehlt"), {kDeutsch, kAndere, kUnbekannt}});
     return errors;
 }
 

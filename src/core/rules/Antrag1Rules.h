@@ -11,7 +11,7 @@ public:
 
     // Chamber from the settings when empty, trainer from the company page, the current year.
     void activated() override;
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
 
 private:
     void nationalityInterlock(const QString& changed);

@@ -29,6 +29,13 @@ bool anyOn(const PageFields& f, const QString& stem, int first, int last) {
     }
     return false;
 }
+
+QStringList group(const QString& stem, int first, int last) {
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << numbered(stem, i);
+    return names;
+}
 } // namespace
 
 Antrag2Rules::Antrag2Rules(const RulesContext& context) : PageRules(context, 6) {
@@ -101,33 +108,37 @@ void Antrag2Rules::activated() {
         f.setText(control::txtAJ, QStringLiteral("1"));
 }
 
-QStringList Antrag2Rules::forwardChecks() {
+InputErrors Antrag2Rules::checkPage() {
     const PageFields& f = fields();
-    QStringList errors;
+    InputErrors errors;
     if (!anyOn(f, control::optSch, 1, 5))
-        errors << QStringLiteral("'Schulabschluss' fehlt");
+        errors.append({QStringLiteral("'Schulabschluss' fehlt"), group(control::optSch, 1, 5)});
     if (!anyOn(f, control::chkBV, 1, 7))
-        errors << QStringLiteral("'Berufsvorbereitung' fehlt");
+        errors.append({QStringLiteral("'Berufsvorbereitung' fehlt"), group(control::chkBV, 1, 7)});
     if (!anyOn(f, control::chkVorBA, 1, 4))
-        errors << QStringLiteral("'Vorangegangene Berufsausbildung' fehlt");
+        errors.append(
+            {QStringLiteral("'Vorangegangene Berufsausbildung' fehlt"), group(control::chkVorBA, 1, 4)});
     for (const PreviousTraining& p : kPrevious) {
         const QString asWhat = f.text(p.asWhat);
         const QString caption = QString::fromUtf8(p.caption);
         if (f.isOn(p.box) && asWhat.isEmpty())
-            errors << caption + QStringLiteral(" fehlt");
+            errors.append({caption + QStringLiteral(" fehlt"), {p.asWhat}});
         if (!asWhat.isEmpty() && !isText(asWhat))
-            errors << caption + QStringLiteral(" ungültig!");
+            errors.append({caption + QStringLiteral(" ungültig!"), {p.asWhat}});
     }
     const QString year = f.text(control::txtAJ);
     if (year.isEmpty())
-        errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' fehlt");
+        errors.append({QStringLiteral("'Eintritt ins Ausbildungsjahr' fehlt"), {control::txtAJ}});
     if (!isGermanNumber(year) || germanNumber(year) > 4 || germanNumber(year) < 1)
-        errors << QStringLiteral("'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein.");
+        errors.append({QStringLiteral("'Eintritt ins Ausbildungsjahr' kann nur 1, 2, 3 oder 4 sein."),
+                       {control::txtAJ}});
     const bool funded = f.isOn(control::optOeffFoeJ);
     if (!f.isOn(control::optOeffFoeN) && !funded)
-        errors << QStringLiteral("'Öffentliche Förderung' fehlt");
+        errors.append(
+            {QStringLiteral("'Öffentliche Förderung' fehlt"), {control::optOeffFoeJ, control::optOeffFoeN}});
     if (funded && !anyOn(f, control::chkOeffFoe, 1, 3))
-        errors << QStringLiteral("'Öffentliche Förderung durch' fehlt");
+        errors.append(
+            {QStringLiteral("'Öffentliche Förderung durch' fehlt"), group(control::chkOeffFoe, 1, 3)});
     return errors;
 }
 

@@ -11,7 +11,7 @@ public:
 
     // The funding boxes follow the funding option; an empty training year becomes "1".
     void activated() override;
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
 
 private:
     void noMeasures();

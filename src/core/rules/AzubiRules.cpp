@@ -80,48 +80,48 @@ void AzubiRules::postcodeLeft(const QString& postcodeField) {
         fields().setText(town, postcodes().OrtAusPLZ(fields().text(postcodeField)));
 }
 
-QStringList AzubiRules::forwardChecks() {
+InputErrors AzubiRules::checkPage() {
     PageFields& f = fields();
-    QStringList errors;
-    const auto missing = [&](const char* name, const QString& message) {
-        if (f.isEmpty(QString::fromLatin1(name)))
-            errors << message;
+    InputErrors errors;
+    const auto missing = [&](const QString& name, const QString& message) {
+        if (f.isEmpty(name))
+            errors.append({message, {name}});
     };
-    missing("txtAzubiName", QStringLiteral("'Name' fehlt"));
-    missing("txtAzubiVorname", QStringLiteral("'Vorname' fehlt"));
-    missing("txtAzubiStr", QStringLiteral("'Straße' fehlt"));
-    missing("txtAzubiNr", QStringLiteral("'Hausnr.' fehlt"));
-    missing("txtAzubiPLZ", QStringLiteral("'PLZ' fehlt"));
+    missing(control::txtAzubiName, QStringLiteral("'Name' fehlt"));
+    missing(control::txtAzubiVorname, QStringLiteral("'Vorname' fehlt"));
+    missing(control::txtAzubiStr, QStringLiteral("'Straße' fehlt"));
+    missing(control::txtAzubiNr, QStringLiteral("'Hausnr.' fehlt"));
+    missing(kPostcode, QStringLiteral("'PLZ' fehlt"));
     // Unlike the company page, an empty postcode is also an invalid one here.
     if (!isPLZ(f.text(kPostcode)))
-        errors << QStringLiteral("Auszubildender - PLZ ungültig!\n") + kPostcodeSentence;
-    missing("txtAzubiOrt", QStringLiteral("'Ort' fehlt"));
-    missing("txtAzubiGebD", QStringLiteral("'Geburtsdatum' fehlt"));
+        errors.append({QStringLiteral("Auszubildender - PLZ ungültig!\n") + kPostcodeSentence, {kPostcode}});
+    missing(control::txtAzubiOrt, QStringLiteral("'Ort' fehlt"));
+    missing(kBirthDate, QStringLiteral("'Geburtsdatum' fehlt"));
     if (!f.isOn(control::optM) && !f.isOn(control::optW))
-        errors << QStringLiteral("'Geschlecht' fehlt");
+        errors.append({QStringLiteral("'Geschlecht' fehlt"), {control::optW, control::optM}});
 
     if (!f.isEmpty(kBirthDate)) {
         const std::optional<QDate> birth = parseDate(f.text(kBirthDate));
         if (!birth) {
-            errors << QStringLiteral(
-                "Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+            errors.append({dateFormatError(QStringLiteral("Geburtsdatum")), {kBirthDate}});
             return errors;
         }
         f.setText(kBirthDate, formatDate(*birth));
         const int years = AlterInJahren(*birth, today());
         if (years < kAdultAge) {
-            missing("txtAzubiGVName", QStringLiteral("'Name, Vorname gesetzlicher Vertreter' fehlt"));
-            missing("txtAzubiGVStr", QStringLiteral("'Straße gesetzlicher Vertreter' fehlt"));
-            missing("txtAzubiGVNr", QStringLiteral("'Hausnr. gesetzlicher Vertreter' fehlt"));
-            missing("txtAzubiGVPLZ", QStringLiteral("'PLZ' gesetzlicher Vertreter fehlt"));
-            missing("txtAzubiGVOrt", QStringLiteral("'Ort' gesetzlicher Vertreter fehlt"));
+            missing(control::txtAzubiGVName, QStringLiteral("'Name, Vorname gesetzlicher Vertreter' fehlt"));
+            missing(control::txtAzubiGVStr, QStringLiteral("'Straße gesetzlicher Vertreter' fehlt"));
+            missing(control::txtAzubiGVNr, QStringLiteral("'Hausnr. gesetzlicher Vertreter' fehlt"));
+            missing(kRepPostcode, QStringLiteral("'PLZ' gesetzlicher Vertreter fehlt"));
+            missing(control::txtAzubiGVOrt, QStringLiteral("'Ort' gesetzlicher Vertreter fehlt"));
             if (settings().strictChecks())
-                missing("txtAzubiGVTel", QStringLiteral("'Telefon' gesetzlicher Vertreter fehlt"));
+                missing(control::txtAzubiGVTel, QStringLiteral("'Telefon' gesetzlicher Vertreter fehlt"));
             if (!isPLZ(f.text(kRepPostcode)))
-                errors << QStringLiteral("gesetzlicher Vertreter - PLZ ungültig!\n") + kPostcodeSentence;
+                errors.append({QStringLiteral("gesetzlicher Vertreter - PLZ ungültig!\n") + kPostcodeSentence,
+                               {kRepPostcode}});
         }
         if (years > 110 || years < 13)
-            errors << QStringLiteral("'Geburtsdatum' Jahr korrekt?");
+            errors.append({QStringLiteral("'Geburtsdatum' Jahr korrekt?"), {kBirthDate}});
     }
     return errors;
 }

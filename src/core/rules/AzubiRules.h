@@ -21,7 +21,7 @@ public:
     static const QStringList& representativeBlock();
 
     void activated() override;
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
     void forwardAccepted() override;
 
     // Shows the representative block for a minor, hides it for an adult and while the birth

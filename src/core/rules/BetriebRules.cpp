@@ -22,28 +22,29 @@ const QString kSiteTown = control::txtAusbstOrt;
 
 BetriebRules::BetriebRules(const RulesContext& context) : PageRules(context, 1) {}
 
-QStringList BetriebRules::forwardChecks() {
+InputErrors BetriebRules::checkPage() {
     PageFields& f = fields();
-    QStringList errors;
-    if (f.isEmpty(kName))
-        errors << QStringLiteral("'Firma / Betrieb' fehlt");
-    if (f.isEmpty(kStreet))
-        errors << QStringLiteral("'Straße' fehlt");
-    if (f.isEmpty(kNumber))
-        errors << QStringLiteral("'Haus-Nr.' fehlt");
-    if (f.isEmpty(kPostcode))
-        errors << QStringLiteral("'PLZ' fehlt");
-    if (f.isEmpty(kTown))
-        errors << QStringLiteral("'Ort' fehlt");
+    InputErrors errors;
+    const auto missing = [&](const QString& name, const QString& caption) {
+        if (f.isEmpty(name))
+            errors.append({u'\'' + caption + QStringLiteral("' fehlt"), {name}});
+    };
+    missing(kName, QStringLiteral("Firma / Betrieb"));
+    missing(kStreet, QStringLiteral("Straße"));
+    missing(kNumber, QStringLiteral("Hausnr."));
+    missing(kPostcode, QStringLiteral("PLZ"));
+    missing(kTown, QStringLiteral("Ort"));
     // The service version lets the chamber register contracts without a named trainer.
-    if (settings().strictChecks() && f.isEmpty(kTrainer))
-        errors << QStringLiteral("'verantwortlicher Ausbilder: Name, Vorname' fehlt");
+    if (settings().strictChecks())
+        missing(kTrainer, QStringLiteral("verantwortlicher Ausbilder: Name, Vorname"));
     if (!f.isEmpty(kPostcode) && !isPLZ(f.text(kPostcode)))
-        errors << QStringLiteral(
-            "PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.");
+        errors.append(
+            {QStringLiteral("PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein."),
+             {kPostcode}});
     if (!f.isEmpty(kSitePostcode) && !isPLZ(f.text(kSitePostcode)))
-        errors << QStringLiteral(
-            "PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein.");
+        errors.append(
+            {QStringLiteral("PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein."),
+             {kSitePostcode}});
     return errors;
 }
 

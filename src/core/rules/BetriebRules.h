@@ -12,7 +12,7 @@ class BetriebRules : public PageRules {
 public:
     explicit BetriebRules(const RulesContext& context);
 
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
 
     // A postcode field lost the focus: its town field gets the directory's town, or nothing.
     void postcodeLeft(const QString& postcodeField);

@@ -9,6 +9,18 @@
 
 namespace lemo {
 
+QString dateFormatError(const QString& caption) {
+    return u'\'' + caption +
+           QStringLiteral("': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden.");
+}
+
+QStringList PageRules::forwardChecks() {
+    QStringList texts;
+    for (const InputError& error : checkPage())
+        texts << error.text;
+    return texts;
+}
+
 std::unique_ptr<PageRules> makePageRules(int pageNumber, const RulesContext& context) {
     switch (pageNumber) {
     case 1:

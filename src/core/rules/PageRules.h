@@ -15,6 +15,17 @@ namespace lemo {
 
 // Everything the rules read besides the pages: given by whoever runs them, so that the desktop
 // program, the command line and the tests each decide on settings, postcodes and the date.
+// One entry of the error list and the controls it is about; the first of them gets the focus
+// when the list is closed. An entry about the page as a whole names no control.
+struct InputError {
+    QString text;
+    QStringList fields;
+};
+using InputErrors = QList<InputError>;
+
+// The entry for a date field whose text is no date; caption: the field's caption.
+QString dateFormatError(const QString& caption);
+
 struct RulesContext {
     WizardFields& pages;
     const Settings& settings;
@@ -35,9 +46,11 @@ public:
     virtual void activated() {}
     // The forward button's checks, all of them, in order: one entry per error-list entry (an
     // entry may hold several lines joined by "\n"). May rewrite fields (dates to tt.mm.jjjj).
-    virtual QStringList forwardChecks() = 0;
+    virtual InputErrors checkPage() = 0;
+    // checkPage()'s texts alone, as the error window and `lemo check` list them.
+    QStringList forwardChecks();
     // What the law says and the page does not: one German sentence each. Never blocks; the
-    // wizard asks for them only once forwardChecks() found no errors.
+    // wizard asks for them only once checkPage() found no errors.
     virtual QStringList forwardHints() { return {}; }
     // The forward press found no errors; runs before the next page is shown.
     virtual void forwardAccepted() {}

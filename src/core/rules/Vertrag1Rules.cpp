@@ -102,39 +102,36 @@ QString Vertrag1Rules::shorteningLeftMessage(const QString& text) {
                                 : QStringLiteral("Monate Verkürzung muss ein ganzzahliger Wert sein!");
 }
 
-QString Vertrag1Rules::startDateLeftMessage(const QString& text) {
-    return isDate(text) ? QString() : QStringLiteral("Bitte ein Datum im Format tt.mm.jjjj eingeben!");
-}
-
-QStringList Vertrag1Rules::forwardChecks() {
-    QStringList errors;
+InputErrors Vertrag1Rules::checkPage() {
+    InputErrors errors;
+    const QStringList durations(std::begin(kDauer), std::end(kDauer));
     if (fields().isEmpty(kBeruf))
-        errors << QStringLiteral("'Ausbildungsberuf' fehlt");
+        errors.append({QStringLiteral("'Ausbildungsberuf' fehlt"), {kBeruf}});
     if (durationMonths() == 0)
-        errors << QStringLiteral("'Ausbildungsdauer' fehlt");
+        errors.append({QStringLiteral("'Ausbildungsdauer' fehlt"), durations});
     if (fields().isEmpty(kVon)) {
-        errors << QStringLiteral("'Ausbildungsdauer von' fehlt");
+        errors.append({QStringLiteral("'Ausbildungsdauer von' fehlt"), {kVon}});
     } else if (const std::optional<QDate> start = parseDate(fields().text(kVon)); !start) {
-        errors << QStringLiteral("Datumsformat ungültig!\n"
-                                 "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.");
+        errors.append({dateFormatError(QStringLiteral("Ausbildungsdauer von")), {kVon}});
     } else {
         fields().setText(kVon, formatDate(*start));
         // The rewrite only reacts when the text changed; the end date must follow regardless.
         EndeBerechnen();
         const int years = today().year() - start->year();
         if (years > 3 || years < -3)
-            errors << QStringLiteral("'Ausbildungsdauer von' Jahr korrekt?");
+            errors.append({QStringLiteral("'Ausbildungsdauer von' Jahr korrekt?"), {kVon}});
     }
     if (!isText(fields().text(kBeruf)))
-        errors << QStringLiteral("'Ausbildungsberuf' ungültig!");
+        errors.append({QStringLiteral("'Ausbildungsberuf' ungültig!"), {kBeruf}});
     // Checked on the end date just computed: a shortening as long as the duration would print a
     // contract ending before it starts.
     const std::optional<QDate> start = parseDate(fields().text(kVon));
     if (start && durationMonths() > 0) {
         const std::optional<QDate> end = parseDate(fields().text(kBis));
         if (!end || *end <= *start)
-            errors << QStringLiteral(
-                "'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden.");
+            errors.append(
+                {QStringLiteral("'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden."),
+                 {kVerkuerzung}});
     }
     return errors;
 }

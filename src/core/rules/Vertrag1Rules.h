@@ -14,7 +14,7 @@ public:
 
     // Shortening empty → "0"; then the reason fields follow the shortening.
     void activated() override;
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
     // Standard duration, specialisation, unlisted occupation and the shortening's reason and size.
     QStringList forwardHints() override;
 
@@ -42,7 +42,6 @@ public:
     // The single message that replaces the error list when a field is left with a bad value;
     // empty when the value is fine.
     static QString shorteningLeftMessage(const QString& text);
-    static QString startDateLeftMessage(const QString& text);
 
 private:
     void shorteningChanged();

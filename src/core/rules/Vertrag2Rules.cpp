@@ -70,55 +70,67 @@ void Vertrag2Rules::fillVacationYears() {
     }
 }
 
-QStringList Vertrag2Rules::forwardChecks() {
-    QStringList errors;
+InputErrors Vertrag2Rules::checkPage() {
+    InputErrors errors;
     bool probation = false;
     for (const QString& option : kProbe)
         probation = probation || fields().isOn(option);
     if (!probation)
-        errors << QStringLiteral("'Probezeit' fehlt");
+        errors.append(
+            {QStringLiteral("'Probezeit' fehlt"), QStringList(std::begin(kProbe), std::end(kProbe))});
     if (fields().isEmpty(kWoechentlich))
-        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' fehlt");
+        errors.append({QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' fehlt"), {kWoechentlich}});
     if (!isGermanNumber(fields().text(kWoechentlich)))
-        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein");
+        errors.append(
+            {QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' muss eine Zahl sein"), {kWoechentlich}});
     for (int n = 1; n <= 5; ++n) {
         const QString year = fields().text(row(control::txtuj, n));
         if (!year.isEmpty() && fields().isEmpty(row(control::txtuw, n)) &&
             fields().isEmpty(row(control::txtua, n)))
-            errors << QStringLiteral("'Urlaubsdauer' ") + year + QStringLiteral(" fehlt");
+            errors.append({QStringLiteral("'Urlaubsdauer' ") + year + QStringLiteral(" fehlt"),
+                           {row(control::txtuw, n), row(control::txtua, n)}});
     }
     if (germanNumber(fields().text(kTaeglich)) > 10)
-        errors << QStringLiteral("'regelmäßige tägl. Ausbildungszeit' zu hoch!");
+        errors.append({QStringLiteral("'regelmäßige tägl. Ausbildungszeit' zu hoch!"), {kTaeglich}});
     if (germanNumber(fields().text(kWoechentlich)) > 50)
-        errors << QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' zu hoch!");
+        errors.append({QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' zu hoch!"), {kWoechentlich}});
     checkAllowances(errors);
     return errors;
 }
 
-void Vertrag2Rules::checkAllowances(QStringList& errors) {
+void Vertrag2Rules::checkAllowances(InputErrors& errors) {
     // A missing allowance is never reported: a contract may start in a later training year.
     if (fields().isEmpty(kVerguetung[0]) || fields().isEmpty(kVerguetung[1]))
         return;
     bool notRising = false;
     bool outOfRange = false;
+    QStringList notRisingFields;
+    QStringList outOfRangeFields;
     double previous = 0;
     for (int year = 0; year < 4; ++year) {
         if (year >= 2 && fields().isEmpty(kVerguetung[year]))
             break;
         const double amount = germanNumber(fields().text(kVerguetung[year]));
-        if (year > 0 && amount <= previous)
+        if (year > 0 && amount <= previous) {
             notRising = true;
-        if (amount < 100 + year || amount > 3000)
+            notRisingFields << kVerguetung[year];
+        }
+        if (amount < 100 + year || amount > 3000) {
             outOfRange = true;
+            outOfRangeFields << kVerguetung[year];
+        }
         previous = amount;
     }
     if (notRising)
-        errors << QStringLiteral("'monatl. Ausbildungsvergütung' muss im folgenden Ausbildungsjahr höher "
-                                 "sein, als im vorherigen.");
+        errors.append(
+            {QStringLiteral("'monatl. Ausbildungsvergütung' muss im folgenden Ausbildungsjahr höher "
+                            "sein, als im vorherigen."),
+             notRisingFields});
     if (outOfRange)
-        errors << QStringLiteral(
-            "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
-            "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!");
+        errors.append({QStringLiteral(
+                           "Höhe 'monatl. Ausbildungsvergütung' - gesetzliche Regelungen beachten!\n"
+                           "Bei Eintritt in späteres Ausbildungsjahr entsprechende(s) Feld(er) leer lassen!"),
+                       outOfRangeFields});
 }
 
 QStringList Vertrag2Rules::forwardHints() {

@@ -13,7 +13,7 @@ public:
 
     // Fills the vacation rows' years from page 3's start and end dates.
     void activated() override;
-    QStringList forwardChecks() override;
+    InputErrors checkPage() override;
     // Minimum allowance, youth protection and minimum vacation, with the start and end dates of
     // page 3 and the birth date of page 2.
     QStringList forwardHints() override;
@@ -24,7 +24,7 @@ public:
     void fillVacationYears();
 
 private:
-    void checkAllowances(QStringList& errors);
+    void checkAllowances(InputErrors& errors);
 };
 
 std::unique_ptr<PageRules> makeVertrag2Rules(const RulesContext& context);

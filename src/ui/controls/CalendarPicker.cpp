@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 namespace lemo {
 
@@ -16,6 +17,11 @@ CalendarPicker::CalendarPicker(QWidget* page, QWidget* anchor, QWidget* toggle)
     setFirstDayOfWeek(Qt::Monday);
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The toolkit's pure red weekend reaches only 4:1 on white; this red reads at 6:1.
+    QTextCharFormat weekend = weekdayTextFormat(Qt::Saturday);
+    weekend.setForeground(QColor(0xB0, 0x3A, 0x2E));
+    setWeekdayTextFormat(Qt::Saturday, weekend);
+    setWeekdayTextFormat(Qt::Sunday, weekend);
     setAutoFillBackground(true);
     hide();
     connect(this, &QCalendarWidget::clicked, this, &CalendarPicker::picked);

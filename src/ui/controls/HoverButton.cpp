@@ -3,6 +3,7 @@
 #include "ui/controls/ProgramPicture.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShortcutEvent>
@@ -18,6 +19,8 @@ constexpr QSize kCaptionMinimumPadding{4, 4};
 // The hot look of a button without picture: light yellow face, black caption.
 const QColor kHotFace{255, 255, 128};
 const QColor kHotCaption{Qt::black};
+// Dark blue: at least 3:1 against the window, the white and the light yellow faces.
+const QColor kFocusFrame{0x1F, 0x4E, 0x79};
 
 } // namespace
 
@@ -102,6 +105,13 @@ void HoverButton::paintEvent(QPaintEvent*) {
         painter.setPen(hot ? kHotCaption : palette().color(QPalette::ButtonText));
         painter.drawText(face, Qt::AlignCenter | mnemonic, text());
     }
+    if (hasFocus()) {
+        // A frame the keyboard's position is seen by, whatever the picture's colours.
+        painter.setOpacity(1.0);
+        painter.setPen(QPen(kFocusFrame, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(face).adjusted(1, 1, -1, -1));
+    }
 }
 
 void HoverButton::enterEvent(QEnterEvent* event) {
@@ -142,7 +152,10 @@ HoverButton* makePictureButton(QWidget* parent, const QString& objectName, const
     button->setText(text);
     const QString plain = QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)")));
     button->setAccessibleName(plain);
-    button->setToolTip(plain);
+    // The picture's caption cannot show the marked letter to everybody: the tooltip names it.
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    button->setToolTip(
+        key.isEmpty() ? plain : plain + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
     const QString base = QStringLiteral("gfx/buttons/") + pictureId;
     button->setSelPicture(programPicture(base + QStringLiteral("-hot.png")));
     button->setPicture(programPicture(base + QStringLiteral(".png")));

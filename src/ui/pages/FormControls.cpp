@@ -1,10 +1,12 @@
 #include "ui/pages/FormControls.h"
 
 #include "ui/controls/ClickLabel.h"
+#include "ui/controls/FieldMarks.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +14,13 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace lemo {
 
 void setMandatory(QWidget* widget, bool mandatory) {
     widget->setProperty("mandatory", mandatory);
-    // Style sheets read dynamic properties only when the style is applied again.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    followMandatory(widget);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
@@ -99,7 +101,7 @@ void openHintWithF1(ClickLabel* picture, const QList<QWidget*>& fields) {
         auto* key = new QShortcut(QKeySequence(Qt::Key_F1), field);
         key->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(key, &QShortcut::activated, picture, &ClickLabel::clicked);
-        field->setAccessibleDescription(QStringLiteral("F1: ") + picture->accessibleName());
+        setHintDescription(field, QStringLiteral("F1: ") + picture->accessibleName());
     }
     picture->setToolTip(picture->accessibleName() + QStringLiteral(" (F1)"));
 }
@@ -121,6 +123,32 @@ int nextRow(const QGridLayout* grid) {
 void setTabSequence(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+}
+
+namespace {
+void passTabStop(const QList<QRadioButton*>& group) {
+    const auto chosen =
+        std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
+    QRadioButton* stop = chosen != group.end() ? *chosen : group.first();
+    for (QRadioButton* option : group) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+} // namespace
+
+void tabToChosenOptions(QWidget* container) {
+    QHash<QWidget*, QList<QRadioButton*>> groups;
+    for (QRadioButton* option : container->findChildren<QRadioButton*>()) {
+        if (option->autoExclusive())
+            groups[option->parentWidget()] << option;
+    }
+    for (const QList<QRadioButton*>& group : std::as_const(groups)) {
+        passTabStop(group);
+        for (QRadioButton* option : group)
+            QObject::connect(option, &QRadioButton::toggled, option, [group] { passTabStop(group); });
+    }
 }
 
 CaptionedRows::CaptionedRows(QWidget* page, const QMargins& margins, int verticalSpacing, int captionWidth)

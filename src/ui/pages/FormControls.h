@@ -70,6 +70,10 @@ int nextRow(const QGridLayout* grid);
 
 // Tab and Shift+Tab go through the widgets in this order.
 void setTabSequence(const QList<QWidget*>& widgets);
+// Each group of option buttons below container (the options of one parent) is one stop for Tab,
+// and Tab lands on the chosen option, also one chosen by a loaded contract; without a choice, on
+// the first. The arrow keys move within the group.
+void tabToChosenOptions(QWidget* container);
 
 // One piece of a row of fields: an optional caption before the widget, and the widget's stretch.
 struct RowPart {

@@ -4,7 +4,9 @@
 #include "refdata/Clock.h"
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
+#include "refdata/Version.h"
 #include "ui/controls/ClickLabel.h"
+#include "ui/controls/FieldMarks.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/WidgetFields.h"
 #include "ui/pages/FormControls.h"
@@ -14,13 +16,22 @@
 #include "ui/windows/frmMeld1.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lemo {
+
+QString pageShortName(int number) {
+    static const QString names[] = {QStringLiteral("Betrieb"),         QStringLiteral("Auszubildende/r"),
+                                    QStringLiteral("Vertragsdaten 1"), QStringLiteral("Vertragsdaten 2"),
+                                    QStringLiteral("Antragsdaten 1"),  QStringLiteral("Antragsdaten 2")};
+    return number >= 1 && number <= 6 ? names[number - 1] : QString();
+}
 
 WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title) {
     WizardPageDescription design;
@@ -35,36 +46,39 @@ WizardPageDescription inputPageDescription(int number, const QString& objectName
 }
 
 namespace {
-// Three labels as on the paper form: "Pflichtfelder sind" "rot" "markiert."
-QHBoxLayout* mandatoryNote(QWidget* page) {
-    auto* note = new QHBoxLayout;
-    note->setSpacing(4);
-    const struct {
-        QString text;
-        QString role;
-    } words[] = {{QStringLiteral("Pflichtfelder sind"), {}},
-                 {QStringLiteral("rot"), QStringLiteral("mandatoryWord")},
-                 {QStringLiteral("markiert."), {}}};
-    for (const auto& [text, role] : words) {
-        auto* label = new QLabel(text, page);
-        if (!role.isEmpty())
-            label->setProperty("role", role);
-        note->addWidget(label);
-    }
-    note->addStretch(1);
+// What the "*" after a caption means, once per page.
+QLabel* mandatoryNote(QWidget* page) {
+    auto* note = new QLabel(QStringLiteral("* ") + mandatoryWord() +
+                                QStringLiteral(": rot umrandet, solange es leer ist."),
+                            page);
+    note->setObjectName(QStringLiteral("lblPflicht"));
+    note->setProperty("role", QStringLiteral("mandatoryNote"));
     return note;
 }
+
+// The caption that names a field: the label whose buddy it is, or the frame's own title.
+QLabel* captionOf(QWidget* field, QWidget* body) {
+    for (QLabel* label : body->findChildren<QLabel*>()) {
+        if (label->buddy() == field)
+            return label;
+    }
+    return nullptr;
+}
+
+const QString kStar = QStringLiteral(" *");
 } // namespace
 
 WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     : shell_(shell), description_(design), fields_(std::make_unique<WidgetPageFields>(this)) {
+    if (description_.shortName.isEmpty())
+        description_.shortName = pageShortName(design.number);
     setObjectName(design.objectName);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 10, 10, 10);
     outer->addLayout(buildHeader());
     outer->addWidget(buildScrollArea(), 1);
     if (design.mandatoryNote)
-        outer->addLayout(mandatoryNote(this));
+        outer->addWidget(mandatoryNote(this));
     outer->addLayout(buildButtonRow());
     connectButtons();
 
@@ -154,6 +168,38 @@ WizardPage::~WizardPage() {
 
 void WizardPage::installRules(std::unique_ptr<PageRules> rules) {
     rules_ = std::move(rules);
+    markMandatoryFields();
+    tabToChosenOptions(body_);
+}
+
+void WizardPage::markMandatoryFields() {
+    QList<QWidget*> mandatory;
+    for (QWidget* w : body_->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<QLineEdit*>(w);
+        // A computed field (the end date) asks for nothing: no star.
+        if (w->property("mandatory").toBool() && !(edit && edit->isReadOnly()))
+            mandatory << w;
+    }
+    for (QWidget* field : mandatory) {
+        followMandatory(field);
+        if (auto* frame = qobject_cast<QGroupBox*>(field)) {
+            if (!frame->title().endsWith(kStar))
+                frame->setTitle(frame->title() + kStar);
+            continue;
+        }
+        if (QLabel* caption = captionOf(field, body_); caption && !caption->text().endsWith(kStar)) {
+            caption->setAccessibleName(caption->text());
+            caption->setText(caption->text() + kStar);
+        }
+    }
+}
+
+void WizardPage::clearMarks() {
+    for (const QPointer<QWidget>& field : std::as_const(marked_)) {
+        if (field)
+            clearInvalid(field);
+    }
+    marked_.clear();
 }
 
 RulesContext WizardPage::rulesContext() {
@@ -207,14 +253,35 @@ void WizardPage::focusFirstField() {
         ShellPage::focusFirstField();
 }
 
+QString WizardPage::windowCaption() const {
+    if (description_.number < 1)
+        return ShellPage::windowCaption();
+    return productName() + QStringLiteral(" – Seite %1 von 6: ").arg(description_.number) +
+           description_.shortName;
+}
+
 void WizardPage::forward() {
     frmMeld1& errors = shell_.errors();
     // The window shows this press's findings alone: a corrected page goes on.
     errors.clearList();
+    errors.setPageName(description_.shortName);
+    clearMarks();
     if (rules_) {
-        const QStringList lines = rules_->forwardChecks();
-        for (const QString& line : lines)
-            errors.appendLine(line);
+        const InputErrors found = rules_->checkPage();
+        for (const InputError& error : found) {
+            QWidget* first = nullptr;
+            for (const QString& name : error.fields) {
+                QWidget* field = fields_->widget(name);
+                if (!field || !field->isVisibleTo(this))
+                    continue;
+                if (!first)
+                    first = field;
+                // The message names its field; the mark shows it there until it changes.
+                markInvalid(field, error.text);
+                marked_ << markedWidget(field);
+            }
+            errors.appendLine(error.text, first);
+        }
     }
     if (errors.anyErrors()) {
         errors.showWindow();
@@ -227,10 +294,13 @@ void WizardPage::forward() {
         return;
     }
     QPointer<WizardPage> self(this);
-    shell_.lawHints().showHints(hints, [self] {
-        if (self)
-            self->goOn();
-    });
+    shell_.lawHints().showHints(
+        hints,
+        [self] {
+            if (self)
+                self->goOn();
+        },
+        description_.shortName);
     hintsShown();
 }
 

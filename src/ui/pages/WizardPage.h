@@ -6,6 +6,7 @@
 #include "ui/shell/ShellPage.h"
 
 #include <functional>
+#include <QPointer>
 
 #include <memory>
 
@@ -32,9 +33,12 @@ struct WizardPageDescription {
     QString forwardPicture; // picture id of the forward button
     QString forwardText;    // its accessible text
     QString closeMarkName = QStringLiteral("lblEndX");
-    bool mandatoryNote = true; // "Pflichtfelder sind rot markiert."
+    bool mandatoryNote = true; // what the "*" after a caption means
+    QString shortName = {};    // "Betrieb": window titles name the page by it; see pageShortName
 };
 
+// "Betrieb", "Auszubildende/r", … for input page 1..6.
+QString pageShortName(int number);
 // An input page's description with the usual marker "n/6" and the forward button "Weiter".
 WizardPageDescription inputPageDescription(int number, const QString& objectName, const QString& title);
 
@@ -48,6 +52,9 @@ public:
     void activated() override;
     // The first input field of the page's own controls; the button row when it has none.
     void focusFirstField() override;
+    // "LEMO – Seite 2 von 6: Auszubildende/r".
+    QString windowCaption() const override;
+    const QString& shortName() const { return description_.shortName; }
 
     HoverButton* backButton() const { return back_; }
     HoverButton* helpButton() const { return help_; }
@@ -87,6 +94,10 @@ private:
     QHBoxLayout* buildButtonRow();
     void connectButtons();
     void goOn();
+    void markMandatoryFields();
+    void clearMarks();
+
+    QList<QPointer<QWidget>> marked_;
 
     Shell& shell_;
     WizardPageDescription description_;

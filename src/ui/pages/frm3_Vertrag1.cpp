@@ -145,7 +145,6 @@ void frm3_Vertrag1::connectFields() {
     connectHint(shorteningHint_, FieldHint::Verkuerzung,
                 {shortening_, reasons_[0], reasons_[1], reasons_[2]});
     onFocusLost(shortening_, [this] { leftShortening(); });
-    onFocusLost(start_, [this] { leftStartDate(); });
 
     // The occupation from the list brings its standard duration and offers its specialisations;
     // the previous training is an occupation as well.
@@ -181,12 +180,6 @@ void frm3_Vertrag1::replaceErrors(const QString& message) {
 
 void frm3_Vertrag1::leftShortening() {
     const QString message = Vertrag1Rules::shorteningLeftMessage(fields().text(control::txtV1Ausbdauer));
-    if (!message.isEmpty())
-        replaceErrors(message);
-}
-
-void frm3_Vertrag1::leftStartDate() {
-    const QString message = Vertrag1Rules::startDateLeftMessage(fields().text(control::txtV1von));
     if (!message.isEmpty())
         replaceErrors(message);
 }

@@ -36,7 +36,6 @@ private:
     void connectFields();
     void pickDate(const QDate& date);
     void leftShortening();
-    void leftStartDate();
     void replaceErrors(const QString& message);
 
     QLineEdit* occupation_ = nullptr;

@@ -1,26 +1,47 @@
 #include "ui/shell/MainWindow.h"
 
 #include "refdata/Paths.h"
+#include "refdata/Version.h"
 #include "ui/shell/ShellPage.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QIcon>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace lemo {
 
+namespace {
+// Fits a screen of 800 x 600 with the title bar and a task bar.
+constexpr QSize kPageSize(760, 520);
+} // namespace
+
 MainWindow::MainWindow() {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("LEMO V06"));
+    setWindowTitle(productTitle());
     setWindowIcon(QIcon(programFile(QStringLiteral("gfx/lemo.png"))));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    stack_ = new QStackedWidget(this);
-    layout->addWidget(stack_);
-    // Fits a screen of 800 x 600 with the title bar and a task bar.
-    setMinimumSize(760, 520);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrPages"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    stack_ = new QStackedWidget;
+    // What a page needs without scrolling; a smaller window scrolls the whole page.
+    stack_->setMinimumSize(kPageSize);
+    scroll_->setWidget(stack_);
+    layout->addWidget(scroll_);
+    setMinimumSize(320, 240);
     resize(800, 570);
+}
+
+void MainWindow::fitScreen(const QSize& screen, const QSize& wanted) {
+    // Room for the title bar and a task bar.
+    resize(std::min(wanted.width(), screen.width()), std::min(wanted.height(), screen.height() - 40));
 }
 
 void MainWindow::addPage(ShellPage* page) {

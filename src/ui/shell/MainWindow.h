@@ -2,6 +2,7 @@
 // The top-level window that shows one page at a time.
 #include <QWidget>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace lemo {
@@ -15,6 +16,9 @@ public:
     void addPage(ShellPage* page);
     void setCurrent(ShellPage* page);
     ShellPage* current() const;
+    // Sizes the window to wanted, or smaller to fit a screen of this size; the pages scroll
+    // where the window is smaller than they need.
+    void fitScreen(const QSize& screen, const QSize& wanted = QSize(800, 570));
 
 signals:
     // The user closed the window from the title bar.
@@ -24,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QScrollArea* scroll_;
     QStackedWidget* stack_;
     bool closing_ = false;
     friend class Shell;

@@ -1,5 +1,7 @@
 #include "ui/shell/ShellPage.h"
 
+#include "refdata/Version.h"
+
 namespace lemo {
 
 QWidget* ShellPage::firstTabStop(QWidget* container) {
@@ -9,6 +11,10 @@ QWidget* ShellPage::firstTabStop(QWidget* container) {
             return w;
     }
     return nullptr;
+}
+
+QString ShellPage::windowCaption() const {
+    return productTitle();
 }
 
 void ShellPage::focusFirstField() {

@@ -16,7 +16,7 @@ public:
     // program's window is reactivated while it is showing.
     virtual void activated() {}
     // The text the main window's title bar shows while this page is current.
-    virtual QString windowCaption() const { return QStringLiteral("LEMO V06"); }
+    virtual QString windowCaption() const;
     // Puts the keyboard focus where typing should begin when the page appears: the first
     // control in its tab order, with nothing selected, so a key press never replaces a text
     // already there.

@@ -69,10 +69,7 @@ void PrintedWindow::showPrinted(const QString& pdf, bool opened) {
     pdf_ = pdf;
     path_->setText(QDir::toNativeSeparators(pdf));
     viewer_->setText(opened ? openedText() : noViewerText());
-    show();
-    raise();
-    activateWindow();
-    okButton()->setFocus(Qt::OtherFocusReason);
+    presentCentred(okButton());
 }
 
 void PrintedWindow::openPdf() {

@@ -3,6 +3,8 @@
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +13,31 @@
 
 namespace lemo {
 
+namespace {
+// A small window is a dialog to screen readers, or an alert; as a plain widget it would be read
+// as a "filler" with a title and a button.
+class SmallWindowAccessible : public QAccessibleWidget {
+public:
+    explicit SmallWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, window->property("alert").toBool() ? QAccessible::AlertMessage
+                                                                       : QAccessible::Dialog) {}
+};
+
+QAccessibleInterface* smallWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("lemo::SmallWindow") && object && object->isWidgetType())
+        return new SmallWindowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+} // namespace
+
 SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent,
                          Buttons buttons)
     : QWidget(parent, Qt::Tool) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(smallWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -39,6 +63,27 @@ SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, Q
         connect(ok_, &HoverButton::clicked, this, &SmallWindow::closeWindow);
     }
     connect(closeMark_, &ClickLabel::clicked, this, &SmallWindow::closeWindow);
+}
+
+void SmallWindow::setAlert(bool alert) {
+    setProperty("alert", alert);
+}
+
+void SmallWindow::presentCentred(QWidget* focus) {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() && owner && owner->isVisible()) {
+        // A window never sized by hand takes its layout's size before it is centred.
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void SmallWindow::closeWindow() {

@@ -28,6 +28,12 @@ public:
     ClickLabel* closeMark() const { return closeMark_; }
 
 protected:
+    // Screen readers meet the window as an alert (read out with its description as it opens)
+    // instead of a dialog.
+    void setAlert(bool alert);
+    // Shows the window centred over the window it belongs to when it opens, raised and active,
+    // with the keyboard focus on focus.
+    void presentCentred(QWidget* focus);
     QVBoxLayout* contentLayout() const { return content_; }
     // A plain, selectable, word-wrapped text that scrolls when it is long, added to the content.
     QLabel* addScrollingText(const QString& objectName);

@@ -15,6 +15,7 @@ namespace lemo {
 frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
     : SmallWindow(QStringLiteral("Hinweis"), QStringLiteral("Label2"), parent, Buttons::Own) {
     setObjectName(QStringLiteral("frmGesetzHinweise"));
+    setAlert(true);
     // Going on from here skips the page's entries being changed: nothing else may be touched.
     setWindowModality(Qt::ApplicationModal);
     heading()->setText(QStringLiteral("Hinweise zu gesetzlichen Regelungen:"));
@@ -30,9 +31,9 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
     contentLayout()->addWidget(choices_);
 
     change_ = makePictureButton(this, QStringLiteral("cmdAendern"), QStringLiteral("aendern"),
-                                QStringLiteral("Eingaben ändern"));
+                                QStringLiteral("&Eingaben ändern"));
     goOn_ = makePictureButton(this, QStringLiteral("cmdTrotzdemWeiter"), QStringLiteral("trotzdemweiter"),
-                              QStringLiteral("Trotzdem weiter"));
+                              QStringLiteral("&Trotzdem weiter"));
     buttonRow()->addWidget(change_);
     buttonRow()->addWidget(goOn_);
     connect(change_, &HoverButton::clicked, this, &frmGesetzHinweise::closeWindow);
@@ -40,14 +41,18 @@ frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
     resize(520, 340);
 }
 
-void frmGesetzHinweise::showHints(const QStringList& hints, std::function<void()> goOn) {
+void frmGesetzHinweise::showHints(const QStringList& hints, std::function<void()> goOn,
+                                  const QString& pageName) {
     pendingGoOn_ = std::move(goOn);
     clearChoices();
+    // The title names the page the hints are about.
+    const QString title =
+        pageName.isEmpty() ? QStringLiteral("Hinweis") : QStringLiteral("Hinweis – ") + pageName;
+    setWindowTitle(title);
+    setAccessibleName(title);
     text_->setText(hints.join(QStringLiteral("\n\n")));
-    show();
-    raise();
-    activateWindow();
-    change_->setFocus();
+    setAccessibleDescription(text_->text());
+    presentCentred(change_);
 }
 
 void frmGesetzHinweise::offerChoices(const QString& caption, const QStringList& names,

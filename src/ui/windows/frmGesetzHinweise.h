@@ -20,7 +20,7 @@ public:
     explicit frmGesetzHinweise(QWidget* parent = nullptr);
 
     // Shows the hints; goOn runs when the user chooses "Trotzdem weiter".
-    void showHints(const QStringList& hints, std::function<void()> goOn);
+    void showHints(const QStringList& hints, std::function<void()> goOn, const QString& pageName = {});
 
     // Names the hints suggest, each a button under the hints and caption, until the next
     // showHints: a click closes the window as "Eingaben ändern" does, then runs choose with that

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace lemo {
@@ -26,11 +27,12 @@ frmHilfe::frmHilfe(QWidget* parent) : SmallWindow(QStringLiteral("Hilfe"), QStri
 }
 
 void frmHilfe::showWindow() {
-    if (!isVisible())
+    if (!isVisible()) {
         reload();
-    show();
-    raise();
-    activateWindow();
+        // A new opening starts at the top, wherever the reader left it last time.
+        view_->verticalScrollBar()->setValue(0);
+    }
+    presentCentred(view_);
 }
 
 void frmHilfe::reload() {
@@ -40,6 +42,9 @@ void frmHilfe::reload() {
         showFailure(failure::HilfeDatei);
         return;
     }
+    // The text was inserted before the view's cursor, which now stands at its end: left there,
+    // the first showing would scroll to it.
+    view_->moveCursor(QTextCursor::Start);
     view_->verticalScrollBar()->setValue(position);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace lemo {
@@ -48,11 +49,14 @@ frmHinweis::frmHinweis(QWidget* parent)
 void frmHinweis::openHint(const QString& title, const QString& fileName, const QString& errorText) {
     if (isVisible())
         hide();
-    show();
-    raise();
     heading()->setText(title);
+    setAccessibleName(title);
+    // The hint is read from its top; the keyboard scrolls it and Escape closes it.
+    presentCentred(view_);
     if (!loadRtfFile(*view_->document(), programFile(QStringLiteral("hinweise/") + fileName)))
         showFailure(errorText);
+    // Read from the top: the cursor would otherwise stand after the inserted text.
+    view_->moveCursor(QTextCursor::Start);
 }
 
 } // namespace lemo

@@ -1,9 +1,13 @@
 #pragma once
 // The input-error window: every forward press empties it, appends one entry per failed check
-// and shows it; its text is the page's validation result.
+// and shows it; its text is the page's validation result. Screen readers meet it as an alert
+// whose description holds the entries; each entry leads to its field.
 #include "ui/windows/SmallWindow.h"
 
+#include <QPointer>
+
 class QLabel;
+class QListWidget;
 
 namespace lemo {
 
@@ -12,17 +16,26 @@ class frmMeld1 : public SmallWindow {
 public:
     explicit frmMeld1(QWidget* parent = nullptr);
 
+    // The page the entries are about ("Auszubildende/r"): the window's title names it.
+    void setPageName(const QString& name);
     // Adds text and a line feed; a one-line message without its own line feed gets one first.
-    void appendLine(const QString& text);
+    // field: where the entry leads (a click on it, or the focus after closing), may be null.
+    void appendLine(const QString& text, QWidget* field = nullptr);
     // Empties the list (a forward press does so before its checks).
     void clearList();
     // The message becomes exactly text, whatever it held.
-    void replaceMessage(const QString& text);
+    void replaceMessage(const QString& text, QWidget* field = nullptr);
     bool anyErrors() const;
     QString message() const;
-    // Shows the window without blocking the page below: centred over the window it belongs to
-    // when it opens, raised, and with the keyboard focus so that Return or Escape closes it.
+    // The entries as the list shows them, one per check.
+    QStringList entries() const;
+    // Shows the window without blocking the page below: beside the window it belongs to (not
+    // over its fields) when it opens, raised, and with the keyboard focus on the first entry so
+    // that Return or Escape closes it.
     void showWindow();
+    // Closes the window and puts the focus into the field of entry row (the first entry that
+    // names a field when row is -1).
+    void closeToward(int row = -1);
 
 protected:
     void closeWindow() override;
@@ -31,8 +44,13 @@ protected:
 
 private:
     void setMessage(const QString& text);
+    void placeBesideOwner();
+    QWidget* targetOf(int row) const;
     QString message_;
+    QString pageName_;
     QLabel* text_;
+    QListWidget* list_;
+    QList<QPointer<QWidget>> fields_;
 };
 
 } // namespace lemo

@@ -1,6 +1,7 @@
 #include "ui/windows/frmUpdate.h"
 
 #include "refdata/Messages.h"
+#include "refdata/Version.h"
 #include "ui/controls/ActivationWatcher.h"
 #include "update/ReplacementScript.h"
 
@@ -24,10 +25,10 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
-    : SmallWindow(QStringLiteral("LEMO aktualisieren"), QStringLiteral("lblEndX"), parent),
+    : SmallWindow(productName() + QStringLiteral(" aktualisieren"), QStringLiteral("lblEndX"), parent),
       replaceProgram(CreateBatch), config_(std::move(config)) {
     setObjectName(QStringLiteral("frmUpdate"));
-    heading()->setText(QStringLiteral("LEMO V.07 aktualisieren"));
+    heading()->setText(productName() + QStringLiteral(" aktualisieren"));
     QVBoxLayout* content = contentLayout();
     content->addWidget(
         textLabel(this, QStringLiteral("Label2"),
@@ -37,8 +38,9 @@ frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
     content->addWidget(
         textLabel(this, QStringLiteral("Label4"),
                   QStringLiteral("Beim Update-Vorgang werden keine persönlichen Daten übertragen. "
-                                 "Die Verbindung zum Server der Korvat GmbH dient lediglich zur "
-                                 "Aktualisierung des LEMO V.07.")));
+                                 "Die Verbindung zum Update-Server dient lediglich zur "
+                                 "Aktualisierung von ") +
+                      productName() + u'.'));
     content->addSpacing(8);
     Label3_ = textLabel(this, QStringLiteral("Label3"), QString());
     content->addWidget(Label3_);

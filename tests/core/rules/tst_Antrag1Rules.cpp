@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDateLines =
-    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
+    u"'Ausbilder: geb. am': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 
 struct Fixture : RulesFixture<> {
     Fixture() : RulesFixture(makeAntrag1Rules) { today = QDate(2008, 8, 1); }
@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QStringList>("expected");
         const QStringList strict{u"'Name, Vorname' fehlt"_s,
-                                 u"'Geburtsdatum' fehlt"_s,
+                                 u"'Ausbilder: geb. am' fehlt"_s,
                                  u"'Geschlecht' fehlt"_s,
                                  u"'Betriebsdaten' fehlen oder nicht vollständig"_s,
                                  u"'Ärztliche Untersuchung beigefügt' fehlt"_s,
@@ -176,7 +176,7 @@ private slots:
         fx.f.setText(u"txtAusbGeb"_s, birth);
         const QStringList errors = fx.rules->forwardChecks();
         QCOMPARE(fx.f.text(u"txtAusbGeb"_s), rewritten);
-        QCOMPARE(errors, fails ? QStringList{u"'Geburtsdatum' Jahr korrekt?"_s} : QStringList());
+        QCOMPARE(errors, fails ? QStringList{u"'Ausbilder: geb. am' Jahr korrekt?"_s} : QStringList());
     }
 
     void nationalityAnswers_data() {

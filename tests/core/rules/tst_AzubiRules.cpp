@@ -47,7 +47,7 @@ const QString kRepPlz =
     u"gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein."_s;
 const QString kYear = u"'Geburtsdatum' Jahr korrekt?"_s;
 const QString kDateFormat =
-    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
+    u"'Geburtsdatum': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 const QStringList kAllRepLines = {kRepName, kRepStreet, kRepNumber, kRepPostcode,
                                   kRepTown, kRepPhone,  kRepPlz};
 

@@ -23,7 +23,7 @@ const QStringList kValid = {
 
 const QString kName = u"'Firma / Betrieb' fehlt"_s;
 const QString kStreet = u"'Straße' fehlt"_s;
-const QString kNumber = u"'Haus-Nr.' fehlt"_s;
+const QString kNumber = u"'Hausnr.' fehlt"_s;
 const QString kPostcode = u"'PLZ' fehlt"_s;
 const QString kTown = u"'Ort' fehlt"_s;
 const QString kTrainer = u"'verantwortlicher Ausbilder: Name, Vorname' fehlt"_s;

@@ -24,7 +24,7 @@ const QString kFehltBeruf = u"'Ausbildungsberuf' fehlt"_s;
 const QString kFehltDauer = u"'Ausbildungsdauer' fehlt"_s;
 const QString kFehltVon = u"'Ausbildungsdauer von' fehlt"_s;
 const QString kDatumsformat =
-    u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
+    u"'Ausbildungsdauer von': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden."_s;
 const QString kJahr = u"'Ausbildungsdauer von' Jahr korrekt?"_s;
 const QString kBerufUngueltig = u"'Ausbildungsberuf' ungültig!"_s;
 const QString kKeineZeit = u"'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden."_s;
@@ -204,28 +204,23 @@ private slots:
         QCOMPARE(p().text(kBis), u"31.07.2010"_s);
         // The reasons still follow the shortening.
         QVERIFY(p().isEnabled(kGruende.first()));
-        QCOMPARE(Vertrag1Rules::startDateLeftMessage(p().text(kVon)),
-                 u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
+        // Said on the forward press, naming the field.
+        QVERIFY(fx->rules->forwardChecks().contains(kDatumsformat));
     }
 
     void leftMessages_data() {
         QTest::addColumn<QString>("shortening");
         QTest::addColumn<bool>("shorteningOk");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<bool>("startOk");
-        QTest::newRow("both fine") << u"6"_s << true << u"01.08.2007"_s << true;
-        QTest::newRow("comma fraction, short date") << u"2,5"_s << true << u"1.8.2007"_s << true;
-        QTest::newRow("both empty") << u""_s << false << u""_s << false;
-        QTest::newRow("letters") << u"abc"_s << false << u"abc"_s << false;
-        QTest::newRow("no such day") << u"6 Monate"_s << false << u"31.02.2007"_s << false;
+        QTest::newRow("whole") << u"6"_s << true;
+        QTest::newRow("comma fraction") << u"2,5"_s << true;
+        QTest::newRow("empty") << u""_s << false;
+        QTest::newRow("letters") << u"abc"_s << false;
+        QTest::newRow("number and word") << u"6 Monate"_s << false;
     }
     void leftMessages() {
         QFETCH(QString, shortening);
         QFETCH(bool, shorteningOk);
-        QFETCH(QString, start);
-        QFETCH(bool, startOk);
         QCOMPARE(Vertrag1Rules::shorteningLeftMessage(shortening).isEmpty(), shorteningOk);
-        QCOMPARE(Vertrag1Rules::startDateLeftMessage(start).isEmpty(), startOk);
     }
 
     void activationSetsZeroAndRecomputesThroughIt() {

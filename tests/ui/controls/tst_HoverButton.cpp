@@ -541,7 +541,8 @@ void tst_HoverButton::makePictureButtonLoadsPictures() {
     QCOMPARE(button->objectName(), u"cmdWeiter2"_s);
     QCOMPARE(button->text(), u"&Weiter"_s);
     QCOMPARE(button->accessibleName(), u"Weiter"_s);
-    QCOMPARE(button->toolTip(), u"Weiter"_s);
+    // The tooltip names the Alt letter the picture cannot show to everybody.
+    QCOMPARE(button->toolTip(), u"Weiter (Alt+W)"_s);
     QCOMPARE(button->selPicture().isNull(), !hot);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, kWhite);

@@ -146,8 +146,9 @@ private slots:
 
         shell.showPage(PageId::Azubi);
         press(azubi->forwardButton());
-        QCOMPARE(shell.errors().message(),
-                 u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s);
+        QCOMPARE(
+            shell.errors().message(),
+            u"'Geburtsdatum': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s);
         QCOMPARE(shell.currentPage(), PageId::Azubi);
     }
 };

@@ -108,8 +108,8 @@ private slots:
         QStringList texts;
         for (const QLabel* label : page->findChildren<QLabel*>())
             texts << label->text();
-        QCOMPARE(texts.contains(u"Pflichtfelder sind"_s), mandatoryNote);
-        QCOMPARE(texts.contains(u"markiert."_s), mandatoryNote);
+        // The note explains the "*" after the mandatory fields' captions, once per page.
+        QCOMPARE(texts.count(u"* Pflichtfeld: rot umrandet, solange es leer ist."_s), mandatoryNote ? 1 : 0);
     }
 
     // In a window of 1024 x 600 no page needs scrolling sideways, the representative block of a

@@ -105,14 +105,16 @@ void tst_frm1_Betrieb::design() {
         QCOMPARE(e->maxLength(), postcode ? 5 : 32767);
     }
     // The mandatory colour really reaches the field.
-    QCOMPARE(f.edit("txtFirmaName")->palette().color(QPalette::Base), QColor(255, 192, 192));
+    QCOMPARE(f.edit("txtFirmaName")->palette().color(QPalette::Base),
+             QColor(QString::fromLatin1(kMandatoryColour)));
     QCOMPARE(f.edit("txtFirmaTelFAX")->palette().color(QPalette::Base), QColor(Qt::white));
     // Captions as on the form.
     QStringList captions;
     for (QLabel* l : f.page.findChildren<QLabel*>())
         captions << l->text();
-    for (const char* c : {"Firma / Betrieb", "verantwortlicher Ausbilder: Name, Vorname", "Straße", "Hausnr.",
-                          "PLZ", "Ort", "Telefon / FAX", "E-Mail", "Straße, Hausnr.",
+    // Mandatory fields' captions end with the star the page's note explains.
+    for (const char* c : {"Firma / Betrieb *", "verantwortlicher Ausbilder: Name, Vorname *", "Straße *",
+                          "Hausnr. *", "PLZ *", "Ort *", "Telefon / FAX", "E-Mail", "Straße, Hausnr.",
                           "Ausbildungsstätte, wenn vom Betriebssitz abweichend:"})
         QVERIFY2(captions.contains(s(c)), c);
 }
@@ -124,10 +126,10 @@ void tst_frm1_Betrieb::forwardListsErrors_data() {
 
     QTest::newRow("nothing typed")
         << QString() << QStringList()
-        << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
+        << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
            "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n"_s;
     QTest::newRow("nothing typed, intern") << u"intern"_s << QStringList()
-                                           << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Haus-Nr.' fehlt\n"
+                                           << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n"
                                               "'PLZ' fehlt\n'Ort' fehlt\n"_s;
     QTest::newRow("four-digit postcodes")
         << QString() << (kValid + QStringList{u"txtFirmaPLZ=0106"_s, u"txtAusbstPLZ=8033"_s})

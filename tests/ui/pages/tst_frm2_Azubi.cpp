@@ -145,23 +145,24 @@ void tst_frm2_Azubi::design() {
         const int max = name.endsWith(u"PLZ"_s) ? 5 : name == u"txtAzubiGebD"_s ? 10 : 32767;
         QCOMPARE(e->maxLength(), max);
     }
-    QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base), QColor(255, 192, 192));
+    QCOMPARE(f.edit("txtAzubiName")->palette().color(QPalette::Base),
+             QColor(QString::fromLatin1(kMandatoryColour)));
     QCOMPARE(f.edit("txtAzubiTel")->palette().color(QPalette::Base), QColor(Qt::white));
     auto* frame = f.page.findChild<QGroupBox*>(u"frameGenus"_s);
     QVERIFY(frame);
-    QCOMPARE(frame->title(), u"Geschlecht"_s);
+    QCOMPARE(frame->title(), u"Geschlecht *"_s);
     QVERIFY(frame->property("mandatory").toBool());
     QCOMPARE(f.option("optM")->text(), u"männlich"_s);
     QCOMPARE(f.option("optW")->text(), u"weiblich"_s);
     QCOMPARE(f.option("optM")->parentWidget(), frame);
 
     const std::pair<const char*, const char*> labels[] = {
-        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname"},
-        {"Label9", "Straße"},
-        {"Label15", "Hausnr."},
-        {"Label10", "PLZ"},
-        {"Label19", "Ort"},
-        {"Label18", "Telefon"},
+        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname *"},
+        {"Label9", "Straße *"},
+        {"Label15", "Hausnr. *"},
+        {"Label10", "PLZ *"},
+        {"Label19", "Ort *"},
+        {"Label18", "Telefon *"},
         {"Label6", "Geburtsort"}};
     for (const auto& [name, text] : labels)
         QCOMPARE(f.page.findChild<QLabel*>(s(name))->text(), s(text));
@@ -199,7 +200,7 @@ void tst_frm2_Azubi::forwardListsErrors_data() {
                                       << u"'Telefon' gesetzlicher Vertreter fehlt\n"_s;
     QTest::newRow("31.02.1990")
         << QString() << (kApprentice + QStringList{u"txtAzubiGebD=31.02.1990"_s})
-        << u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
+        << u"'Geburtsdatum': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
     QTest::newRow("no gender, four-digit postcode")
         << QString() << QStringList{u"txtAzubiName=A"_s,       u"txtAzubiVorname=B"_s, u"txtAzubiStr=C"_s,
                                     u"txtAzubiNr=1"_s,         u"txtAzubiPLZ=0106"_s,  u"txtAzubiOrt=D"_s,
@@ -434,7 +435,7 @@ void tst_frm2_Azubi::hintFileMissing() {
     QCOMPARE(sink.messages[0].text,
              u"(Fehler 31) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/g_vert.rtf' im "
              "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-             "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s);
+             "Falls diese Datei fehlt, bitte LEMO neu installieren."_s);
 }
 
 void tst_frm2_Azubi::postcodeFillsTown() {
@@ -489,6 +490,18 @@ void tst_frm2_Azubi::tabOrder() {
     f.option("optM")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.option("optM"), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), f.option("optW"));
+    // An option chosen without the keyboard (a loaded contract): Tab and Shift+Tab land on it.
+    f.option("optM")->setChecked(true);
+    f.edit("txtAzubiTel")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.option("optM"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiGVName"));
+    f.option("optW")->setChecked(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.option("optW"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiTel"));
 }
 
 void tst_frm2_Azubi::filledPageNeedsNoScrolling() {

@@ -36,7 +36,6 @@ using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kDateMessage = u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s;
 const QString kShorteningMessage = u"Monate Verkürzung muss ein ganzzahliger Wert sein!"_s;
 
 QColor backgroundOf(QWidget* field) {
@@ -103,7 +102,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("Label1") << u"Label1"_s << u"Ausbildungsdauer"_s;
-        QTest::newRow("Label2") << u"Label2"_s << u"Ausbildungsberuf"_s;
+        // Mandatory fields' captions end with "*"; the computed end date asks for nothing.
+        QTest::newRow("Label2") << u"Label2"_s << u"Ausbildungsberuf *"_s;
         QTest::newRow("Label3") << u"Label3"_s << u"Fachrichtung"_s;
         QTest::newRow("Label5") << u"Label5"_s << u"Verkürzung um "_s;
         QTest::newRow("Label6") << u"Label6"_s << u"Monate."_s;
@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("Label9") << u"Label9"_s << u"berufliche Vorbildung in:"_s;
         QTest::newRow("Label10") << u"Label10"_s << u"Schulabschluss:"_s;
         QTest::newRow("Label11") << u"Label11"_s << u"Ausbildungsdauer:"_s;
-        QTest::newRow("Label12") << u"Label12"_s << u"von"_s;
+        QTest::newRow("Label12") << u"Label12"_s << u"von *"_s;
         QTest::newRow("Label13") << u"Label13"_s << u"bis"_s;
     }
     void controls() {
@@ -122,7 +122,7 @@ private slots:
     }
 
     void designState() {
-        QCOMPARE(w<QGroupBox>(u"Frame1"_s)->title(), u"Ausbildungsdauer"_s);
+        QCOMPARE(w<QGroupBox>(u"Frame1"_s)->title(), u"Ausbildungsdauer *"_s);
         const QStringList options{u"optV1Ad1"_s, u"optV1Ad2"_s, u"optV1Ad3"_s};
         const QStringList captions{u"3 1/2 Jahre"_s, u"3 Jahre"_s, u"2 Jahre"_s};
         for (int i = 0; i < 3; ++i) {
@@ -137,7 +137,7 @@ private slots:
             QVERIFY2(w(QLatin1String(name))->property("mandatory").toBool(), name);
         QVERIFY(!edit(u"txtV1Fach"_s)->property("mandatory").toBool());
         QVERIFY(edit(u"txtV1Ausb"_s)->property("mandatory").toBool());
-        QCOMPARE(backgroundOf(edit(u"txtV1Ausb"_s)), QColor(255, 192, 192));
+        QCOMPARE(backgroundOf(edit(u"txtV1Ausb"_s)), QColor(QString::fromLatin1(kMandatoryColour)));
         for (const char* name : {"txtV1Grund1", "txtV1Grund2", "txtV1Grund3"})
             QVERIFY2(!w(QLatin1String(name))->isEnabled(), name);
         QVERIFY(w(u"calV1von"_s)->isHidden());
@@ -190,9 +190,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty start date") << u"txtV1von"_s << QString() << kDateMessage;
-        QTest::newRow("letters as start date") << u"txtV1von"_s << u"morgen"_s << kDateMessage;
-        QTest::newRow("no such day") << u"txtV1von"_s << u"30.02.2007"_s << kDateMessage;
+        // A date is checked on the forward press, not each time the field is left.
+        QTest::newRow("empty start date") << u"txtV1von"_s << QString() << QString();
+        QTest::newRow("letters as start date") << u"txtV1von"_s << u"morgen"_s << QString();
+        QTest::newRow("no such day") << u"txtV1von"_s << u"30.02.2007"_s << QString();
         QTest::newRow("good start date") << u"txtV1von"_s << u"1.8.2007"_s << QString();
         QTest::newRow("letters as shortening") << u"txtV1Ausbdauer"_s << u"sechs"_s << kShorteningMessage;
         QTest::newRow("empty shortening") << u"txtV1Ausbdauer"_s << QString() << kShorteningMessage;
@@ -314,13 +315,15 @@ private slots:
         QCOMPARE(shell->currentPage(), PageId::Vertrag1);
     }
 
-    // The one-line message of a left date field is replaced by the forward press's own lines,
-    // each on a line of its own.
+    // Leaving a date field with a wrong date says nothing yet; the forward press names it.
     void dateMessageThenForward() {
         type(edit(u"txtV1von"_s), u"bald"_s);
         leave(edit(u"txtV1von"_s));
-        QCOMPARE(shell->errors().message(), u"Bitte ein Datum im Format tt.mm.jjjj eingeben!"_s);
-        QVERIFY(shell->errors().isVisible());
+        QCOMPARE(shell->errors().message(), QString());
+        QVERIFY(!shell->errors().isVisible());
+        press(page->forwardButton());
+        QVERIFY(shell->errors().message().contains(u"'Ausbildungsdauer von': Datumsformat ungültig!"_s));
+        QVERIFY(edit(u"txtV1von"_s)->property("invalid").toBool());
         retype(edit(u"txtV1von"_s), QString());
         press(page->forwardButton());
         QCOMPARE(shell->errors().message(),
@@ -332,9 +335,9 @@ private slots:
         press(option(u"optV1Ad3"_s));
         type(edit(u"txtV1von"_s), u"1.13.2007"_s);
         press(page->forwardButton());
-        QCOMPARE(shell->errors().message(),
-                 u"Datumsformat ungültig!\nDas Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
-                 "'Ausbildungsberuf' ungültig!\n"_s);
+        QCOMPARE(shell->errors().message(), u"'Ausbildungsdauer von': Datumsformat ungültig!\nDas Feld muss "
+                                            u"im Format tt.mm.jjjj ausgefüllt werden.\n"
+                                            "'Ausbildungsberuf' ungültig!\n"_s);
     }
 
     void yearCheckAgainstToday() {
@@ -400,7 +403,7 @@ private slots:
                  QStringList{
                      u"(Fehler 32) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/verk.rtf' im "
                      "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-                     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
+                     "Falls diese Datei fehlt, bitte LEMO neu installieren."_s});
         QCOMPARE(sink.messages.first().title, u"Fehler"_s);
         QCOMPARE(sink.messages.first().icon, MsgIcon::Critical);
         QVERIFY(shell->hint().isVisible());
@@ -432,12 +435,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), u"optV1Ad3"_s);
     }
 
+    // Tab and Shift+Tab pass the empty start date without a word; "Weiter" names it.
     void tabbingThroughEmptyStartDate() {
         QVERIFY(fixture->activate());
         edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Tab);
-        QCOMPARE(shell->errors().message(), kDateMessage);
+        QVERIFY(!shell->errors().isVisible());
+        QVERIFY(QApplication::focusWidget() != edit(u"txtV1von"_s));
+        edit(u"txtV1von"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit(u"txtV1von"_s), Qt::Key_Backtab);
+        QVERIFY(!shell->errors().isVisible());
+        QCOMPARE(shell->errors().message(), QString());
+        press(page->forwardButton());
         QVERIFY(shell->errors().isVisible());
+        QVERIFY(shell->errors().message().contains(u"'Ausbildungsdauer von' fehlt"_s));
     }
 
     // The list from the program folder while typing: case, word parts and umlauts written out.

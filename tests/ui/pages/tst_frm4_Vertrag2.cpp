@@ -114,12 +114,12 @@ private slots:
             {"Label1", u"Std."_s},
             {"Label2", u"Std."_s},
             {"Label3", u"regelmäßige tägl. Ausbildungszeit"_s},
-            {"Label4", u"regelmäßige wöchentl. Ausbildungszeit"_s},
+            {"Label4", u"regelmäßige wöchentl. Ausbildungszeit *"_s},
             {"Label5", u"monatl. Ausbildungsvergütung brutto (§ 5) :"_s},
-            {"Label6", u"1. Ausbildungsjahr"_s},
-            {"Label9", u"2. Ausbildungsjahr"_s},
-            {"Label8", u"3. Ausbildungsjahr"_s},
-            {"Label7", u"4. Ausbildungsjahr"_s},
+            {"Label6", u"1. Ausbildungsjahr *"_s},
+            {"Label9", u"2. Ausbildungsjahr *"_s},
+            {"Label8", u"3. Ausbildungsjahr *"_s},
+            {"Label7", u"4. Ausbildungsjahr *"_s},
             {"Label23", u"€"_s},
             {"Label26", u"€"_s},
             {"Label12", u"Urlaubsdauer:"_s},
@@ -144,7 +144,7 @@ private slots:
     }
 
     void designState() {
-        QCOMPARE(page4->findChild<QGroupBox*>(u"Frame1"_s)->title(), u"Probezeit:"_s);
+        QCOMPARE(page4->findChild<QGroupBox*>(u"Frame1"_s)->title(), u"Probezeit: *"_s);
         QVERIFY(page4->findChild<QGroupBox*>(u"Frame1"_s)->property("mandatory").toBool());
         const QStringList captions{u"1 Monat"_s, u"2 Monate"_s, u"3 Monate"_s, u"4 Monate"_s};
         for (int n = 1; n <= 4; ++n) {
@@ -268,6 +268,11 @@ private slots:
             [&] { press(window.changeButton()); },
             [&] { press(window.closeMark()); },
             [&] { QTest::keyClick(&window, Qt::Key_Escape); },
+            // The underlined letter of "Eingaben ändern".
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+            },
         };
         for (const auto& stay : stays) {
             press(page4->forwardButton());
@@ -275,9 +280,11 @@ private slots:
             QVERIFY(!shell->errors().isVisible());
             QVERIFY(window.isVisible());
             QVERIFY(window.isModal());
+            // Its title names the page; screen readers meet it as an alert.
+            QCOMPARE(window.windowTitle(), u"Hinweis – Vertragsdaten 2"_s);
             QCOMPARE(window.text(), hint);
-            QCOMPARE(window.changeButton()->text(), u"Eingaben ändern"_s);
-            QCOMPARE(window.goOnButton()->text(), u"Trotzdem weiter"_s);
+            QCOMPARE(window.changeButton()->text(), u"&Eingaben ändern"_s);
+            QCOMPARE(window.goOnButton()->text(), u"&Trotzdem weiter"_s);
             QCOMPARE(shell->currentPage(), PageId::Vertrag2);
             stay();
             QVERIFY(!window.isVisible());
@@ -333,17 +340,17 @@ private slots:
             << u"Image4"_s << u"Hinweise zum Feld 'Urlaubsdauer'"_s << u"urlaub.rtf"_s
             << u"(Fehler 33) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/urlaub.rtf' im "
                "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+               "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
         QTest::newRow("sonstige Vereinbarungen")
             << u"Image5"_s << u"Hinweise zum Feld 'sonstige Vereinbarungen'"_s << u"sonst.rtf"_s
             << u"(Fehler 34) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/sonst.rtf' im "
                "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+               "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
         QTest::newRow("Ausbildungsvergütung")
             << u"Image7"_s << u"Hinweise zum Feld 'Ausbildungsvergütung'"_s << u"averg.rtf"_s
             << u"(Fehler 35) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/averg.rtf' im "
                "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-               "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+               "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
     }
     void hints() {
         QFETCH(QString, picture);

@@ -91,11 +91,13 @@ private slots:
 
     void keyboardOrderFollowsTheForm() {
         Wizard wz;
-        const char* names[] = {"txtHWK",          "txtKH",          "txtAusbNam",     "txtAusbGeb",
-                               "txtAusbGebName",  "optW",           "optM",           "txtJahr",
-                               "txtAnzahlB",      "txtAnzahlFach",  "txtAnzahlAzubi", "chkBOeffentl",
-                               "chkStaatDeutsch", "chkStaatUnbek",  "txtStaat",       "optArztJa",
-                               "optArztNein",     "txtBSchuleName", "txtBSchuleOrt"};
+        // A group of options is one stop (its first option while none is chosen); the arrow keys
+        // reach the others.
+        const char* names[] = {"txtHWK",         "txtKH",          "txtAusbNam",   "txtAusbGeb",
+                               "txtAusbGebName", "optW",           "txtJahr",      "txtAnzahlB",
+                               "txtAnzahlFach",  "txtAnzahlAzubi", "chkBOeffentl", "chkStaatDeutsch",
+                               "chkStaatUnbek",  "txtStaat",       "optArztJa",    "txtBSchuleName",
+                               "txtBSchuleOrt"};
         for (size_t i = 1; i < std::size(names); ++i)
             QCOMPARE(nextTabStop(wz.w<QWidget>(names[i - 1]))->objectName(), s(names[i]));
     }
@@ -203,7 +205,7 @@ private slots:
                  QStringList{
                      u"(Fehler 36) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/arzt.rtf' im "
                      "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-                     "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
+                     "Falls diese Datei fehlt, bitte LEMO neu installieren."_s});
     }
 
     void hintWithFile() {
@@ -227,8 +229,8 @@ private slots:
         QCOMPARE(wz.shell.currentPage(), PageId::Antrag1);
         QVERIFY(wz.shell.errors().isVisible());
         const QString expected = u"'Name, Vorname' fehlt\n"
-                                 "Datumsformat ungültig!\n"
-                                 "Das Datumsfeld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
+                                 "'Ausbilder: geb. am': Datumsformat ungültig!\n"
+                                 "Das Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"
                                  "'Geschlecht' fehlt\n"
                                  "'Betriebsdaten' unstimmig!\n"
                                  "'Ärztliche Untersuchung beigefügt' fehlt\n"

@@ -81,14 +81,14 @@ private slots:
 
     void keyboardOrderFollowsTheForm() {
         Wizard wz;
-        QStringList names;
-        for (int i = 1; i <= 5; ++i)
-            names << n("optSch", i);
+        // A group of options is one stop (its first option while none is chosen); the arrow keys
+        // reach the others.
+        QStringList names{n("optSch", 1)};
         names << u"txtAKlasse"_s;
         for (int i = 1; i <= 7; ++i)
             names << n("chkBV", i);
         names << u"chkVorBA1"_s << u"chkVorBA2"_s << u"txtAbgschlBAb"_s << u"chkVorBA3"_s << u"txtAbgebrBAb"_s
-              << u"chkVorBA4"_s << u"txtAbgschlBAs"_s << u"txtAJ"_s << u"optOeffFoeN"_s << u"optOeffFoeJ"_s;
+              << u"chkVorBA4"_s << u"txtAbgschlBAs"_s << u"txtAJ"_s << u"optOeffFoeN"_s;
         for (int i = 1; i <= 3; ++i)
             names << n("chkOeffFoe", i);
         for (qsizetype i = 1; i < names.size(); ++i)

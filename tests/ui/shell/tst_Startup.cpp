@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace lemo;
@@ -86,32 +88,43 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // Every screen starts the program; a small one (or 200 % on 1920 x 1080: 960 x 540 logical
+    // pixels) gets a window that fits it, whose pages scroll.
     void screenCheck_data() {
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("800x600") << QSize(800, 600) << true;
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("800x600") << QSize(800, 600) << false;
+        QTest::newRow("960x540") << QSize(960, 540) << true;
         QTest::newRow("1024x599") << QSize(1024, 599) << false;
         QTest::newRow("799x1200") << QSize(799, 1200) << false;
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+        QTest::newRow("640x480") << QSize(640, 480) << true;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
     }
     void screenCheck() {
         QFETCH(QSize, screen);
-        QFETCH(bool, accepted);
+        QFETCH(bool, scrolls);
         TempFolders folders(true);
         RecordingSink sink;
         Application app;
-        QCOMPARE(app.start(screen), accepted);
-        if (accepted) {
-            QVERIFY(sink.messages.isEmpty());
-            return;
+        QVERIFY(app.start(screen));
+        QVERIFY(sink.messages.isEmpty());
+        QWidget& window = app.shell().window();
+        QVERIFY(window.width() <= screen.width());
+        QVERIFY(window.height() <= screen.height() - 40);
+        app.shell().showPage(PageId::Betrieb);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* area = window.findChild<QScrollArea*>(u"scrPages"_s);
+        QVERIFY(area);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        if (scrolls) {
+            // The last button of the page can still be reached: the area scrolls to it.
+            QWidget* forward = app.shell().page(PageId::Betrieb)->findChild<QWidget*>(u"cmdWeiter"_s);
+            forward->setFocus(Qt::TabFocusReason);
+            area->ensureWidgetVisible(forward);
+            const QRect shown = QRect(forward->mapTo(area->viewport(), QPoint()), forward->size());
+            QVERIFY(area->viewport()->rect().contains(shown));
         }
-        QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(sink.messages[0].title, u"Fehler!"_s);
-        QCOMPARE(sink.messages[0].icon, MsgIcon::Critical);
-        QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
-        QCOMPARE(sink.messages[0].text,
-                 u"Dieses Programm ist nicht für Bildschirmauflösungen unter 800x600 Bildpunkte "
-                 "geeignet. Bitte ändern Sie Ihre Bildschirmauflösung!"_s);
     }
 
     void versionAndServiceLabel_data() {

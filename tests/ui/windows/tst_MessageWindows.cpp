@@ -5,9 +5,16 @@
 #include "refdata/FailureMessages.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHilfe.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
+#include "ui/windows/PrintedWindow.h"
+
+#include <memory>
+#include <QAccessible>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -34,7 +41,7 @@ class tst_MessageWindows : public QObject {
 private slots:
     void errorListGrowsUntilClosed() {
         frmMeld1 window;
-        QCOMPARE(window.windowTitle(), u"LEMO V06"_s);
+        QCOMPARE(window.windowTitle(), u"Fehlende Angaben"_s);
         QCOMPARE(window.findChild<QLabel*>("Label1")->text(), u"Eingabefehler:"_s);
         QVERIFY(!window.anyErrors());
         window.appendLine("'Name' fehlt");
@@ -46,6 +53,10 @@ private slots:
         auto* label = window.findChild<QLabel*>("Label2");
         QCOMPARE(shownText(label), u"'Name' fehlt\nPLZ ungültig!\nPostleitzahl muss eine 5-stellige "
                                    "Zahl sein.\n'Ort' fehlt\n"_s);
+        QCOMPARE(
+            window.entries(),
+            (QStringList{u"'Name' fehlt"_s, u"PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein."_s,
+                         u"'Ort' fehlt"_s}));
         // The same press again while the window is open: every line twice.
         window.appendLine("'Name' fehlt");
         QCOMPARE(window.message().count(u"'Name' fehlt"_s), 2);
@@ -106,10 +117,35 @@ private slots:
         QVERIFY(!window.anyErrors());
     }
 
-    // It opens centred over the window it belongs to, as a window of its own above it.
-    void opensCentredOverItsWindow() {
+    // Screen readers meet it as an alert titled after the page, its entries as its description.
+    void isAnAlertNamingThePage() {
+        frmMeld1 window;
+        window.setPageName(u"Auszubildende/r"_s);
+        window.appendLine("'Name' fehlt");
+        window.appendLine("'Ort' fehlt");
+        QCOMPARE(window.windowTitle(), u"Fehlende Angaben – Auszubildende/r"_s);
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(alert);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), u"Fehlende Angaben – Auszubildende/r"_s);
+        QCOMPARE(alert->text(QAccessible::Description), u"'Name' fehlt\n'Ort' fehlt"_s);
+    }
+
+    // It opens beside the window it belongs to, so the fields it names stay in sight; without
+    // room beside it, it leaves the page's left half (captions and fields) uncovered. It is a
+    // window of its own above the main window.
+    void opensBesideItsWindow_data() {
+        QTest::addColumn<QRect>("page");
+        QTest::addColumn<bool>("roomBeside");
+        QTest::newRow("room on the right") << QRect(0, 40, 360, 300) << true;
+        QTest::newRow("room on the left") << QRect(430, 40, 360, 300) << true;
+        QTest::newRow("screen filled") << QRect(0, 0, 800, 570) << false;
+    }
+    void opensBesideItsWindow() {
+        QFETCH(QRect, page);
+        QFETCH(bool, roomBeside);
         QWidget main;
-        main.setGeometry(120, 90, 800, 570);
+        main.setGeometry(page);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         frmMeld1 window(&main);
@@ -117,12 +153,94 @@ private slots:
         window.appendLine("'Name' fehlt");
         window.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint offset = window.frameGeometry().center() - main.frameGeometry().center();
+        const QRect shown = window.frameGeometry();
+        const QRect covered = main.frameGeometry();
+        if (roomBeside)
+            QVERIFY2(
+                !shown.intersects(covered),
+                qPrintable(
+                    u"%1,%2 %3x%4"_s.arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        else
+            QVERIFY2(shown.left() >= covered.center().x(),
+                     qPrintable(u"%1 %2"_s.arg(shown.left()).arg(covered.center().x())));
+        QVERIFY(window.screen()->availableGeometry().contains(shown));
+        // The window belongs to the main window: the platform keeps it above it.
+        QCOMPARE(window.windowHandle()->transientParent(), main.windowHandle());
+    }
+
+    // Hint, help, print and law-hint windows open centred over the main window, take the
+    // keyboard and close with Escape.
+    void smallWindowsBehave_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("hint") << u"hint"_s;
+        QTest::newRow("help") << u"help"_s;
+        QTest::newRow("printed") << u"printed"_s;
+        QTest::newRow("law hints") << u"law"_s;
+    }
+    void smallWindowsBehave() {
+        QFETCH(QString, which);
+        TempFolders folders;
+        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
+        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+        RecordingSink sink;
+        QWidget main;
+        main.setGeometry(60, 50, 700, 500);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        std::unique_ptr<SmallWindow> window;
+        if (which == u"hint"_s) {
+            auto* hint = new frmHinweis(&main);
+            window.reset(hint);
+            hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
+        } else if (which == u"help"_s) {
+            auto* help = new frmHilfe(&main);
+            window.reset(help);
+            help->showWindow();
+        } else if (which == u"printed"_s) {
+            auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
+            window.reset(printed);
+            printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
+        } else {
+            auto* law = new frmGesetzHinweise(&main);
+            window.reset(law);
+            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [] {});
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(law);
+            QCOMPARE(alert->role(), QAccessible::AlertMessage);
+            QVERIFY(alert->text(QAccessible::Description).contains(u"Mindestvergütung"_s));
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
         // (A few pixels for rounding and the frame the platform adds.)
         QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
                  qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
-        // The window belongs to the main window: the platform keeps it above it.
-        QCOMPARE(window.windowHandle()->transientParent(), main.windowHandle());
+        QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        if (which != u"law"_s)
+            QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    // A help read to its end opens at its top the next time.
+    void helpOpensAtItsTop() {
+        TempFolders folders;
+        QByteArray lines;
+        for (int i = 1; i <= 200; ++i)
+            lines += "Zeile " + QByteArray::number(i) + "\\par ";
+        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf(lines));
+        RecordingSink sink;
+        frmHilfe help;
+        help.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QScrollBar* bar = help.textView()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        test::press(help.okButton());
+        help.showWindow();
+        QTRY_COMPARE(bar->value(), 0);
     }
 
     void titleBarCloseClearsTheList() {
@@ -163,7 +281,7 @@ private slots:
         const QString error =
             u"(Fehler 36) Der Hinweis kann nicht angezeigt werden: Die Datei 'hinweise/arzt.rtf' im "
             "Programmverzeichnis fehlt oder kann nicht gelesen werden.\n"
-            "Falls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+            "Falls diese Datei fehlt, bitte LEMO neu installieren."_s;
         window.openHint("Hinweise zum Feld 'Ärztliche Untersuchung'", "arzt.rtf", error);
         QVERIFY(window.isVisible());
         QCOMPARE(window.heading()->text(), u"Hinweise zum Feld 'Ärztliche Untersuchung'"_s);
@@ -196,9 +314,8 @@ private slots:
         QApplication::setActiveWindow(&help);
         QCOMPARE(
             sink.texts(),
-            QStringList{
-                u"(Fehler 21) Die Hilfe-Datei 'Hilfe.rtf' im Programmverzeichnis fehlt oder kann "
-                "nicht gelesen werden.\nFalls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s});
+            QStringList{u"(Fehler 21) Die Hilfe-Datei 'Hilfe.rtf' im Programmverzeichnis fehlt oder kann "
+                        "nicht gelesen werden.\nFalls diese Datei fehlt, bitte LEMO neu installieren."_s});
         test::press(help.closeMark());
         QVERIFY(!help.isVisible());
     }

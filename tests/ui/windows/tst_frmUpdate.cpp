@@ -34,7 +34,7 @@ const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}};
 const RecordedMessage kRestartBox{MsgIcon::None, QString(), "Das Programm muss jetzt neu gestartet werden.",
                                   MsgButtons::Ok};
 const RecordedMessage kNewerBox{MsgIcon::None, QString(),
-                                test::s("Es ist eine neue Version des LEMO V.07 verfügbar. Aktualisieren?"),
+                                test::s("Es ist eine neue Version von LEMO verfügbar. Aktualisieren?"),
                                 MsgButtons::YesNo};
 
 QString labelText(const QWidget& window, const char* name) {
@@ -71,13 +71,13 @@ private slots:
         UpdateFixture f;
         frmUpdate window([&f] { return f.config; });
         QCOMPARE(window.windowTitle(), "LEMO aktualisieren");
-        QCOMPARE(labelText(window, "Label1"), "LEMO V.07 aktualisieren");
+        QCOMPARE(labelText(window, "Label1"), "LEMO aktualisieren");
         QCOMPARE(labelText(window, "Label2"),
                  test::s("Der PC muss während des Updatevorgangs mit dem Internet verbunden sein. Je nach "
                          "Verbindungsgeschwindigkeit kann der Downloadvorgang einige Minuten dauern."));
         QCOMPARE(labelText(window, "Label4"),
                  test::s("Beim Update-Vorgang werden keine persönlichen Daten übertragen. Die Verbindung zum "
-                         "Server der Korvat GmbH dient lediglich zur Aktualisierung des LEMO V.07."));
+                         "Update-Server dient lediglich zur Aktualisierung von LEMO."));
         QCOMPARE(labelText(window, "Label3"), QString());
         QCOMPARE(window.progressBar()->value(), 0);
         QVERIFY(window.findChild<HoverButton*>("cmdOk"));
