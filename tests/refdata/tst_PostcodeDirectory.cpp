@@ -13,7 +13,7 @@ namespace {
 
 const QString kLookupFailure =
     u"(Fehler 45) Das Postleitzahlenverzeichnis 'opengeodbplz.dat' im Programmverzeichnis ist beschädigt: "
-    "Eine Postleitzahl hat keinen Ort.\nFalls diese Datei fehlt, bitte den LEMO V.07 neu installieren."_s;
+    "Eine Postleitzahl hat keinen Ort.\nFalls diese Datei fehlt, bitte LEMO neu installieren."_s;
 
 const QList<QByteArray> kSpecialLines{
     "01067\tDresden",
