@@ -4,6 +4,7 @@
 #include "core/ContractRecord.h"
 #include "core/PageFields.h"
 
+#include <functional>
 #include <QList>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record);
 // Stops at the first slot that cannot be shown (a check box slot that is no whole number, a
 // representative slot with one "|" only) with (Systemfehler 104).
 void auslesen(const ContractRecord& record, WizardFields& pages);
+// The same for the slots of the pages onPage accepts (by page number 1..6); the others stay.
+void auslesen(const ContractRecord& record, WizardFields& pages, const std::function<bool(int page)>& onPage);
 void leeren(WizardFields& pages);
 
 // One table's slots from the pages and back, as the company template moves BetriebDaten. Loading

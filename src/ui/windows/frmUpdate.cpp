@@ -1,7 +1,6 @@
 #include "ui/windows/frmUpdate.h"
 
 #include "refdata/Messages.h"
-#include "ui/controls/ActivationWatcher.h"
 #include "update/ReplacementScript.h"
 
 #include <QApplication>
@@ -48,7 +47,6 @@ frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
     content->addWidget(ProgressBar1_);
     content->addStretch(1);
     resize(460, 300);
-    new ActivationWatcher(this, [this] { runUpdate(); });
 }
 
 frmUpdate::~frmUpdate() {

@@ -204,11 +204,61 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        QCOMPARE(sink.texts(), expected);
+        // The postcode directory is read once the main menu is on screen.
+        QTRY_COMPARE(sink.texts(), expected);
         QCOMPARE(app.shell().currentPage(), PageId::Main);
         QVERIFY(app.shell().window().isVisible());
         if (plzLines > 0)
-            QCOMPARE(postcodes().OrtAusPLZ("10005"), u"Ort 5"_s);
+            QTRY_COMPARE(postcodes().OrtAusPLZ("10005"), u"Ort 5"_s);
+    }
+
+    // The main menu is painted before anything it does not show is built or read: the pages and
+    // the postcode directory follow once it is on screen, and the directory is read once a run,
+    // however often the main menu comes back.
+    void mainMenuFirstThenPagesAndPostcodesOnce() {
+        TempFolders folders(true);
+        QVERIFY(QFile::remove(folders.program() + "/comp/opengeodbplz.dat"));
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QVERIFY(app.shell().window().isVisible());
+        QVERIFY(!app.shell().pagesBuilt());
+        QVERIFY(sink.messages.isEmpty());
+        QTRY_VERIFY(app.shell().pagesBuilt());
+        QTRY_COMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+        test::press(app.mainMenu().button("cmdStart"));
+        QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+        app.showMainMenu();
+        test::press(app.mainMenu().button("cmdHilfe"));
+        QApplication::setActiveWindow(&app.shell().help());
+        app.shell().help().hide();
+        QApplication::setActiveWindow(&app.shell().window());
+        app.showMainMenu();
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+    }
+
+    // A page asked for before the main menu was painted is built there and then, with the
+    // postcode directory it needs.
+    void pageBuiltWhenFirstNeeded() {
+        TempFolders folders(true);
+        QVERIFY(QFile::remove(folders.program() + "/comp/opengeodbplz.dat"));
+        RecordingSink sink;
+        Application app;
+        QVERIFY(app.start(QSize(800, 600)));
+        app.showMainMenu();
+        QVERIFY(!app.shell().pagesBuilt());
+        test::press(app.mainMenu().button("cmdStart"));
+        QVERIFY(app.shell().pagesBuilt());
+        QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+        QCOMPARE(app.shell().window().current(), app.shell().page(PageId::Betrieb));
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+        // Painting the menu later builds nothing twice.
+        app.showMainMenu();
+        app.shell().window().repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(app.shell().window().findChildren<ShellPage*>().size(), 8);
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
     }
 
     // Loading shows the print button until the main menu becomes active again, for example
