@@ -117,13 +117,12 @@ bool Application::start(const QSize& screen) {
     afterFirstShown(shell_->window(), [this] {
         loadPostcodesOnce();
         shell_->buildPages();
+        // The start-up check runs beside the event loop and never holds the menu up.
+        if (shell_->updateCheck)
+            shell_->updateCheck(0);
         if (const std::function<void()> then = std::exchange(menuShown_, nullptr))
             then();
     });
-    // Once the event loop runs, so the main menu is on screen first; the check itself runs
-    // beside the event loop and never holds the menu up.
-    if (shell_->updateCheck)
-        QTimer::singleShot(0, menu_, [this] { shell_->updateCheck(0); });
     return true;
 }
 

@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(w.mainMenu, 1);
     }
 
+    // A run starts when the window is shown, not when the user comes back to it from another
+    // window: the failure stays on screen until OK.
+    void returningToTheWindowStartsNoNewRun() {
+        UpdateFixture f;
+        test::RecordingSink sink;
+        Window w(f);
+        w.window.showWindow();
+        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QTRY_COMPARE(sink.messages.size(), 2);
+        const QStringList asked = f.server.requests();
+        QVERIFY(!asked.isEmpty());
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&w.window);
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&w.window);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.server.requests(), asked);
+        QCOMPARE(sink.messages.size(), 2);
+        QCOMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+    }
+
     // The title bar's close button leads back to the main menu as OK does.
     void closingTheWindowReturnsToTheMainMenu() {
         UpdateFixture f;
