@@ -35,12 +35,17 @@ namespace lemo {
 
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
-    printed_ = new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
     shell_->printOut = [this] {
         const PrintTargets targets = defaultPrintTargets();
         if (ausdrucken(shell_->fields(), shell_->contract(), settings(), targets))
-            printed_->showPrinted(targets.pdf, opener_(targets.pdf));
+            printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
+}
+
+PrintedWindow& Application::printedWindow() const {
+    if (!printed_)
+        printed_ = new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
+    return *printed_;
 }
 
 Application::~Application() = default;

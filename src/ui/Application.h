@@ -55,8 +55,8 @@ public:
     // How the print buttons open the finished contract and its folder (default: the desktop's).
     void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
     frmMain& mainMenu() const { return *menu_; }
-    // The message after a print.
-    PrintedWindow& printedWindow() const { return *printed_; }
+    // The message after a print (made at the first print).
+    PrintedWindow& printedWindow() const;
 
 private:
     // The postcode directory, read at the first need of this program's run.
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
-    PrintedWindow* printed_;
+    mutable PrintedWindow* printed_ = nullptr;
     std::unique_ptr<frmUpdate> update_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::function<UpdateConfig()> updateConfig_;
