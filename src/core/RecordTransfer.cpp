@@ -245,7 +245,8 @@ void auslesen(const ContractRecord& record, WizardFields& pages) {
     auslesen(record, pages, [](int) { return true; });
 }
 
-void auslesen(const ContractRecord& record, WizardFields& pages, const std::function<bool(int page)>& onPage) {
+void auslesen(const ContractRecord& record, WizardFields& pages,
+              const std::function<bool(int page)>& onPage) {
     for (const SlotLayout* entry : loadOrder()) {
         if (!onPage(entry->page))
             continue;

@@ -44,7 +44,8 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
 
 PrintedWindow& Application::printedWindow() const {
     if (!printed_)
-        printed_ = new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
+        printed_ =
+            new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
     return *printed_;
 }
 

@@ -55,6 +55,23 @@ QByteArray iniWithMode(const QString& mode, const QString& picture = u"hwk"_s) {
 void resetSettings() {
     settings() = Settings();
 }
+
+// The main menu shown on a program folder without the postcode directory, before the event loop
+// has run: nothing painted yet, no page built.
+struct WithoutPostcodes {
+    WithoutPostcodes() {
+        QFile::remove(postcodeFile());
+        started = app.start(QSize(800, 600)) && !QFile::exists(postcodeFile());
+        app.showMainMenu();
+        started = started && !app.shell().pagesBuilt();
+    }
+    QString postcodeFile() const { return folders.program() + u"/comp/opengeodbplz.dat"_s; }
+
+    TempFolders folders{true};
+    RecordingSink sink;
+    Application app;
+    bool started = false;
+};
 } // namespace
 
 class tst_Startup : public QObject {
@@ -216,14 +233,11 @@ private slots:
     // the postcode directory follow once it is on screen, and the directory is read once a run,
     // however often the main menu comes back.
     void mainMenuFirstThenPagesAndPostcodesOnce() {
-        TempFolders folders(true);
-        QVERIFY(QFile::remove(folders.program() + "/comp/opengeodbplz.dat"));
-        RecordingSink sink;
-        Application app;
-        QVERIFY(app.start(QSize(800, 600)));
-        app.showMainMenu();
+        WithoutPostcodes program;
+        QVERIFY(program.started);
+        Application& app = program.app;
+        RecordingSink& sink = program.sink;
         QVERIFY(app.shell().window().isVisible());
-        QVERIFY(!app.shell().pagesBuilt());
         QVERIFY(sink.messages.isEmpty());
         QTRY_VERIFY(app.shell().pagesBuilt());
         QTRY_COMPARE(sink.texts(), QStringList{failure::initPLZDatei});
@@ -241,13 +255,10 @@ private slots:
     // A page asked for before the main menu was painted is built there and then, with the
     // postcode directory it needs.
     void pageBuiltWhenFirstNeeded() {
-        TempFolders folders(true);
-        QVERIFY(QFile::remove(folders.program() + "/comp/opengeodbplz.dat"));
-        RecordingSink sink;
-        Application app;
-        QVERIFY(app.start(QSize(800, 600)));
-        app.showMainMenu();
-        QVERIFY(!app.shell().pagesBuilt());
+        WithoutPostcodes program;
+        QVERIFY(program.started);
+        Application& app = program.app;
+        RecordingSink& sink = program.sink;
         test::press(app.mainMenu().button("cmdStart"));
         QVERIFY(app.shell().pagesBuilt());
         QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
