@@ -124,33 +124,25 @@ private slots:
         QCOMPARE(w.ended, 0);
         QVERIFY(w.replaced.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        test::saveScreenshot(w.window, "update-window-failed");
-        test::press(w.window.findChild<HoverButton*>("cmdOk"));
-        QVERIFY(!w.window.isVisible());
-        QCOMPARE(w.mainMenu, 1);
-    }
-
-    // A run starts when the window is shown, not when the user comes back to it from another
-    // window: the failure stays on screen until OK.
-    void returningToTheWindowStartsNoNewRun() {
-        UpdateFixture f;
-        test::RecordingSink sink;
-        Window w(f);
-        w.window.showWindow();
-        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
-        QTRY_COMPARE(sink.messages.size(), 2);
+        // A run starts when the window is shown, not when the user comes back to it from another
+        // window: the failure stays on screen.
         const QStringList asked = f.server.requests();
         QVERIFY(!asked.isEmpty());
         QWidget other;
         other.show();
-        QApplication::setActiveWindow(&other);
-        QApplication::setActiveWindow(&w.window);
-        QApplication::setActiveWindow(&other);
-        QApplication::setActiveWindow(&w.window);
+        for (int i = 0; i < 2; ++i) {
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&w.window);
+        }
         QCoreApplication::processEvents();
         QCOMPARE(f.server.requests(), asked);
         QCOMPARE(sink.messages.size(), 2);
         QCOMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        other.hide();
+        test::saveScreenshot(w.window, "update-window-failed");
+        test::press(w.window.findChild<HoverButton*>("cmdOk"));
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.mainMenu, 1);
     }
 
     // The title bar's close button leads back to the main menu as OK does.
