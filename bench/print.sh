@@ -6,14 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-10}"
-build="${LEMO_BENCH_BUILD_DIR:-$root/build-bench}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEMO_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-fi
-cmake --build "$build" --target lemo >/dev/null
-lemo="$build/lemo/lemo"
+# shellcheck source=bench/release-build.sh
+source "$root/bench/release-build.sh"
 sample="$root/tests/data/contracts/complete.lemo"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -277,7 +277,14 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
 }
 
 void auslesen(const ContractRecord& record, WizardFields& pages) {
+    auslesen(record, pages, [](int) { return true; });
+}
+
+void auslesen(const ContractRecord& record, WizardFields& pages,
+              const std::function<bool(int page)>& onPage) {
     for (const SlotLayout* entry : loadOrder()) {
+        if (!onPage(entry->page))
+            continue;
         if (!loadSlot(*entry, table(record, entry->table).at(entry->slot), pages.page(entry->page))) {
             showFailure(failure::auslesen);
             return;

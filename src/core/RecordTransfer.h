@@ -4,6 +4,7 @@
 #include "core/ContractRecord.h"
 #include "core/PageFields.h"
 
+#include <functional>
 #include <optional>
 #include <QList>
 #include <QStringList>
@@ -44,6 +45,8 @@ void inVarSpeichern(WizardFields& pages, ContractRecord& record);
 // Stops at the first slot that cannot be shown (a check box slot that is no whole number, a
 // representative slot with one "|" only) with (Systemfehler 104).
 void auslesen(const ContractRecord& record, WizardFields& pages);
+// The same for the slots of the pages onPage accepts (by page number 1..6); the others stay.
+void auslesen(const ContractRecord& record, WizardFields& pages, const std::function<bool(int page)>& onPage);
 void leeren(WizardFields& pages);
 
 // A slot the pages cannot show: its line in the contract file (1-based), what it holds and what

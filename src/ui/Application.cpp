@@ -7,6 +7,7 @@
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
+#include "refdata/PostcodeDirectory.h"
 #include "refdata/QtTranslations.h"
 #include "refdata/Settings.h"
 #include "ui/pages/frm1_Betrieb.h"
@@ -34,12 +35,18 @@ namespace lemo {
 
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
-    printed_ = new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
     shell_->printOut = [this] {
         const PrintTargets targets = defaultPrintTargets();
         if (ausdrucken(shell_->fields(), shell_->contract(), settings(), targets))
-            printed_->showPrinted(targets.pdf, opener_(targets.pdf));
+            printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
+}
+
+PrintedWindow& Application::printedWindow() const {
+    if (!printed_)
+        printed_ =
+            new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
+    return *printed_;
 }
 
 Application::~Application() = default;
@@ -59,6 +66,37 @@ void Application::enableOnlineUpdate(std::function<UpdateConfig()> config) {
     shell_->updateCheck = [this](int flag) { checker_->UpdateCheck(qint16(flag)); };
 }
 
+namespace {
+// Runs its work once, in the event loop turn after the window's first paint, then goes.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && work_) {
+            watched->removeEventFilter(this);
+            // Posted: the painting and its flush to the screen come first.
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> work = std::exchange(work_, nullptr);
+                deleteLater();
+                work();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+} // namespace
+
+void afterFirstShown(QWidget& window, std::function<void()> work) {
+    new AfterFirstPaint(window, std::move(work));
+}
+
 bool Application::start(const QSize& screen) {
     if (!prepareDataFolders())
         return false;
@@ -69,13 +107,29 @@ bool Application::start(const QSize& screen) {
     if (updateConfig_)
         recoverUnfinishedUpdate(updateConfig_());
     menu_->showInstallation();
-    // The pages read the settings while they are built (mode, picture variant).
-    addWizardPages(*shell_);
-    // Once the event loop runs, so the main menu is on screen first; the check itself runs
-    // beside the event loop and never holds the menu up.
-    if (shell_->updateCheck)
-        QTimer::singleShot(0, menu_, [this] { shell_->updateCheck(0); });
+    // The pages read the settings while they are built (mode, picture variant) and the postcode
+    // directory when a postcode is left: built when first needed, or once the main menu is on
+    // screen, so it does not wait for them.
+    shell_->setPageBuilder([this] {
+        loadPostcodesOnce();
+        addWizardPages(*shell_);
+    });
+    afterFirstShown(shell_->window(), [this] {
+        loadPostcodesOnce();
+        shell_->buildPages();
+        // The start-up check runs beside the event loop and never holds the menu up.
+        if (shell_->updateCheck)
+            shell_->updateCheck(0);
+        if (const std::function<void()> then = std::exchange(menuShown_, nullptr))
+            then();
+    });
     return true;
+}
+
+void Application::loadPostcodesOnce() {
+    if (std::exchange(postcodesLoaded_, true))
+        return;
+    postcodes().initPLZDatei();
 }
 
 void Application::showMainMenu() {
@@ -127,9 +181,12 @@ int runDesktopProgram(int argc, char** argv) {
     if (app.primaryScreen())
         program.shell().window().fitScreen(app.primaryScreen()->availableGeometry().size(), QSize(880, 680));
     program.showMainMenu();
-    // Restored typing is not replaced by a file from the command line.
-    if (!program.offerRecovery() && !options.file.isEmpty())
-        program.openFile(options.file);
+    // Asked over the main menu once it is on screen. Restored typing is not replaced by a file
+    // from the command line.
+    program.whenMenuShown([&program, file = options.file] {
+        if (!program.offerRecovery() && !file.isEmpty())
+            program.openFile(file);
+    });
     return app.exec();
 }
 

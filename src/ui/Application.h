@@ -8,6 +8,8 @@
 #include <memory>
 #include <QSize>
 
+class QWidget;
+
 namespace lemo {
 
 class Shell;
@@ -23,12 +25,14 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The start-up of the main menu, then the wizard pages are built; the main window fits the
-    // screen (logical pixels). False when there is no folder for the user's data: the user has
-    // been told and the program must end.
+    // The start-up of the main menu; the wizard pages are built when first needed or once the
+    // main menu has been painted; the main window fits the screen (logical pixels). False when
+    // there is no folder for the user's data: the user has been told and the program must end.
     bool start(const QSize& screen);
     // Shows the main menu (and runs its activation).
     void showMainMenu();
+    // Runs work once the main menu has been painted and the pages are built.
+    void whenMenuShown(std::function<void()> work) { menuShown_ = std::move(work); }
     // With the main menu showing: offers the typing a killed or crashed program left behind.
     // True when the user restored it; the pages then show it.
     bool offerRecovery();
@@ -50,19 +54,27 @@ public:
     // How the print buttons open the finished contract and its folder (default: the desktop's).
     void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
     frmMain& mainMenu() const { return *menu_; }
-    // The message after a print.
-    PrintedWindow& printedWindow() const { return *printed_; }
+    // The message after a print (made at the first print).
+    PrintedWindow& printedWindow() const;
 
 private:
+    // The postcode directory, read at the first need of this program's run.
+    void loadPostcodesOnce();
+
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
-    PrintedWindow* printed_;
+    mutable PrintedWindow* printed_ = nullptr;
     std::unique_ptr<frmUpdate> update_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::function<UpdateConfig()> updateConfig_;
     std::unique_ptr<UpdateChecker> checker_;
+    bool postcodesLoaded_ = false;
+    std::function<void()> menuShown_;
 };
+
+// Runs work once, right after window was painted for the first time.
+void afterFirstShown(QWidget& window, std::function<void()> work);
 
 // The desktop program: builds everything, shows the main menu (opening a file named on the
 // command line) and runs until the user ends.

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <utility>
 
 namespace lemo {
 
@@ -36,8 +37,21 @@ void HoverButton::setPicture(const QPixmap& picture) {
 }
 
 void HoverButton::setSelPicture(const QPixmap& picture) {
+    selSource_ = nullptr;
     selPicture_ = picture;
     update();
+}
+
+void HoverButton::setSelPictureSource(std::function<QPixmap()> source) {
+    selPicture_ = QPixmap();
+    selSource_ = std::move(source);
+    update();
+}
+
+QPixmap HoverButton::selPicture() const {
+    if (const std::function<QPixmap()> source = std::exchange(selSource_, nullptr))
+        selPicture_ = source();
+    return selPicture_;
 }
 
 bool HoverButton::isHot() const {
@@ -89,7 +103,8 @@ void HoverButton::paintEvent(QPaintEvent*) {
     if (!isEnabled())
         painter.setOpacity(kDisabledOpacity);
     if (!picture_.isNull()) {
-        const QPixmap& shown = hot && !selPicture_.isNull() ? selPicture_ : picture_;
+        const QPixmap hotPicture = hot ? selPicture() : QPixmap();
+        const QPixmap& shown = !hotPicture.isNull() ? hotPicture : picture_;
         if (!face.isEmpty()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             // Scaled to the pixels actually covered, which on a high-density screen (or when
@@ -157,7 +172,8 @@ HoverButton* makePictureButton(QWidget* parent, const QString& objectName, const
     button->setToolTip(
         key.isEmpty() ? plain : plain + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
     const QString base = QStringLiteral("gfx/buttons/") + pictureId;
-    button->setSelPicture(programPicture(base + QStringLiteral("-hot.png")));
+    // Most buttons are never hot in a run: their hot picture waits until one is.
+    button->setSelPictureSource([hot = base + QStringLiteral("-hot.png")] { return programPicture(hot); });
     button->setPicture(programPicture(base + QStringLiteral(".png")));
     return button;
 }

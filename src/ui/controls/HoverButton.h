@@ -6,6 +6,7 @@
 // A mouse click, Return, keypad Enter and Space press it (clicked()); a double click presses it
 // once, so a hurried double click on "Weiter" never skips a page. Other keys go on to the window
 // (Escape in a dialog keeps working). An "&" in the text marks the letter that presses it with Alt.
+#include <functional>
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -22,8 +23,10 @@ public:
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     // The hot picture; while it is null the hot button keeps the normal picture.
-    QPixmap selPicture() const { return selPicture_; }
+    QPixmap selPicture() const;
     void setSelPicture(const QPixmap& picture);
+    // The hot picture read when it is first needed (shown or asked for), not before.
+    void setSelPictureSource(std::function<QPixmap()> source);
 
     // Under the pointer or focused, and enabled.
     bool isHot() const;
@@ -44,7 +47,8 @@ private:
     const QPixmap& scaledFacePicture(const QPixmap& face, QSize target, qreal ratio);
 
     QPixmap picture_;
-    QPixmap selPicture_;
+    mutable QPixmap selPicture_;
+    mutable std::function<QPixmap()> selSource_;
     QPixmap scaledPicture_;
     qint64 scaledFrom_ = 0;
 };

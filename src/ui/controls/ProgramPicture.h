@@ -12,7 +12,9 @@ inline constexpr const char* kPictureScaleKey = "LEMO-Scale";
 inline constexpr const char* kPictureScaleDouble = "2";
 
 // The picture at programFolder/relative, at device-pixel ratio 2 when marked so, else 1; null
-// when it is missing or unreadable.
+// when it is missing or unreadable. Each file is read once and then shared, until it changes.
 QPixmap programPicture(const QString& relative);
+// How many times programPicture has read a picture file so far in this process.
+int programPictureReads();
 
 } // namespace lemo

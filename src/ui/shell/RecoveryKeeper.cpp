@@ -134,11 +134,13 @@ bool RecoveryKeeper::offerRestore() {
     }
     restoring_ = true;
     shell_.contract() = copy->record;
-    // The page's activation derives from the earlier pages, so they are filled first; then the
-    // typed values go over whatever it derived, as they stood when the copy was written.
-    auslesen(copy->record, shell_.fields());
+    // The page's activation derives from the other pages, so they are filled first; the page's
+    // own typed values come after it, over whatever it derived, as they stood when the copy was
+    // written.
+    const auto onShownPage = [&copy](int page) { return page == copy->page; };
+    auslesen(copy->record, shell_.fields(), [&](int page) { return !onShownPage(page); });
     shell_.showPage(inputPage(copy->page));
-    auslesen(copy->record, shell_.fields());
+    auslesen(copy->record, shell_.fields(), onShownPage);
     restoring_ = false;
     known_ = currentInput().toLines();
     copyPage_ = copy->page;

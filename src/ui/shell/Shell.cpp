@@ -11,6 +11,8 @@
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
+#include <utility>
+
 namespace lemo {
 
 int pageNumber(PageId id) {
@@ -23,12 +25,7 @@ PageId inputPage(int number) {
     return static_cast<PageId>(number);
 }
 
-Shell::Shell()
-    : window_(std::make_unique<MainWindow>()), errors_(std::make_unique<frmMeld1>()),
-      hint_(std::make_unique<frmHinweis>()), help_(std::make_unique<frmHilfe>()),
-      lawHints_(std::make_unique<frmGesetzHinweise>()) {
-    // Belongs to the main window: opens over it and stays above it.
-    errors_->setParent(window_.get(), errors_->windowFlags());
+Shell::Shell() : window_(std::make_unique<MainWindow>()) {
     new ActivationWatcher(window_.get(), [this] { runActivation(); });
     connect(window_.get(), &MainWindow::closeRequested, this, [this] {
         const int number = pageNumber(current_);
@@ -45,16 +42,32 @@ MainWindow& Shell::window() const {
     return *window_;
 }
 frmMeld1& Shell::errors() const {
+    if (!errors_) {
+        errors_ = std::make_unique<frmMeld1>();
+        // Belongs to the main window: opens over it and stays above it.
+        errors_->setParent(window_.get(), errors_->windowFlags());
+    }
     return *errors_;
 }
 frmHinweis& Shell::hint() const {
+    if (!hint_)
+        hint_ = std::make_unique<frmHinweis>();
     return *hint_;
 }
 frmHilfe& Shell::help() const {
+    if (!help_)
+        help_ = std::make_unique<frmHilfe>();
     return *help_;
 }
 frmGesetzHinweise& Shell::lawHints() const {
+    if (!lawHints_)
+        lawHints_ = std::make_unique<frmGesetzHinweise>();
     return *lawHints_;
+}
+
+WidgetWizardFields& Shell::fields() {
+    buildPages();
+    return fields_;
 }
 
 void Shell::addPage(PageId id, ShellPage* page) {
@@ -62,8 +75,22 @@ void Shell::addPage(PageId id, ShellPage* page) {
     window_->addPage(page);
 }
 
-ShellPage* Shell::page(PageId id) const {
-    const auto it = pages_.find(id);
+void Shell::setPageBuilder(std::function<void()> build) {
+    pageBuilder_ = std::move(build);
+}
+
+void Shell::buildPages() {
+    // Taken out first: the pages ask for the fields while they are built.
+    if (const std::function<void()> build = std::exchange(pageBuilder_, nullptr))
+        build();
+}
+
+ShellPage* Shell::page(PageId id) {
+    auto it = pages_.find(id);
+    if (it == pages_.end() && pageBuilder_) {
+        buildPages();
+        it = pages_.find(id);
+    }
     return it == pages_.end() ? nullptr : it->second.data();
 }
 
@@ -92,7 +119,7 @@ void Shell::clearContract() {
 }
 
 void Shell::showHelp() {
-    help_->showWindow();
+    help().showWindow();
 }
 
 void Shell::endFromPage(int number) {
@@ -106,10 +133,14 @@ bool Shell::UnloadForms() {
                     QStringLiteral("Vertrag wurde nicht gespeichert. Trotzdem beenden?"),
                     MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
-    errors_->hide();
-    hint_->hide();
-    help_->hide();
-    lawHints_->hide();
+    const auto hideMade = [](auto& window) {
+        if (window)
+            window->hide();
+    };
+    hideMade(errors_);
+    hideMade(hint_);
+    hideMade(help_);
+    hideMade(lawHints_);
     window_->closing_ = true;
     window_->close();
     ended_ = true;

@@ -36,7 +36,8 @@ public:
     frmHinweis& hint() const;
     frmHilfe& help() const;
     frmGesetzHinweise& lawHints() const;
-    WidgetWizardFields& fields() { return fields_; }
+    // The input pages' fields; builds the pages first if they are not built yet.
+    WidgetWizardFields& fields();
     // The contract the pages save and the main menu loads.
     ContractRecord& contract() { return contract_; }
     // The contract file whose content the pages show since it was loaded; empty once they are
@@ -47,7 +48,14 @@ public:
     void clearContract();
 
     void addPage(PageId id, ShellPage* page);
-    ShellPage* page(PageId id) const;
+    // The pages that build is to add, built when one of them or their fields are first needed
+    // (or by buildPages()), so the main menu shows without waiting for them.
+    void setPageBuilder(std::function<void()> build);
+    // Runs the page builder now, if it has not run yet.
+    void buildPages();
+    bool pagesBuilt() const { return !pageBuilder_; }
+    // The page, built first if it is one the page builder adds.
+    ShellPage* page(PageId id);
     PageId currentPage() const { return current_; }
     // Shows the page in the main window and runs its "becomes active" behaviour.
     void showPage(PageId id);
@@ -76,11 +84,13 @@ private:
     void runActivation();
 
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<frmMeld1> errors_;
-    std::unique_ptr<frmHinweis> hint_;
-    std::unique_ptr<frmHilfe> help_;
-    std::unique_ptr<frmGesetzHinweise> lawHints_;
+    // The windows are made when first shown.
+    mutable std::unique_ptr<frmMeld1> errors_;
+    mutable std::unique_ptr<frmHinweis> hint_;
+    mutable std::unique_ptr<frmHilfe> help_;
+    mutable std::unique_ptr<frmGesetzHinweise> lawHints_;
     std::map<PageId, QPointer<ShellPage>> pages_;
+    std::function<void()> pageBuilder_;
     PageId current_ = PageId::Main;
     WidgetWizardFields fields_;
     ContractRecord contract_;

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the wizard as the main window shows it: the main menu, an input page or the
-// closing page. Only one is shown at a time; all live for the whole run and keep their values.
+// closing page. Only one is shown at a time; each lives from its first use to the end of the run and
+// keeps its values.
 #include <QWidget>
 
 namespace lemo {

@@ -5,7 +5,6 @@
 #include "core/RecordTransfer.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
-#include "refdata/PostcodeDirectory.h"
 #include "refdata/Settings.h"
 #include "ui/controls/ClickLabel.h"
 #include "ui/controls/FileDialog.h"
@@ -133,7 +132,6 @@ void frmMain::showInstallation() {
 }
 
 void frmMain::activated() {
-    postcodes().initPLZDatei();
     cmdVertErst_->hide();
     showLoadedContract();
 }

@@ -19,7 +19,7 @@ public:
 
     // The start-up steps that follow the settings: logo, version and service labels.
     void showInstallation();
-    // Reloads the postcode directory and hides the print button.
+    // Hides the print button: it is offered right after loading only.
     void activated() override;
 
     HoverButton* button(const QString& name) const;

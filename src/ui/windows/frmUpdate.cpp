@@ -2,7 +2,6 @@
 
 #include "refdata/Messages.h"
 #include "refdata/Version.h"
-#include "ui/controls/ActivationWatcher.h"
 #include "update/ReplacementScript.h"
 
 #include <QApplication>
@@ -50,7 +49,6 @@ frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
     content->addWidget(ProgressBar1_);
     content->addStretch(1);
     resize(460, 300);
-    new ActivationWatcher(this, [this] { runUpdate(); });
 }
 
 frmUpdate::~frmUpdate() {

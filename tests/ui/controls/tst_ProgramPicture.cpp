@@ -5,6 +5,8 @@
 #include "ui/Application.h"
 #include "ui/controls/ProgramPicture.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/Shell.h"
+#include "ui/windows/frmMeld1.h"
 
 #include <QDirIterator>
 #include <QImageWriter>
@@ -74,6 +76,51 @@ private slots:
         }
         setProgramFolder(QString());
         QVERIFY(seen > 10);
+    }
+
+    // The same buttons on every page and window: each picture file is read once a run, also by
+    // a second program in the same process.
+    void eachPictureIsReadOnce() {
+        TempFolders folders(true);
+        RecordingSink sink;
+        int files = 0;
+        QDirIterator it(folders.program() + u"/gfx"_s, {u"*.png"_s, u"*.jpg"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++files;
+        const int before = programPictureReads();
+        {
+            Application app;
+            QVERIFY(app.start(QSize(800, 600)));
+            app.showMainMenu();
+            app.shell().buildPages();
+            app.shell().errors().showWindow();
+            app.shell().showHelp();
+        }
+        const int read = programPictureReads() - before;
+        QVERIFY2(read > 5 && read <= files, qPrintable(u"%1 reads of %2 files"_s.arg(read).arg(files)));
+        {
+            Application again;
+            QVERIFY(again.start(QSize(800, 600)));
+            again.shell().buildPages();
+        }
+        QCOMPARE(programPictureReads() - before, read);
+    }
+
+    // A picture replaced while the program runs (an update) shows as it is now.
+    void replacedPictureIsReadAgain() {
+        TempFolders folders;
+        const QString file = folders.program() + u"/gfx/buttons/start.png"_s;
+        writePicture(file, true);
+        QCOMPARE(programPicture(u"gfx/buttons/start.png"_s).size(), QSize(200, 80));
+        QVERIFY(QFile::remove(file));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QImage bigger(300, 90, QImage::Format_RGB32);
+        bigger.fill(Qt::red);
+        QVERIFY(bigger.save(file));
+        QCOMPARE(programPicture(u"gfx/buttons/start.png"_s).size(), QSize(300, 90));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(programPicture(u"gfx/buttons/start.png"_s).isNull());
     }
 
     // A chamber's own logo on the main menu keeps its size.

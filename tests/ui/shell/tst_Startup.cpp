@@ -57,6 +57,23 @@ QByteArray iniWithMode(const QString& mode, const QString& picture = u"hwk"_s) {
 void resetSettings() {
     settings() = Settings();
 }
+
+// The main menu shown on a program folder without the postcode directory, before the event loop
+// has run: nothing painted yet, no page built.
+struct WithoutPostcodes {
+    WithoutPostcodes() {
+        QFile::remove(postcodeFile());
+        started = app.start(QSize(800, 600)) && !QFile::exists(postcodeFile());
+        app.showMainMenu();
+        started = started && !app.shell().pagesBuilt();
+    }
+    QString postcodeFile() const { return folders.program() + u"/comp/opengeodbplz.dat"_s; }
+
+    TempFolders folders{true};
+    RecordingSink sink;
+    Application app;
+    bool started = false;
+};
 } // namespace
 
 class tst_Startup : public QObject {
@@ -217,11 +234,55 @@ private slots:
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        QCOMPARE(sink.texts(), expected);
+        // The postcode directory is read once the main menu is on screen.
+        QTRY_COMPARE(sink.texts(), expected);
         QCOMPARE(app.shell().currentPage(), PageId::Main);
         QVERIFY(app.shell().window().isVisible());
         if (plzLines > 0)
-            QCOMPARE(postcodes().OrtAusPLZ("10005"), u"Ort 5"_s);
+            QTRY_COMPARE(postcodes().OrtAusPLZ("10005"), u"Ort 5"_s);
+    }
+
+    // The main menu is painted before anything it does not show is built or read: the pages and
+    // the postcode directory follow once it is on screen, and the directory is read once a run,
+    // however often the main menu comes back.
+    void mainMenuFirstThenPagesAndPostcodesOnce() {
+        WithoutPostcodes program;
+        QVERIFY(program.started);
+        Application& app = program.app;
+        RecordingSink& sink = program.sink;
+        QVERIFY(app.shell().window().isVisible());
+        QVERIFY(sink.messages.isEmpty());
+        QTRY_VERIFY(app.shell().pagesBuilt());
+        QTRY_COMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+        test::press(app.mainMenu().button("cmdStart"));
+        QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+        app.showMainMenu();
+        test::press(app.mainMenu().button("cmdHilfe"));
+        QApplication::setActiveWindow(&app.shell().help());
+        app.shell().help().hide();
+        QApplication::setActiveWindow(&app.shell().window());
+        app.showMainMenu();
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+    }
+
+    // A page asked for before the main menu was painted is built there and then, with the
+    // postcode directory it needs.
+    void pageBuiltWhenFirstNeeded() {
+        WithoutPostcodes program;
+        QVERIFY(program.started);
+        Application& app = program.app;
+        RecordingSink& sink = program.sink;
+        test::press(app.mainMenu().button("cmdStart"));
+        QVERIFY(app.shell().pagesBuilt());
+        QCOMPARE(app.shell().currentPage(), PageId::Betrieb);
+        QCOMPARE(app.shell().window().current(), app.shell().page(PageId::Betrieb));
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
+        // Painting the menu later builds nothing twice.
+        app.showMainMenu();
+        app.shell().window().repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(app.shell().window().findChildren<ShellPage*>().size(), 8);
+        QCOMPARE(sink.texts(), QStringList{failure::initPLZDatei});
     }
 
     // Loading shows the print button until the main menu becomes active again, for example

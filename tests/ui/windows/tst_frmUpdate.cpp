@@ -128,6 +128,21 @@ private slots:
         QCOMPARE(w.ended, 0);
         QVERIFY(w.replaced.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+        // A run starts when the window is shown, not when the user comes back to it from another
+        // window: the failure stays on screen.
+        const QStringList asked = f.server.requests();
+        QVERIFY(!asked.isEmpty());
+        QWidget other;
+        other.show();
+        for (int i = 0; i < 2; ++i) {
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&w.window);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.server.requests(), asked);
+        QCOMPARE(sink.messages.size(), 2);
+        QCOMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        other.hide();
         test::saveScreenshot(w.window, "update-window-failed");
         test::press(w.window.findChild<HoverButton*>("cmdOk"));
         QVERIFY(!w.window.isVisible());
