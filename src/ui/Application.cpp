@@ -76,7 +76,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && work_) {
+        // The window's own paint event does not come when its scroll area covers all of it; the
+        // update request that paints the window and its children always does.
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) && work_) {
             watched->removeEventFilter(this);
             // Posted: the painting and its flush to the screen come first.
             QTimer::singleShot(0, this, [this] {
