@@ -15,7 +15,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 PROGRAM, LAUNCHER = sys.argv[1], sys.argv[2]
@@ -54,6 +54,15 @@ def wait_for(find, what):
         time.sleep(0.2)
     print("timed out waiting for " + what, flush=True)
     return None
+
+
+def accessibility_bus_up():
+    """The launcher has taken its name on the session bus: programs started now find it."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                              "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+                              GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
+    return reply.unpack()[0]
 
 
 def lemo_application():
@@ -99,7 +108,7 @@ def main():
                            stderr=subprocess.DEVNULL, start_new_session=True)
     lemo = None
     try:
-        time.sleep(0.5)
+        wait_for(accessibility_bus_up, "the accessibility bus")
         lemo = subprocess.Popen([PROGRAM], start_new_session=True)
         app = wait_for(lemo_application, "LEMO on the accessibility bus")
         if not check(app is not None, "LEMO is on the accessibility bus"):

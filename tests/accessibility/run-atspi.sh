@@ -24,24 +24,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses: Xvfb refuses one that is taken, so try the next.
+# Xvfb picks a free display itself and names it on fd 3 once it accepts clients; until then
+# nothing may connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
 display=""
-for number in $(seq 170 220); do
-  [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X$number" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$number" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    display=":$number"
+for _ in $(seq 1 600); do
+  if [ -s "$work/display" ]; then
+    display=":$(tr -dc '0-9' <"$work/display")"
     break
   fi
-  xvfb_pid=""
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
 done
-[ -n "$display" ] || { echo "no X display could be started"; cat "$work/xvfb.log"; exit 1; }
+[ "$display" != ":" ] && [ -n "$display" ] || { echo "no X display could be started"; cat "$work/xvfb.log"; exit 1; }
 
 mkdir -m 700 "$work/run" "$work/home" "$work/data"
 export DISPLAY="$display" XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_DATA_HOME="$work/data"

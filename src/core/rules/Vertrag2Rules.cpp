@@ -70,6 +70,21 @@ void Vertrag2Rules::fillVacationYears() {
     }
 }
 
+std::optional<int> Vertrag2Rules::trainingYears() {
+    const std::optional<QDate> start = parseDate(page(3).text(control::txtV1von));
+    const std::optional<QDate> end = parseDate(page(3).text(control::txtV1bis));
+    if (!start || !end || *end < *start)
+        return std::nullopt;
+    int years = 1;
+    while (years < 4 && start->addYears(years) <= *end)
+        ++years;
+    return years;
+}
+
+bool Vertrag2Rules::vacationRowUsed(int n) {
+    return !fields().isEmpty(row(control::txtuj, n));
+}
+
 InputErrors Vertrag2Rules::checkPage() {
     InputErrors errors;
     bool probation = false;

@@ -4,6 +4,7 @@
 #include "core/rules/PageRules.h"
 
 #include <memory>
+#include <optional>
 
 namespace lemo {
 
@@ -22,6 +23,11 @@ public:
     // up to the end year; later rows are emptied with their day counts. (Fehler 24) when a year
     // is no number.
     void fillVacationYears();
+    // The training years that page 3's start and end dates reach (1 to 4); nullopt while a date
+    // is missing or invalid.
+    std::optional<int> trainingYears();
+    // Vacation row 1..5 has a calendar year, so its days are asked for.
+    bool vacationRowUsed(int row);
 
 private:
     void checkAllowances(InputErrors& errors);

@@ -180,17 +180,23 @@ void WizardPage::markMandatoryFields() {
         if (w->property("mandatory").toBool() && !(edit && edit->isReadOnly()))
             mandatory << w;
     }
-    for (QWidget* field : mandatory) {
-        followMandatory(field);
-        if (auto* frame = qobject_cast<QGroupBox*>(field)) {
-            if (!frame->title().endsWith(kStar))
-                frame->setTitle(frame->title() + kStar);
-            continue;
-        }
-        if (QLabel* caption = captionOf(field, body_); caption && !caption->text().endsWith(kStar)) {
-            caption->setAccessibleName(caption->text());
-            caption->setText(caption->text() + kStar);
-        }
+    for (QWidget* field : mandatory)
+        setFieldMandatory(field, true);
+}
+
+void WizardPage::setFieldMandatory(QWidget* field, bool mandatory) {
+    setMandatory(field, mandatory);
+    const auto starred = [mandatory](const QString& text) {
+        const QString plain = text.endsWith(kStar) ? text.chopped(kStar.size()) : text;
+        return mandatory ? plain + kStar : plain;
+    };
+    if (auto* frame = qobject_cast<QGroupBox*>(field)) {
+        frame->setTitle(starred(frame->title()));
+        return;
+    }
+    if (QLabel* caption = captionOf(field, body_)) {
+        caption->setAccessibleName(starred(caption->text()).remove(kStar));
+        caption->setText(starred(caption->text()));
     }
 }
 

@@ -87,6 +87,9 @@ protected:
     virtual void pageActivated() {}
     // Extra behaviour once the forward button has shown the page's hints in the law hint window.
     virtual void hintsShown() {}
+    // Asks for the field or no longer: its star, its frame while empty and "Pflichtfeld" for
+    // assistive technology follow.
+    void setFieldMandatory(QWidget* field, bool mandatory);
 
 private:
     QHBoxLayout* buildHeader();

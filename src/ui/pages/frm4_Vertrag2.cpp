@@ -212,7 +212,21 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell)
     connectHint(others.hint, FieldHint::SonstigeVereinbarungen, others.fields);
     connectHint(allowances.hint, FieldHint::Ausbildungsverguetung, allowances.fields);
 
+    allowances_ = allowances.fields;
+    vacationDays_ = vacation.fields;
     installRules(makeVertrag2Rules(rulesContext()));
+}
+
+void frm4_Vertrag2::pageActivated() {
+    auto& rules = *static_cast<Vertrag2Rules*>(this->rules());
+    const std::optional<int> years = rules.trainingYears();
+    for (int year = 1; year <= allowances_.size(); ++year)
+        setFieldMandatory(allowances_.at(year - 1), !years || year <= *years);
+    for (int n = 1; 2 * n <= vacationDays_.size(); ++n) {
+        const bool used = rules.vacationRowUsed(n);
+        setFieldMandatory(vacationDays_.at(2 * n - 2), used);
+        setFieldMandatory(vacationDays_.at(2 * n - 1), used);
+    }
 }
 
 } // namespace lemo

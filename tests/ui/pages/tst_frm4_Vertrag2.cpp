@@ -102,6 +102,49 @@ private slots:
         page3 = &fixture->page3;
         page4 = &fixture->page;
     }
+
+    // Only the training years and vacation rows the dates reach are asked for: a three-year
+    // training leaves the 4th year's allowance and the 5th vacation row unmarked.
+    void mandatoryOnlyWhereTheTrainingReaches_data() {
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("42 months") << u"optV1Ad1"_s << 4 << 5;
+        QTest::newRow("36 months") << u"optV1Ad2"_s << 3 << 4;
+        QTest::newRow("24 months") << u"optV1Ad3"_s << 2 << 3;
+    }
+    void mandatoryOnlyWhereTheTrainingReaches() {
+        QFETCH(QString, duration);
+        QFETCH(int, years);
+        QFETCH(int, rows);
+        throughPage3(duration);
+        for (int year = 1; year <= 4; ++year) {
+            QLineEdit* allowance = edit(u"txtAJ%1V"_s.arg(year));
+            QCOMPARE(allowance->property("mandatory").toBool(), year <= years);
+            QCOMPARE(allowance->property("awaiting").toBool(), year <= years);
+            const QList<QLabel*> captions = page4->findChildren<QLabel*>();
+            const auto caption = std::find_if(captions.begin(), captions.end(),
+                                              [&](QLabel* l) { return l->buddy() == allowance; });
+            QVERIFY(caption != captions.end());
+            QCOMPARE((*caption)->text().endsWith(u" *"_s), year <= years);
+            QCOMPARE((*caption)->accessibleName(), u"%1. Ausbildungsjahr"_s.arg(year));
+        }
+        for (int row = 1; row <= 5; ++row)
+            for (const QString& stem : {u"txtuw"_s, u"txtua"_s})
+                QCOMPARE(edit(stem + QString::number(row))->property("mandatory").toBool(), row <= rows);
+
+        // Back to page 3 and a longer training: the marks follow the new dates.
+        if (years < 4) {
+            press(page4->findChild<HoverButton*>(u"cmdZurueck"_s));
+            press(page3->findChild<QRadioButton*>(u"optV1Ad1"_s));
+            edit(u"txtV1Ausb"_s)->clear();
+            type(edit(u"txtV1Ausb"_s), u"Klempner/-in"_s);
+            press(page3->forwardButton());
+            QCOMPARE(shell->currentPage(), PageId::Vertrag2);
+            QVERIFY(edit(u"txtAJ4V"_s)->property("mandatory").toBool());
+            QVERIFY(edit(u"txtuw5"_s)->property("mandatory").toBool());
+        }
+    }
     void cleanup() {
         fixture.reset();
         setToday({});

@@ -29,6 +29,9 @@ using lemo::test::RecordedMessage;
 using lemo::test::UpdateFixture;
 
 namespace {
+// How long a step that downloads, checks and unpacks may take on a loaded machine under the
+// sanitizers; a passing run waits only as long as the step takes.
+constexpr int kBusyMachineMs = 60000;
 
 const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}};
 const RecordedMessage kRestartBox{MsgIcon::None, QString(), "Das Programm muss jetzt neu gestartet werden.",
@@ -89,7 +92,7 @@ private slots:
         test::RecordingSink sink;
         Window w(f);
         w.window.showWindow();
-        QTRY_COMPARE(w.ended, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ended, 1, kBusyMachineMs);
         QCOMPARE(w.replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
         QCOMPARE(sink.messages, QList{kRestartBox});
         QCOMPARE(w.window.statusLine()->text(),
@@ -108,7 +111,7 @@ private slots:
         Window w(f);
         w.replaceResult = false;
         w.window.showWindow();
-        QTRY_COMPARE(w.replaced.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(w.replaced.size(), 2, kBusyMachineMs);
         QCOMPARE(w.ended, 0);
         QVERIFY(sink.messages.isEmpty());
         QVERIFY(w.window.isVisible());
@@ -120,8 +123,8 @@ private slots:
         test::RecordingSink sink;
         Window w(f);
         w.window.showWindow();
-        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
-        QTRY_COMPARE(sink.messages.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.messages.size(), 2, kBusyMachineMs);
         QCOMPARE(sink.messages[0].title, "Fehler!");
         QVERIFY(sink.messages[1].text.startsWith(test::s("Fehler beim Download: ")));
         QVERIFY(w.window.isVisible());
@@ -155,7 +158,7 @@ private slots:
         test::RecordingSink sink;
         Window w(f);
         w.window.showWindow();
-        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
         w.window.close();
         QVERIFY(!w.window.isVisible());
         QCOMPARE(w.mainMenu, 1);
@@ -177,8 +180,8 @@ private slots:
             test::press(w.window.findChild<HoverButton*>("cmdOk"));
         });
         w.window.showWindow();
-        QTRY_VERIFY(progressShown);
-        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QTRY_VERIFY_WITH_TIMEOUT(progressShown, kBusyMachineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
         QVERIFY(!w.window.isVisible());
         QCOMPARE(w.mainMenu, 1);
         QVERIFY(sink.messages.isEmpty());
@@ -203,8 +206,8 @@ private slots:
             w.window.EchoCancelRequest();
         });
         w.window.showWindow();
-        QTRY_VERIFY(shot);
-        QTRY_COMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
+        QTRY_VERIFY_WITH_TIMEOUT(shot, kBusyMachineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
         QVERIFY(sink.messages.isEmpty());
     }
 
@@ -219,7 +222,7 @@ private slots:
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
         // The start-up check found the newer version; the user declined.
-        QTRY_COMPARE(sink.messages, QList{kNewerBox});
+        QTRY_COMPARE_WITH_TIMEOUT(sink.messages, QList{kNewerBox}, kBusyMachineMs);
         QVERIFY(app.shell().window().isVisible());
         QVERIFY(!app.updateWindow()->isVisible());
 
@@ -231,9 +234,9 @@ private slots:
         sink.clear();
         sink.answers = {MsgAnswer::Yes};
         test::press(app.mainMenu().button("cmdAktualisieren"));
-        QTRY_VERIFY(app.updateWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(app.updateWindow()->isVisible(), kBusyMachineMs);
         QVERIFY(!app.shell().window().isVisible());
-        QTRY_VERIFY(app.shell().ended());
+        QTRY_VERIFY_WITH_TIMEOUT(app.shell().ended(), kBusyMachineMs);
         QCOMPARE(sink.messages, (QList{kNewerBox, kRestartBox}));
         QCOMPARE(replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
         QVERIFY(!app.updateWindow()->isVisible());
@@ -254,7 +257,7 @@ private slots:
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
         QSignalSpy checked(app.updateChecker(), &UpdateChecker::checked);
-        QTRY_COMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requests(), QStringList{"/lemo07.version"}, kBusyMachineMs);
         QVERIFY(app.updateChecker()->running());
         QVERIFY(app.shell().window().isVisible());
         test::press(app.mainMenu().button("cmdAktualisieren"));
@@ -279,14 +282,14 @@ private slots:
         app.recovery()->setQuietInterval(std::chrono::milliseconds(50));
         app.updateWindow()->replaceProgram = [](const QString&, const QString&) { return true; };
         app.showMainMenu();
-        QTRY_COMPARE(f.server.requests(), QStringList{"/lemo07.version"});
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requests(), QStringList{"/lemo07.version"}, kBusyMachineMs);
 
         test::press(app.mainMenu().button(u"cmdStart"_s));
         auto& company = *static_cast<WizardPage*>(app.shell().page(PageId::Betrieb));
         test::enter(company, {u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaOrt=Dresden"_s});
-        QTRY_VERIFY(QFile::exists(recoveryCopyPath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryCopyPath()), kBusyMachineMs);
         f.server.release();
-        QTRY_VERIFY(app.updateChecker()->offerWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(app.updateChecker()->offerWaiting(), kBusyMachineMs);
         QVERIFY(!app.updateChecker()->running());
         // Typing goes on undisturbed: no question, no update window, the copy and the input stay.
         test::enter(company, {u"txtFirmaTelFAX=0351 1234"_s});
@@ -301,7 +304,7 @@ private slots:
         sink.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
         test::press(company.backButton());
         QCOMPARE(app.shell().currentPage(), PageId::Main);
-        QTRY_VERIFY(app.shell().ended());
+        QTRY_VERIFY_WITH_TIMEOUT(app.shell().ended(), kBusyMachineMs);
         QCOMPARE(sink.messages.size(), 3);
         QCOMPARE(sink.messages[1], kNewerBox);
         QCOMPARE(sink.messages[2], kRestartBox);
@@ -369,11 +372,13 @@ private slots:
         QVERIFY(app.start(QSize(1024, 768)));
         app.showMainMenu();
         // The start-up check tells about the new version once, without offering to install it.
-        QTRY_COMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QTRY_COMPARE_WITH_TIMEOUT(sink.texts(), QStringList{updatetext::kNewerByPackageManager},
+                                  kBusyMachineMs);
         QVERIFY(!app.updateWindow()->isVisible());
         sink.clear();
         test::press(app.mainMenu().button("cmdAktualisieren"));
-        QTRY_COMPARE(sink.texts(), QStringList{updatetext::kNewerByPackageManager});
+        QTRY_COMPARE_WITH_TIMEOUT(sink.texts(), QStringList{updatetext::kNewerByPackageManager},
+                                  kBusyMachineMs);
         QCOMPARE(sink.messages[0].buttons, MsgButtons::Ok);
         QVERIFY(!app.updateWindow()->isVisible());
         QVERIFY(app.shell().window().isVisible());
