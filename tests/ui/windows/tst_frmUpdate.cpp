@@ -33,6 +33,22 @@ namespace {
 // sanitizers; a passing run waits only as long as the step takes.
 constexpr int kBusyMachineMs = 60000;
 
+// Notes that a widget received an event of a kind, however briefly the state it brings lasts.
+class EventSeen : public QObject {
+public:
+    EventSeen(QWidget& widget, QEvent::Type type) : type_(type) { widget.installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen = seen || event->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 const QList<PackageEntry> kRelease{{"lemo.e32", "#!/bin/sh\necho new\n"}};
 const RecordedMessage kRestartBox{MsgIcon::None, QString(), "Das Programm muss jetzt neu gestartet werden.",
                                   MsgButtons::Ok};
@@ -233,9 +249,13 @@ private slots:
         };
         sink.clear();
         sink.answers = {MsgAnswer::Yes};
+        // The whole update may run between two looks at the windows: what they went through is
+        // recorded as it happens.
+        EventSeen updateWindowShown(*app.updateWindow(), QEvent::Show);
+        EventSeen mainMenuHidden(app.shell().window(), QEvent::Hide);
         test::press(app.mainMenu().button("cmdAktualisieren"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.updateWindow()->isVisible(), kBusyMachineMs);
-        QVERIFY(!app.shell().window().isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(updateWindowShown.seen, kBusyMachineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(mainMenuHidden.seen, kBusyMachineMs);
         QTRY_VERIFY_WITH_TIMEOUT(app.shell().ended(), kBusyMachineMs);
         QCOMPARE(sink.messages, (QList{kNewerBox, kRestartBox}));
         QCOMPARE(replaced, (QStringList{f.programFile("lemo.e32"), f.programFile("lemo")}));
