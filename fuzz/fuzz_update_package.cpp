@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString target = fuzz::scratchFolder() + QStringLiteral("/ziel");
     QDir(target).removeRecursively();
     QDir().mkpath(target);
-    ExtractIt(bytes, target, QStringLiteral("lemo.e32"));
+    unpackPackage(bytes, target, QStringLiteral("lemo.e32"));
     const QStringList outside =
         QDir(fuzz::scratchFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& entry : outside) {

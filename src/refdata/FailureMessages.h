@@ -144,7 +144,7 @@ inline const QString HinweisArzt = fieldHintMissing(36, QStringLiteral("hinweise
 inline const QString CheckVersion =
     QStringLiteral("(Fehler 41) Die Art der Vertragsdatei ist nicht zu erkennen: Sie hat weniger als 76 "
                    "Zeilen.\nBitte wählen Sie eine andere Datei.");
-inline const QString GetSpecialFolder =
+inline const QString systemFolder =
     QStringLiteral("(Fehler 42) Der Ordner für Ihre Daten (LEMO mit den Unterordnern betrieb und vertrag) "
                    "konnte nicht gefunden oder angelegt werden.\n"
                    "Überprüfen Sie, ob Sie Schreibrechte für Ihr Benutzerverzeichnis besitzen und ob genug "
@@ -153,11 +153,11 @@ inline const QString OrtAusPLZ =
     QStringLiteral("(Fehler 45) Das Postleitzahlenverzeichnis 'opengeodbplz.dat' im Programmverzeichnis ist "
                    "beschädigt: Eine Postleitzahl hat keinen Ort.\n") +
     kReinstall;
-inline const QString CreateBatch =
+inline const QString writeReplacementScript =
     QStringLiteral("(Fehler 46) Das Update kann nicht installiert werden: Im Programmverzeichnis kann nicht "
                    "geschrieben werden.\n"
                    "Überprüfen Sie, ob Sie Schreibrechte für das Programm-Verzeichnis besitzen.");
-inline const QString ExtractIt = QStringLiteral(
+inline const QString unpackPackage = QStringLiteral(
     "(Fehler 47) Das Update-Paket ist beschädigt oder unvollständig und wurde verworfen. Es "
     "wurden keine Dateien verändert.\n"
     "Bitte versuchen Sie es später noch einmal; tritt der Fehler wieder auf, wenden Sie sich an "

@@ -33,7 +33,7 @@ QString programFile(const QString& relative) {
     return programFolder() + u'/' + relative;
 }
 
-QString GetSpecialFolder(int folder) {
+QString systemFolder(int folder) {
     if (folder != kFolderAppData)
         return {};
 #ifdef Q_OS_WIN
@@ -79,12 +79,12 @@ bool usableBase(const QString& base) {
 bool prepareDataFolders() {
     // Without the application-data folder the data goes below the home folder; without either
     // the program stops, so that nothing is written at the file-system root.
-    QString base = GetSpecialFolder(kFolderAppData);
+    QString base = systemFolder(kFolderAppData);
     if (!usableBase(base))
         base = QDir::homePath();
     if (!usableBase(base)) {
         currentDatenPfad.clear();
-        showFailure(failure::GetSpecialFolder);
+        showFailure(failure::systemFolder);
         return false;
     }
     const QString folder = QDir::cleanPath(base) + QStringLiteral("/LEMO");
@@ -94,7 +94,7 @@ bool prepareDataFolders() {
          {folder, folder + QStringLiteral("/betrieb"), folder + QStringLiteral("/vertrag")}) {
         if (!DirExists(path) && !QDir().mkpath(path)) {
             currentDatenPfad.clear();
-            showFailure(failure::GetSpecialFolder);
+            showFailure(failure::systemFolder);
             return false;
         }
     }

@@ -17,10 +17,10 @@ QString programFile(const QString& relative);
 // The application-data folder: $XDG_DATA_HOME (default ~/.local/share) on Linux, %APPDATA% on
 // Windows; empty when neither it nor the home folder is set. Only kFolderAppData is known; any
 // other number gives the empty text.
-QString GetSpecialFolder(int folder);
+QString systemFolder(int folder);
 bool DirExists(const QString& path);
 
-// DatenPfad: GetSpecialFolder(26) + "/LEMO".
+// DatenPfad: systemFolder(26) + "/LEMO".
 QString datenPfad();
 void setDatenPfad(const QString& path);
 // DatenPfad/Out_lemo07.fdf

@@ -153,10 +153,10 @@ QString replacementScriptPath(const QString& newFile) {
 #endif
 }
 
-bool CreateBatch(const QString& newFile, const QString& oldFile) {
+bool writeReplacementScript(const QString& newFile, const QString& oldFile) {
     if (writeAndStart(newFile, oldFile, true))
         return true;
-    showFailure(failure::CreateBatch);
+    showFailure(failure::writeReplacementScript);
     return false;
 }
 

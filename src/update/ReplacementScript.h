@@ -26,7 +26,7 @@ QString replacementScriptPath(const QString& newFile);
 
 // Writes the script for this platform and starts it detached (waiting for this process to
 // end). On failure shows "(Fehler 46) ..." and returns false.
-bool CreateBatch(const QString& newFile, const QString& oldFile);
+bool writeReplacementScript(const QString& newFile, const QString& oldFile);
 
 // For the command line: puts the new file in place of the old one without starting it. On
 // Windows, where the running program cannot be replaced, this is left to a batch file started

@@ -128,11 +128,11 @@ std::optional<QList<NewFile>> checkedPackageFiles(QByteArrayView package, const 
     return files;
 }
 
-bool ExtractIt(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
-               const SwitchInterruption& interruption) {
+bool unpackPackage(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
+                   const SwitchInterruption& interruption) {
     const std::optional<QList<NewFile>> files = checkedPackageFiles(package, programEntry);
     if (!files) {
-        showFailure(failure::ExtractIt);
+        showFailure(failure::unpackPackage);
         return false;
     }
     if (switchInFiles(targetFolder, *files, interruption))

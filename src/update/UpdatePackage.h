@@ -41,7 +41,7 @@ std::optional<QList<NewFile>> checkedPackageFiles(QByteArrayView package, const 
 // Unpacks a downloaded package into targetFolder all or nothing: nothing changes unless the
 // whole package passes checkedPackageFiles() and every file has been written completely. On
 // failure shows "(Fehler 47) ..." and returns false.
-bool ExtractIt(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
-               const SwitchInterruption& interruption = {});
+bool unpackPackage(QByteArrayView package, const QString& targetFolder, const QString& programEntry,
+                   const SwitchInterruption& interruption = {});
 
 } // namespace lemo

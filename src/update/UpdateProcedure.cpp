@@ -103,7 +103,7 @@ void UpdateProcedure::start() {
     package_.start(config_.packageUrl(), packageLimits(config_));
 }
 
-void UpdateProcedure::EchoCancelRequest() {
+void UpdateProcedure::cancelDownload() {
     if (!running_)
         return;
     cancelRequested_ = true;
@@ -117,7 +117,7 @@ bool UpdateProcedure::mayDownload() {
     if (config_.updatedByPackageManager())
         refuse(MsgIcon::Information, QStringLiteral("LEMO-Update"), updatetext::kByPackageManager);
     else if (!folderWritable(config_.programFolder))
-        refuse(MsgIcon::Critical, QStringLiteral("Fehler"), failure::CreateBatch);
+        refuse(MsgIcon::Critical, QStringLiteral("Fehler"), failure::writeReplacementScript);
     else if (!readKeyFile(config_.keyPath(), kPublicKeySize))
         refuse(MsgIcon::Critical, QStringLiteral("Fehler"), updatetext::kKeyMissing);
     else
@@ -172,7 +172,7 @@ void UpdateProcedure::signatureArrived() {
     }
     emit statusChanged(updatetext::kDownloaded);
     const QString programEntry = QFileInfo(config_.newProgramPath()).fileName();
-    if (!ExtractIt(packageBytes_, config_.programFolder, programEntry, interruption_)) {
+    if (!unpackPackage(packageBytes_, config_.programFolder, programEntry, interruption_)) {
         emit statusChanged(updatetext::kNotInstalled);
         return end(Outcome::Failed);
     }

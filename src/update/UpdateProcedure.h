@@ -70,7 +70,7 @@ public:
     void start();
     bool running() const { return running_; }
     // Cancels the running download (the user leaves the window); no download error box follows.
-    void EchoCancelRequest();
+    void cancelDownload();
     const UpdateConfig& config() const { return config_; }
     // An interruption of the switch from old to new files (tests).
     void setSwitchInterruption(SwitchInterruption interruption) { interruption_ = std::move(interruption); }

@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("current version") << 0 << 1 << "current";
         QTest::newRow("tampered package") << 1 << 4 << updatetext::kSignatureInvalid;
         QTest::newRow("no key") << 2 << 4 << updatetext::kKeyMissing;
-        QTest::newRow("package without program file") << 3 << 4 << failure::ExtractIt;
+        QTest::newRow("package without program file") << 3 << 4 << failure::unpackPackage;
     }
 
     void installRefusals() {

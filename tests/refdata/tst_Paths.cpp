@@ -87,11 +87,11 @@ private slots:
 void tst_Paths::specialFolderFollowsTheEnvironment() {
     QTemporaryDir root;
     EnvGuard appData(kApplicationDataVariable, root.path());
-    QCOMPARE(GetSpecialFolder(kFolderAppData), root.path());
+    QCOMPARE(systemFolder(kFolderAppData), root.path());
     QCOMPARE(kFolderAppData, 26);
     // A relative value would put the data beside wherever the program was started.
     EnvGuard relative(kApplicationDataVariable, u"daten"_s);
-    const QString folder = GetSpecialFolder(kFolderAppData);
+    const QString folder = systemFolder(kFolderAppData);
     QVERIFY2(folder.isEmpty() || QDir::isAbsolutePath(folder), qPrintable(folder));
 }
 
@@ -102,7 +102,7 @@ void tst_Paths::specialFolderDefault() {
     QTemporaryDir home;
     EnvGuard xdg("XDG_DATA_HOME", QString(), false);
     EnvGuard homeVar("HOME", home.path());
-    QCOMPARE(GetSpecialFolder(kFolderAppData), home.path() + u"/.local/share"_s);
+    QCOMPARE(systemFolder(kFolderAppData), home.path() + u"/.local/share"_s);
 }
 
 void tst_Paths::onlyTheApplicationDataFolderIsKnown_data() {
@@ -117,7 +117,7 @@ void tst_Paths::onlyTheApplicationDataFolderIsKnown() {
     QFETCH(int, folder);
     QTemporaryDir root;
     EnvGuard appData(kApplicationDataVariable, root.path());
-    QCOMPARE(GetSpecialFolder(folder), QString());
+    QCOMPARE(systemFolder(folder), QString());
 }
 
 void tst_Paths::createsTheDataFolders() {

@@ -65,7 +65,7 @@ private slots:
 
         QTemporaryDir target;
         test::RecordingSink sink;
-        QVERIFY(ExtractIt(package, target.path(), "lemo.e32"));
+        QVERIFY(unpackPackage(package, target.path(), "lemo.e32"));
         QCOMPARE(test::entries(target.path()), (QStringList{"Hilfe.rtf", "lemo.e32"}));
     }
 

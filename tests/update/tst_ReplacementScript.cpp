@@ -182,7 +182,7 @@ private slots:
         const QString nu = dir.filePath("lemo.e32");
         test::writeBytes(nu, "new");
         test::RecordingSink sink;
-        QVERIFY(CreateBatch(nu, old));
+        QVERIFY(writeReplacementScript(nu, old));
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(replacementScriptPath(nu), dir.filePath("lemo.e32.sh"));
         // The started script waits for this test to end before it touches anything.
@@ -196,7 +196,7 @@ private slots:
 
     void createBatchReportsAFolderItCannotWrite() {
         test::RecordingSink sink;
-        QVERIFY(!CreateBatch("/nonexistent/lemo/lemo.e32", "/nonexistent/lemo/lemo"));
+        QVERIFY(!writeReplacementScript("/nonexistent/lemo/lemo.e32", "/nonexistent/lemo/lemo"));
         QCOMPARE(sink.messages, QList{test::failureBox(test::s(
                                     "(Fehler 46) Das Update kann nicht installiert werden: Im "
                                     "Programmverzeichnis kann nicht geschrieben werden.\nÜberprüfen Sie, "

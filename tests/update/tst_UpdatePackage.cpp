@@ -92,7 +92,7 @@ private slots:
         QList<PackageEntry> entries = kTwoFiles;
         entries.append(PackageEntry{"..\\x", "inside"});
         test::RecordingSink sink;
-        QVERIFY(ExtractIt(buildPackage(entries), prog, "lemo.e32"));
+        QVERIFY(unpackPackage(buildPackage(entries), prog, "lemo.e32"));
         QVERIFY(sink.messages.isEmpty());
         QCOMPARE(test::readBytes(prog + "/lemo.e32"), QByteArray("new program"));
         QCOMPARE(test::readBytes(prog + "/Hilfe.rtf"), QByteArray("{\\rtf1 neu}"));
@@ -142,7 +142,7 @@ private slots:
         test::writeBytes(prog + "/a.txt", "old");
         test::writeBytes(prog + "/b.txt", "old b");
         test::RecordingSink sink;
-        QVERIFY(!ExtractIt(package, prog, "a.txt"));
+        QVERIFY(!unpackPackage(package, prog, "a.txt"));
         QCOMPARE(sink.messages,
                  QList{test::failureBox(test::s("(Fehler 47) Das Update-Paket ist beschädigt oder "
                                                 "unvollständig und wurde verworfen. Es wurden "
@@ -170,8 +170,8 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("sub"));
         test::writeBytes(dir.filePath("a.txt"), "old");
         test::RecordingSink sink;
-        QVERIFY(
-            !ExtractIt(buildPackage({{"a.txt", "new"}, {name, "not for this name"}}), dir.path(), "a.txt"));
+        QVERIFY(!unpackPackage(buildPackage({{"a.txt", "new"}, {name, "not for this name"}}), dir.path(),
+                               "a.txt"));
         QCOMPARE(sink.texts(), QStringList{failure::updateNotWritten});
         QCOMPARE(test::readBytes(dir.filePath("a.txt")), QByteArray("old"));
         QCOMPARE(test::entries(dir.path()), (QStringList{"a.txt", "sub"}));

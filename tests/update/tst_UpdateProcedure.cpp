@@ -81,9 +81,9 @@ private slots:
         QTest::newRow("signed with another key") << 1 << updatetext::kSignatureInvalid;
         QTest::newRow("missing signature") << 2 << updatetext::kSignatureMissing;
         QTest::newRow("signature of the wrong size") << 3 << updatetext::kSignatureInvalid;
-        QTest::newRow("signed but damaged package") << 4 << failure::ExtractIt;
-        QTest::newRow("signed package without the program file") << 5 << failure::ExtractIt;
-        QTest::newRow("signed package with a name twice") << 6 << failure::ExtractIt;
+        QTest::newRow("signed but damaged package") << 4 << failure::unpackPackage;
+        QTest::newRow("signed package without the program file") << 5 << failure::unpackPackage;
+        QTest::newRow("signed package with a name twice") << 6 << failure::unpackPackage;
     }
 
     void refusedAfterDownload() {
@@ -142,7 +142,8 @@ private slots:
         QTest::newRow("key too short") << false << QByteArray("AAAA\n") << false << updatetext::kKeyMissing;
         QTest::newRow("key not base64")
             << false << QByteArray("not a key!\n") << false << updatetext::kKeyMissing;
-        QTest::newRow("program folder not writable") << false << QByteArray() << true << failure::CreateBatch;
+        QTest::newRow("program folder not writable")
+            << false << QByteArray() << true << failure::writeReplacementScript;
     }
 
     void refusedBeforeDownload() {
@@ -307,7 +308,7 @@ private slots:
         Watched watched(procedure);
         connect(&procedure, &UpdateProcedure::progressChanged, &procedure, [&procedure](int value) {
             if (value > 0)
-                procedure.EchoCancelRequest();
+                procedure.cancelDownload();
         });
         QCOMPARE(runToEnd(procedure), UpdateProcedure::Outcome::Failed);
         QVERIFY(sink.messages.isEmpty());

@@ -62,11 +62,11 @@ private slots:
         {
             QTemporaryDir dir;
             writeFolder(dir.path(), kOldVersion);
-            QVERIFY(
-                ExtractIt(buildPackage(kNewRelease), dir.path(), "lemo.e32", [&steps](const QString& step) {
-                    steps.append(step);
-                    return true;
-                }));
+            QVERIFY(unpackPackage(buildPackage(kNewRelease), dir.path(), "lemo.e32",
+                                  [&steps](const QString& step) {
+                                      steps.append(step);
+                                      return true;
+                                  }));
         }
         QCOMPARE(steps.first(), "stage lemo.e32");
         QVERIFY(steps.contains("journal"));
@@ -79,8 +79,8 @@ private slots:
             test::writeBytes(dir.filePath("lemo.upd"), "old download");
             test::writeBytes(dir.filePath("lemo.upd.sig"), "old signature");
             test::RecordingSink sink;
-            ExtractIt(buildPackage(kNewRelease), dir.path(), "lemo.e32",
-                      [&stopAt](const QString& step) { return step != stopAt; });
+            unpackPackage(buildPackage(kNewRelease), dir.path(), "lemo.e32",
+                          [&stopAt](const QString& step) { return step != stopAt; });
 
             recoverUnfinishedUpdate(configFor(dir.path()));
             const QMap<QString, QByteArray> after = folderContent(dir.path());
@@ -99,8 +99,8 @@ private slots:
         QTemporaryDir dir;
         test::RecordingSink sink;
         writeFolder(dir.path(), kOldVersion);
-        ExtractIt(buildPackage(kNewRelease), dir.path(), "lemo.e32",
-                  [](const QString& step) { return step != "move neu.txt"; });
+        unpackPackage(buildPackage(kNewRelease), dir.path(), "lemo.e32",
+                      [](const QString& step) { return step != "move neu.txt"; });
         recoverUnfinishedUpdate(configFor(dir.path()));
         QCOMPARE(folderContent(dir.path()), kNewVersion);
         recoverUnfinishedUpdate(configFor(dir.path()));
@@ -151,7 +151,8 @@ private slots:
         if (fillFirst)
             disk.fill();
         test::RecordingSink sink;
-        QVERIFY(!ExtractIt(buildPackage({{"lemo.e32", QByteArray(size, 'n')}, {"Hilfe.rtf", "{\\rtf1 neu}"}}),
+        QVERIFY(
+            !unpackPackage(buildPackage({{"lemo.e32", QByteArray(size, 'n')}, {"Hilfe.rtf", "{\\rtf1 neu}"}}),
                            prog, "lemo.e32"));
         // The full disk is named, with what the update needs.
         QCOMPARE(sink.texts().size(), 1);
@@ -174,9 +175,9 @@ private slots:
         test::RecordingSink sink;
         {
             test::FileSizeLimit limit(1000);
-            QVERIFY(
-                !ExtractIt(buildPackage({{"Hilfe.rtf", "{\\rtf1 neu}"}, {"lemo.e32", QByteArray(5000, 'n')}}),
-                           dir.path(), "lemo.e32"));
+            QVERIFY(!unpackPackage(
+                buildPackage({{"Hilfe.rtf", "{\\rtf1 neu}"}, {"lemo.e32", QByteArray(5000, 'n')}}),
+                dir.path(), "lemo.e32"));
         }
         QCOMPARE(sink.texts(), QStringList{failure::updateNotWritten});
         QCOMPARE(folderContent(dir.path()), kOldVersion);

@@ -400,7 +400,7 @@ void updateWindow(Camera& camera) {
             return;
         }
         camera.shoot(window, name);
-        window.EchoCancelRequest();
+        window.cancelDownload();
     };
     test::HttpAnswer silent;
     silent.silent = true;

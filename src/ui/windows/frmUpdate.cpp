@@ -25,7 +25,7 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text) {
 
 frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
     : SmallWindow(productName() + QStringLiteral(" aktualisieren"), QStringLiteral("lblEndX"), parent),
-      replaceProgram(CreateBatch), config_(std::move(config)) {
+      replaceProgram(writeReplacementScript), config_(std::move(config)) {
     setObjectName(QStringLiteral("frmUpdate"));
     heading()->setText(productName() + QStringLiteral(" aktualisieren"));
     QVBoxLayout* content = contentLayout();
@@ -41,12 +41,12 @@ frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
                                  "Aktualisierung von ") +
                       productName() + u'.'));
     content->addSpacing(8);
-    Label3_ = textLabel(this, QStringLiteral("Label3"), QString());
-    content->addWidget(Label3_);
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1_->setValue(0);
-    content->addWidget(ProgressBar1_);
+    status_ = textLabel(this, QStringLiteral("Label3"), QString());
+    content->addWidget(status_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setValue(0);
+    content->addWidget(progress_);
     content->addStretch(1);
     resize(460, 300);
 }
@@ -66,12 +66,11 @@ void frmUpdate::runUpdate() {
     if (installed_ || (procedure_ && procedure_->running()))
         return;
     procedure_ = std::make_unique<UpdateProcedure>(config_());
-    connect(procedure_.get(), &UpdateProcedure::statusChanged, Label3_, &QLabel::setText);
-    connect(procedure_.get(), &UpdateProcedure::progressChanged, ProgressBar1_,
-            [this](int value, int maximum) {
-                ProgressBar1_->setMaximum(maximum);
-                ProgressBar1_->setValue(value);
-            });
+    connect(procedure_.get(), &UpdateProcedure::statusChanged, status_, &QLabel::setText);
+    connect(procedure_.get(), &UpdateProcedure::progressChanged, progress_, [this](int value, int maximum) {
+        progress_->setMaximum(maximum);
+        progress_->setValue(value);
+    });
     connect(procedure_.get(), &UpdateProcedure::busyChanged, this, &frmUpdate::setBusy);
     connect(procedure_.get(), &UpdateProcedure::finished, this, &frmUpdate::updateFinished);
     procedure_->start();
@@ -82,7 +81,7 @@ void frmUpdate::updateFinished(UpdateProcedure::Outcome outcome) {
         return;
     const UpdateConfig& config = procedure_->config();
     if (!replaceProgram(config.newProgramPath(), config.programPath())) {
-        Label3_->setText(updatetext::kNotInstalled);
+        status_->setText(updatetext::kNotInstalled);
         return;
     }
     // The files are in place: no further run, whatever activates the window now.
@@ -93,13 +92,13 @@ void frmUpdate::updateFinished(UpdateProcedure::Outcome outcome) {
         endProgram();
 }
 
-void frmUpdate::EchoCancelRequest() {
+void frmUpdate::cancelDownload() {
     if (procedure_)
-        procedure_->EchoCancelRequest();
+        procedure_->cancelDownload();
 }
 
 void frmUpdate::closeWindow() {
-    EchoCancelRequest();
+    cancelDownload();
     hide();
     if (returnToMainMenu)
         returnToMainMenu();

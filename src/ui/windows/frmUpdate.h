@@ -27,16 +27,16 @@ public:
     // going or once an update is installed.
     void runUpdate();
     // Cancels the running download.
-    void EchoCancelRequest();
+    void cancelDownload();
 
-    QLabel* statusLine() const { return Label3_; }
-    QProgressBar* progressBar() const { return ProgressBar1_; }
+    QLabel* statusLine() const { return status_; }
+    QProgressBar* progressBar() const { return progress_; }
 
     // OK: back to the main menu.
     std::function<void()> returnToMainMenu;
     // After a finished update: end the program (UnloadForms).
     std::function<void()> endProgram;
-    // Starts the replacement of the program file (new file, old file); CreateBatch by default.
+    // Starts the replacement of the program file (new file, old file); writeReplacementScript by default.
     std::function<bool(const QString&, const QString&)> replaceProgram;
 
 protected:
@@ -51,8 +51,8 @@ private:
 
     std::function<UpdateConfig()> config_;
     std::unique_ptr<UpdateProcedure> procedure_;
-    QLabel* Label3_;
-    QProgressBar* ProgressBar1_;
+    QLabel* status_;
+    QProgressBar* progress_;
     bool busy_ = false;
     bool installed_ = false;
 };

@@ -360,7 +360,7 @@ private slots:
             QVERIFY(!app.shell().window().isVisible());
         }
         QVERIFY(!started);
-        QCOMPARE(sink.texts(), QStringList{failure::GetSpecialFolder});
+        QCOMPARE(sink.texts(), QStringList{failure::systemFolder});
         QCOMPARE(datenPfad(), QString());
     }
 
@@ -478,7 +478,7 @@ private slots:
             QVERIFY(!app.shell().window().isVisible());
         }
         QVERIFY(!started);
-        QCOMPARE(sink.texts(), QStringList{failure::GetSpecialFolder});
+        QCOMPARE(sink.texts(), QStringList{failure::systemFolder});
         QCOMPARE(datenPfad(), QString());
     }
 

@@ -215,7 +215,7 @@ private slots:
         w.window.showWindow();
         QTRY_VERIFY_WITH_TIMEOUT(f.server.requests().contains(test::kPackagePath), kBusyMachineMs);
         QCOMPARE(w.window.statusLine()->text(), "Download gestartet.");
-        w.window.EchoCancelRequest();
+        w.window.cancelDownload();
         QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
         QVERIFY(sink.messages.isEmpty());
     }
