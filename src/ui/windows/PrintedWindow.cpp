@@ -33,7 +33,7 @@ QString PrintedWindow::noFolderText() {
 }
 
 PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
-    : SmallWindow(QStringLiteral("Vertrag erstellt"), QStringLiteral("Label2"), parent),
+    : SmallWindow(QStringLiteral("Vertrag erstellt"), parent),
       opener_(std::move(opener)) {
     setObjectName(QStringLiteral("frmGedruckt"));
     heading()->setText(QStringLiteral("Vertrag erstellt"));

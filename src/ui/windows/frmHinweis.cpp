@@ -36,7 +36,7 @@ void frmHinweis::openHint(FieldHint hint) {
 }
 
 frmHinweis::frmHinweis(QWidget* parent)
-    : SmallWindow(QStringLiteral("Hinweis"), QStringLiteral("Label2"), parent) {
+    : SmallWindow(QStringLiteral("Hinweis"), parent) {
     setObjectName(QStringLiteral("frmHinweis"));
     view_ = new QTextBrowser(this);
     view_->setObjectName(QStringLiteral("RichTextBox1"));

@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include "refdata/FailureMessages.h"
-#include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHilfe.h"
@@ -17,6 +16,7 @@
 #include <QScrollBar>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QtTest>
 #include <QWindow>
@@ -69,7 +69,7 @@ private slots:
         window.appendLine("'Ort' fehlt");
         window.showWindow();
         QCOMPARE(window.message(), u"'Ort' fehlt\n"_s);
-        test::press(window.findChild<ClickLabel*>("Label4"));
+        test::closeFromTitleBar(&window);
         QVERIFY(!window.isVisible());
         QVERIFY(!window.anyErrors());
     }
@@ -223,6 +223,71 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // Each small window has one close button, the one in its title bar; it does what OK does.
+    void oneCloseButton_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("Eingabefehler") << u"errors"_s;
+        QTest::newRow("Hinweis") << u"hint"_s;
+        QTest::newRow("Hilfe") << u"help"_s;
+        QTest::newRow("Vertrag erstellt") << u"printed"_s;
+        QTest::newRow("Hinweis zum Gesetz") << u"law"_s;
+    }
+    void oneCloseButton() {
+        QFETCH(QString, which);
+        TempFolders folders;
+        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
+        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+        RecordingSink sink;
+        QWidget main;
+        auto* field = new QLineEdit(&main);
+        auto* other = new QLineEdit(&main);
+        other->move(0, 40);
+        main.setGeometry(60, 50, 700, 500);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        std::unique_ptr<SmallWindow> window;
+        bool wentOn = false;
+        if (which == u"errors"_s) {
+            auto* errors = new frmMeld1(&main);
+            window.reset(errors);
+            errors->appendLine("'Name' fehlt", field);
+            errors->showWindow();
+        } else if (which == u"hint"_s) {
+            auto* hint = new frmHinweis(&main);
+            window.reset(hint);
+            hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
+        } else if (which == u"help"_s) {
+            auto* help = new frmHilfe(&main);
+            window.reset(help);
+            help->showWindow();
+        } else if (which == u"printed"_s) {
+            auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
+            window.reset(printed);
+            printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
+        } else {
+            auto* law = new frmGesetzHinweise(&main);
+            window.reset(law);
+            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [&wentOn] { wentOn = true; });
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(child);
+            QVERIFY2(!(label && label->text().contains(u'×')), qPrintable(child->objectName()));
+            QVERIFY2(child->accessibleName() != u"Schließen"_s, qPrintable(child->objectName()));
+        }
+        other->setFocus();
+        test::closeFromTitleBar(window.get());
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!wentOn);
+        if (which == u"errors"_s) {
+            // As after OK: the list is empty and the cursor is in the field it named.
+            QVERIFY(!static_cast<frmMeld1*>(window.get())->anyErrors());
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        }
+        QVERIFY(sink.messages.isEmpty());
+    }
+
     // A help read to its end opens at its top the next time.
     void helpOpensAtItsTop() {
         TempFolders folders;
@@ -316,7 +381,7 @@ private slots:
             sink.texts(),
             QStringList{u"(Fehler 21) Die Hilfe-Datei 'Hilfe.rtf' im Programmverzeichnis fehlt oder kann "
                         "nicht gelesen werden.\nFalls diese Datei fehlt, bitte LEMO neu installieren."_s});
-        test::press(help.closeMark());
+        test::closeFromTitleBar(&help);
         QVERIFY(!help.isVisible());
     }
 };
