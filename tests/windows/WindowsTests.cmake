@@ -12,6 +12,10 @@ add_test(NAME windows_print
 add_test(NAME windows_installer
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/installer.sh"
                  "${lemo_windows_packages}/LEMO-${PROJECT_VERSION}-setup.exe" "${PROJECT_VERSION}")
+add_test(NAME windows_uninstaller
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/uninstaller-keeps-other-files.sh"
+                 "${lemo_windows_packages}/LEMO-${PROJECT_VERSION}-setup.exe"
+                 "${lemo_windows_packages}/LEMO-${PROJECT_VERSION}-win64")
 add_test(NAME windows_update
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/update-under-wine.sh" "${LEMO_HOST_BUILD}/tools/lemo-updpack"
                  "${lemo_wine_run}" "${lemo_windows_packages}/LEMO-${PROJECT_VERSION}-win64")
@@ -19,5 +23,5 @@ set_tests_properties(windows_same_output_as_linux windows_print PROPERTIES TIMEO
                      ENVIRONMENT "LEMO_PROGRAM_DIR=")
 # A fresh Wine prefix of its own takes a while to set up; it must not share wineserver with the
 # others. The update ends the shared wineserver before it opens its window.
-set_tests_properties(windows_installer PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+set_tests_properties(windows_installer windows_uninstaller PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 set_tests_properties(windows_update PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
