@@ -18,7 +18,8 @@ int startDesktopProgram() {
     program.resize(length);
     program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"lemo.exe";
     std::wstring commandLine =
-        L"\"" + program + L"\" " + lemo::argumentsAfterProgramName(QString::fromWCharArray(GetCommandLineW())).toStdWString();
+        L"\"" + program + L"\" " +
+        lemo::argumentsAfterProgramName(QString::fromWCharArray(GetCommandLineW())).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};

@@ -227,8 +227,9 @@ bool systemSaysHeldOpen([[maybe_unused]] const QString& path) {
 #ifdef Q_OS_WIN
     // Asking for the right to delete fails while a program that did not share it holds the file.
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    const HANDLE handle = CreateFileW(native.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(native.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
@@ -268,12 +269,13 @@ HeldOpenAnswer askAboutHeldFile(const QString& path, bool offerOtherName) {
         answers.append(QStringLiteral("Unter anderem Namen speichern"));
     answers.append(QStringLiteral("Abbrechen"));
     const int stop = int(answers.size()) - 1;
-    const int answer = askChoice({QStringLiteral("Vertrag erstellen"),
-                                  heldOpenText(path) +
-                                      (offerOtherName ? QStringLiteral(" Danach „Erneut versuchen“ – oder den Vertrag "
-                                                                       "unter einem anderen Namen speichern.")
-                                                      : QStringLiteral(" Danach „Erneut versuchen“.")),
-                                  answers, 0, stop});
+    const int answer =
+        askChoice({QStringLiteral("Vertrag erstellen"),
+                   heldOpenText(path) + (offerOtherName
+                                             ? QStringLiteral(" Danach „Erneut versuchen“ – oder den Vertrag "
+                                                              "unter einem anderen Namen speichern.")
+                                             : QStringLiteral(" Danach „Erneut versuchen“.")),
+                   answers, 0, stop});
     if (answer == 0)
         return HeldOpenAnswer::TryAgain;
     if (offerOtherName && answer == 1)

@@ -51,8 +51,8 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
                 targets.pdf = QFileInfo(*path).absoluteFilePath();
             return path.value_or(QString());
         };
-        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), PrintTargets(targets), kPrintLockWaitMs,
-                       otherName))
+        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), PrintTargets(targets),
+                       kPrintLockWaitMs, otherName))
             printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
 }
@@ -223,15 +223,16 @@ void Application::openHandedFiles() {
     if (typing) {
         enum { Open, KeepTyping };
         const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        const int answer = askChoice(
-            {QStringLiteral("Datei öffnen"),
-             QStringLiteral("„%1“ öffnen?\n\nDer Vertrag, der gerade eingegeben wird, ist nicht gespeichert. ")
-                     .arg(shown) +
-                 (contract ? QStringLiteral("Seine Eingaben gehen beim Öffnen verloren.")
-                           : QStringLiteral("Die Vorlage ersetzt die Angaben zum Betrieb.")),
-             {QStringLiteral("Datei öffnen"), QStringLiteral("Weiter eingeben")},
-             KeepTyping,
-             KeepTyping});
+        const int answer =
+            askChoice({QStringLiteral("Datei öffnen"),
+                       QStringLiteral(
+                           "„%1“ öffnen?\n\nDer Vertrag, der gerade eingegeben wird, ist nicht gespeichert. ")
+                               .arg(shown) +
+                           (contract ? QStringLiteral("Seine Eingaben gehen beim Öffnen verloren.")
+                                     : QStringLiteral("Die Vorlage ersetzt die Angaben zum Betrieb.")),
+                       {QStringLiteral("Datei öffnen"), QStringLiteral("Weiter eingeben")},
+                       KeepTyping,
+                       KeepTyping});
         if (answer != Open) {
             openHandedFiles();
             return;

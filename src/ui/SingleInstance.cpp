@@ -27,24 +27,25 @@ constexpr char kTaken[] = "ok\n";
 constexpr int kQuietConnectionMs = 10000;
 constexpr int kRetryMs = 50;
 
-QString lockPath(const QString& name) {
+} // namespace
+
+QString instanceLockPath(const QString& name) {
 #ifdef Q_OS_WIN
     return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock");
 #else
     return name + QStringLiteral(".lock");
 #endif
 }
-} // namespace
 
 QString instanceName(const QString& dataFolder) {
     QString folder = QDir::cleanPath(QDir(dataFolder).absolutePath());
 #ifdef Q_OS_WIN
     folder = folder.toLower();
 #endif
-    const QString key = QStringLiteral("LEMO-") + QString::fromLatin1(QCryptographicHash::hash(
-                                                                           folder.toUtf8(), QCryptographicHash::Sha256)
-                                                                           .toHex()
-                                                                           .left(16));
+    const QString key =
+        QStringLiteral("LEMO-") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 #ifdef Q_OS_WIN
     return key;
 #else
@@ -68,7 +69,7 @@ RunningInstance::~RunningInstance() = default;
 bool RunningInstance::claim() {
     if (lock_)
         return true;
-    auto lock = std::make_unique<QLockFile>(lockPath(name_));
+    auto lock = std::make_unique<QLockFile>(instanceLockPath(name_));
     // Held for the whole run, however long; the lock of a program that is gone counts as stale.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
@@ -110,7 +111,8 @@ void RunningInstance::accept() {
             socket->disconnectFromServer();
             // After the answer: opening the file may ask the user, and the later start waits.
             QMetaObject::invokeMethod(
-                this, [this, file = QString::fromUtf8(line)] { emit handedOver(file); }, Qt::QueuedConnection);
+                this, [this, file = QString::fromUtf8(line)] { emit handedOver(file); },
+                Qt::QueuedConnection);
         });
     }
 }

@@ -21,6 +21,8 @@ inline constexpr int kHandOverTimeoutMs = 5000;
 QString instanceName(const QString& dataFolder);
 // The name for this user (from the application-data folder).
 QString instanceName();
+// The lock file that says which program holds name.
+QString instanceLockPath(const QString& name);
 
 class RunningInstance : public QObject {
     Q_OBJECT

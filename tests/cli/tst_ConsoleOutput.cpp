@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("quoted path with blanks")
             << u"\"C:\\Program Files\\LEMO\\lemo.com\" \"C:\\Daten\\Vertrag Müller.lemo\""_s
             << u"\"C:\\Daten\\Vertrag Müller.lemo\""_s;
-        QTest::newRow("several blanks and a tab") << u"lemo.com  \t-style fusion  a.lemo"_s
-                                                  << u"-style fusion  a.lemo"_s;
+        QTest::newRow("several blanks and a tab")
+            << u"lemo.com  \t-style fusion  a.lemo"_s << u"-style fusion  a.lemo"_s;
         QTest::newRow("no arguments") << u"lemo"_s << QString();
         QTest::newRow("quoted name, no arguments") << u"\"C:\\LEMO\\lemo.com\""_s << QString();
         QTest::newRow("quoted name without its end") << u"\"C:\\LEMO\\lemo.com x"_s << QString();
@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("print") << QStringList{"print", "a.lemo"} << int(StartKind::CommandWord);
         QTest::newRow("--version") << QStringList{"--version"} << int(StartKind::Information);
         QTest::newRow("--help") << QStringList{"--help"} << int(StartKind::Information);
-        QTest::newRow("a file and --version") << QStringList{"a.lemo", "--version"} << int(StartKind::Information);
+        QTest::newRow("a file and --version")
+            << QStringList{"a.lemo", "--version"} << int(StartKind::Information);
     }
     void startKind() {
         QFETCH(QStringList, arguments);

@@ -41,15 +41,17 @@ struct EarlierPrint : Printing {
         writeBytes(formCopy(), "altes Formular");
     }
     bool printAsking() {
-        return ausdrucken(pages, record, Settings{}, defaultPrintTargets(), lockWaitMs, [this](const QString& held) {
-            ++dialogs;
-            offered = held;
-            return chosen;
-        });
+        return ausdrucken(pages, record, Settings{}, defaultPrintTargets(), lockWaitMs,
+                          [this](const QString& held) {
+                              ++dialogs;
+                              offered = held;
+                              return chosen;
+                          });
     }
     bool earlierFilesStay() const {
         return readBytes(pdf()) == "alter Vertrag" && readBytes(fdf()) == "alte Formulardaten" &&
-               readBytes(formCopy()) == "altes Formular" && entries(folders.data()).filter(u".neu"_s).isEmpty() &&
+               readBytes(formCopy()) == "altes Formular" &&
+               entries(folders.data()).filter(u".neu"_s).isEmpty() &&
                !QFileInfo::exists(folders.data() + u"/Out_lemo07.journal"_s);
     }
     bool newFilesWritten() const {

@@ -107,9 +107,8 @@ private slots:
         QTemporaryDir dir;
         LaterStart later({dir.filePath("fehlt.lemo")});
         QVERIFY(later.endedWith(0));
-        QTRY_COMPARE(program.sink.texts(),
-                     QStringList{u"Die Datei „%1“ wurde nicht gefunden."_s.arg(
-                         QDir::toNativeSeparators(dir.filePath("fehlt.lemo")))});
+        QTRY_COMPARE(program.sink.texts(), QStringList{u"Die Datei „%1“ wurde nicht gefunden."_s.arg(
+                                               QDir::toNativeSeparators(dir.filePath("fehlt.lemo")))});
         QCOMPARE(program.app.shell().currentPage(), PageId::Main);
     }
 
@@ -156,7 +155,8 @@ private slots:
         QCOMPARE(question.defaultAnswer, 1);
         QCOMPARE(question.escapeAnswer, 1);
         if (opened) {
-            QTRY_COMPARE(boxText(program.app, PageId::Betrieb, "txtFirmaName"), u"Tischlerei Holzwurm GmbH"_s);
+            QTRY_COMPARE(boxText(program.app, PageId::Betrieb, "txtFirmaName"),
+                         u"Tischlerei Holzwurm GmbH"_s);
             QCOMPARE(program.app.shell().currentPage(), PageId::Main);
             QVERIFY(program.printShown());
             QCOMPARE(name->text(), u"Müller"_s);
@@ -173,11 +173,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<int>("code");
-        QTest::newRow("--version") << QStringList{"--version"} << QByteArray("LEMO v " LEMO_PROJECT_VERSION "\n")
-                                   << 0;
+        QTest::newRow("--version") << QStringList{"--version"}
+                                   << QByteArray("LEMO v " LEMO_PROJECT_VERSION "\n") << 0;
         QTest::newRow("plz") << QStringList{"plz", "97070"} << QByteArray("Würzburg\n") << 0;
-        QTest::newRow("check of a missing file") << QStringList{"check", kContracts + "/fehlt.lemo"} << QByteArray()
-                                                 << 2;
+        QTest::newRow("check of a missing file")
+            << QStringList{"check", kContracts + "/fehlt.lemo"} << QByteArray() << 2;
     }
     void commandWordsRunOnTheirOwn() {
         QFETCH(QStringList, arguments);
@@ -204,6 +204,13 @@ private slots:
             QVERIFY(first.claim());
             QVERIFY(!second.claim());
             QVERIFY(!second.claimed());
+            // However long the first one runs: its lock is never taken for a forgotten one.
+            QFile lock(instanceLockPath(name));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                     QFileDevice::FileModificationTime));
+            lock.close();
+            QVERIFY(!second.claim());
         }
         RunningInstance next(name);
         QVERIFY(next.claim());

@@ -23,8 +23,8 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
-    : SmallWindow(productName() + QStringLiteral(" aktualisieren"), parent),
-      replaceProgram(CreateBatch), config_(std::move(config)) {
+    : SmallWindow(productName() + QStringLiteral(" aktualisieren"), parent), replaceProgram(CreateBatch),
+      config_(std::move(config)) {
     setObjectName(QStringLiteral("frmUpdate"));
     heading()->setText(productName() + QStringLiteral(" aktualisieren"));
     QVBoxLayout* content = contentLayout();

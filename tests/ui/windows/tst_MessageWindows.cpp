@@ -267,7 +267,8 @@ private slots:
         } else {
             auto* law = new frmGesetzHinweise(&main);
             window.reset(law);
-            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [&wentOn] { wentOn = true; });
+            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s},
+                           [&wentOn] { wentOn = true; });
         }
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
