@@ -33,6 +33,42 @@ QByteArray rtf(const QByteArray& text) {
 QString shownText(QLabel* label) {
     return label->text();
 }
+
+// The texts the hint and help windows read.
+void writeWindowTexts(const TempFolders& folders) {
+    test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
+    test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+}
+
+// Opens a small window over main as the program does: "errors" (its entry leads to field),
+// "hint", "help", "printed" or "law" ("Trotzdem weiter" sets wentOn).
+std::unique_ptr<SmallWindow> openSmallWindow(const QString& which, QWidget& main, QWidget* field,
+                                             bool& wentOn) {
+    if (which == u"errors"_s) {
+        auto* errors = new frmMeld1(&main);
+        errors->appendLine("'Name' fehlt", field);
+        errors->showWindow();
+        return std::unique_ptr<SmallWindow>(errors);
+    }
+    if (which == u"hint"_s) {
+        auto* hint = new frmHinweis(&main);
+        hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
+        return std::unique_ptr<SmallWindow>(hint);
+    }
+    if (which == u"help"_s) {
+        auto* help = new frmHilfe(&main);
+        help->showWindow();
+        return std::unique_ptr<SmallWindow>(help);
+    }
+    if (which == u"printed"_s) {
+        auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
+        printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
+        return std::unique_ptr<SmallWindow>(printed);
+    }
+    auto* law = new frmGesetzHinweise(&main);
+    law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [&wentOn] { wentOn = true; });
+    return std::unique_ptr<SmallWindow>(law);
+}
 } // namespace
 
 class tst_MessageWindows : public QObject {
@@ -180,32 +216,17 @@ private slots:
     void smallWindowsBehave() {
         QFETCH(QString, which);
         TempFolders folders;
-        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
-        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+        writeWindowTexts(folders);
         RecordingSink sink;
         QWidget main;
         main.setGeometry(60, 50, 700, 500);
         main.show();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        std::unique_ptr<SmallWindow> window;
-        if (which == u"hint"_s) {
-            auto* hint = new frmHinweis(&main);
-            window.reset(hint);
-            hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
-        } else if (which == u"help"_s) {
-            auto* help = new frmHilfe(&main);
-            window.reset(help);
-            help->showWindow();
-        } else if (which == u"printed"_s) {
-            auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
-            window.reset(printed);
-            printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
-        } else {
-            auto* law = new frmGesetzHinweise(&main);
-            window.reset(law);
-            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [] {});
-            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(law);
+        bool wentOn = false;
+        const std::unique_ptr<SmallWindow> window = openSmallWindow(which, main, nullptr, wentOn);
+        if (which == u"law"_s) {
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(window.get());
             QCOMPARE(alert->role(), QAccessible::AlertMessage);
             QVERIFY(alert->text(QAccessible::Description).contains(u"Mindestvergütung"_s));
         }
@@ -235,8 +256,7 @@ private slots:
     void oneCloseButton() {
         QFETCH(QString, which);
         TempFolders folders;
-        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
-        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+        writeWindowTexts(folders);
         RecordingSink sink;
         QWidget main;
         auto* field = new QLineEdit(&main);
@@ -245,31 +265,8 @@ private slots:
         main.setGeometry(60, 50, 700, 500);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        std::unique_ptr<SmallWindow> window;
         bool wentOn = false;
-        if (which == u"errors"_s) {
-            auto* errors = new frmMeld1(&main);
-            window.reset(errors);
-            errors->appendLine("'Name' fehlt", field);
-            errors->showWindow();
-        } else if (which == u"hint"_s) {
-            auto* hint = new frmHinweis(&main);
-            window.reset(hint);
-            hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
-        } else if (which == u"help"_s) {
-            auto* help = new frmHilfe(&main);
-            window.reset(help);
-            help->showWindow();
-        } else if (which == u"printed"_s) {
-            auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
-            window.reset(printed);
-            printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
-        } else {
-            auto* law = new frmGesetzHinweise(&main);
-            window.reset(law);
-            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s},
-                           [&wentOn] { wentOn = true; });
-        }
+        const std::unique_ptr<SmallWindow> window = openSmallWindow(which, main, field, wentOn);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         for (QWidget* child : window->findChildren<QWidget*>()) {
