@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("contract") << kContracts + "/complete.lemo" << QString() << true;
         QTest::newRow("contract named relative to its folder") << u"complete.lemo"_s << kContracts << true;
         QTest::newRow("company template") << u"betrieb.lemo"_s << u"<temp>"_s << false;
+        QTest::newRow("umlauts and blanks in the path")
+            << u"<temp>/Verträge Müller/Lehrvertrag Jürgen.lemo"_s << QString() << true;
     }
     void handedFileOpensInTheRunningProgram() {
         QFETCH(QString, argument);
@@ -91,6 +93,11 @@ private slots:
             const QStringList lines =
                 QString::fromLatin1(test::readBytes(kContracts + "/complete.lemo")).split("\r\n");
             test::writeBytes(dir.filePath(argument), test::crlf(lines.mid(0, 10)));
+        }
+        if (argument.startsWith(u"<temp>"_s)) {
+            argument.replace(u"<temp>"_s, dir.path());
+            QVERIFY(QDir().mkpath(QFileInfo(argument).absolutePath()));
+            QVERIFY(QFile::copy(kContracts + "/complete.lemo", argument));
         }
         LaterStart later({argument}, folder);
         QVERIFY(later.endedWith(0));
