@@ -8,6 +8,8 @@
 set -uo pipefail
 linux=$1 folder=$2 contracts=$3
 export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Wine writes a console's text into the terminal in the terminal's character set.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
