@@ -21,7 +21,7 @@ namespace lemo {
 
 namespace {
 // A hand-over is one line: the file's absolute path in UTF-8 (empty: only come to the front).
-constexpr qsizetype kLongestLine = 64 * 1024;
+constexpr qsizetype kLongestLine = qsizetype(64) * 1024;
 constexpr char kTaken[] = "ok\n";
 // A connection that says nothing is dropped after this long.
 constexpr int kQuietConnectionMs = 10000;
