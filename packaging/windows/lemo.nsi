@@ -52,9 +52,14 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 !macro WAIT_FOR_LEMO_TO_END un
 Function ${un}WaitForLemoToEnd
   check:
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARK}") p .r0'
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARK}") p .r0 ?e'
+    Pop $1
     ${If} $0 P<> 0
       System::Call 'kernel32::CloseHandle(p r0)'
+      StrCpy $1 5
+    ${EndIf}
+    ; Denied access (5) means it exists too: a LEMO of another user holds it.
+    ${If} $1 = 5
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "LEMO läuft noch.$\r$\nBitte beenden Sie LEMO und wählen Sie dann „Wiederholen“." /SD IDCANCEL IDRETRY check
       SetErrorLevel 3
       Quit
