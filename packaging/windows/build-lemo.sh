@@ -44,7 +44,17 @@ rm -f "$portable.zip"
 (cd "$out" && zip -qr9 "LEMO-$lemo_version-win64.zip" "LEMO-$lemo_version-win64")
 echo "$portable.zip: $(du -k "$portable.zip" | cut -f1) KiB"
 
+# The uninstaller removes exactly what the setup installs: the list comes from the folder it packs.
+"$root/packaging/windows/installed-files.sh" "$portable" "$out/installed-files.nsh"
+# LEMO's icon on the setup's welcome and finish pages (164 x 314, as the pages want it).
+convert -size 164x314 xc:white \( "$cross_build/packaging/windows/icons/128x128/apps/lemo.png" \) \
+  -gravity north -geometry +0+48 -composite -type TrueColor BMP3:"$out/setup-welcome.bmp"
+# The publisher is the chamber that distributes this installation (Kammer= in its lemo.ini).
+publisher=$(iconv -f WINDOWS-1252 -t UTF-8 "$portable/lemo.ini" |
+  sed -nE 's/^[[:space:]]*[Kk][Aa][Mm][Mm][Ee][Rr][[:space:]]*=[[:space:]]*"?([^"\r]*)"?[[:space:]\r]*$/\1/p' | head -n 1)
+publisher=${publisher:-LEMO}
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$lemo_version" -DSOURCE="$portable" \
   -DOUTFILE="$out/LEMO-$lemo_version-setup.exe" -DICON="$cross_build/packaging/windows/lemo.ico" \
+  -DFILES="$out/installed-files.nsh" -DBITMAP="$out/setup-welcome.bmp" -DPUBLISHER="${publisher//\$/\$\$}" \
   "$root/packaging/windows/lemo.nsi"
 echo "$out/LEMO-$lemo_version-setup.exe: $(du -k "$out/LEMO-$lemo_version-setup.exe" | cut -f1) KiB"

@@ -1,5 +1,5 @@
-# Makes a portable program folder out of a cross-built one: lemo.exe, the data files, every DLL
-# lemo.exe needs (found by reading the import tables, not by a list kept by hand) and the Qt
+# Makes a portable program folder out of a cross-built one: lemo.exe and its console companion
+# lemo.com, the data files, every DLL they need (found by reading the import tables, not by a list kept by hand) and the Qt
 # plugins a desktop program loads at run time. Sourced by build-lemo.sh.
 
 windows_dll_folders() {
@@ -49,10 +49,11 @@ deploy_program_folder() {
   mkdir -p "$target"
   cp -r "$built/." "$target/"
   copy_dll_closure "$target" "$target/lemo.exe"
+  copy_dll_closure "$target" "$target/lemo.com"
   for plugin in "${windows_qt_plugins[@]}"; do
     mkdir -p "$target/$(dirname "$plugin")"
     cp "$qt_prefix/plugins/$plugin" "$target/$plugin"
     copy_dll_closure "$target" "$target/$plugin"
   done
-  x86_64-w64-mingw32-strip --strip-unneeded "$target"/*.dll "$target"/lemo.exe "$target"/*/*.dll
+  x86_64-w64-mingw32-strip --strip-unneeded "$target"/*.dll "$target"/lemo.exe "$target"/lemo.com "$target"/*/*.dll
 }

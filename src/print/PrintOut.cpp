@@ -16,6 +16,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace lemo {
 
 namespace {
@@ -213,10 +217,30 @@ QString unusableTarget(const QString& path) {
     return what.isEmpty() ? QString() : failure::printTargetUnusable(QDir::toNativeSeparators(path), what);
 }
 
-bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets, int lockWaitMs) {
-    const QString formCopy = formCopyPath(targets);
-    for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
+namespace {
+HeldOpenProbe& heldOpenProbe() {
+    static HeldOpenProbe probe;
+    return probe;
+}
+
+bool systemSaysHeldOpen([[maybe_unused]] const QString& path) {
+#ifdef Q_OS_WIN
+    // Asking for the right to delete fails while a program that did not share it holds the file.
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle =
+        CreateFileW(native.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    }
+    CloseHandle(handle);
+#endif
+    return false;
+}
+
+bool targetsUsable(const PrintTargets& targets) {
+    for (const QString& target : {targets.pdf, formCopyPath(targets), targets.fdf}) {
         const QString problem = unusableTarget(target);
         if (!problem.isEmpty()) {
             showFailure(problem);
@@ -227,6 +251,54 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
         showFailure(clash);
         return false;
     }
+    return true;
+}
+
+QString heldOpenText(const QString& path) {
+    return QStringLiteral("Die Datei „%1“ ist noch in einem anderen Programm geöffnet, zum Beispiel in einem "
+                          "Programm zum Anzeigen von PDF-Dateien, und kann deshalb nicht ersetzt werden.\n"
+                          "Bitte schließen Sie die Datei dort.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+enum class HeldOpenAnswer { TryAgain, OtherName, Stop };
+
+HeldOpenAnswer askAboutHeldFile(const QString& path, bool offerOtherName) {
+    QStringList answers{QStringLiteral("Erneut versuchen")};
+    if (offerOtherName)
+        answers.append(QStringLiteral("Unter anderem Namen speichern"));
+    answers.append(QStringLiteral("Abbrechen"));
+    const int stop = int(answers.size()) - 1;
+    const int answer =
+        askChoice({QStringLiteral("Vertrag erstellen"),
+                   heldOpenText(path) + (offerOtherName
+                                             ? QStringLiteral(" Danach „Erneut versuchen“ – oder den Vertrag "
+                                                              "unter einem anderen Namen speichern.")
+                                             : QStringLiteral(" Danach „Erneut versuchen“.")),
+                   answers, 0, stop});
+    if (answer == 0)
+        return HeldOpenAnswer::TryAgain;
+    if (offerOtherName && answer == 1)
+        return HeldOpenAnswer::OtherName;
+    return HeldOpenAnswer::Stop;
+}
+} // namespace
+
+bool heldOpenElsewhere(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    return heldOpenProbe() ? heldOpenProbe()(path) : systemSaysHeldOpen(path);
+}
+
+HeldOpenProbe setHeldOpenProbe(HeldOpenProbe probe) {
+    return std::exchange(heldOpenProbe(), std::move(probe));
+}
+
+bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
+                const PrintTargets& requested, int lockWaitMs, const OtherPdfName& otherName) {
+    PrintTargets targets = requested;
+    if (!targetsUsable(targets))
+        return false;
     const std::optional<FormDataTemplate> formData = initLEMOFile();
     if (!formData)
         return false;
@@ -241,19 +313,55 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
         return false;
     }
 
-    // Another print into the same folder would mix its files with these: one writes at a time.
-    QLockFile lock(datenPfad() + QStringLiteral("/Out_lemo07.lock"));
-    if (!lock.tryLock(lockWaitMs)) {
-        if (lock.error() == QLockFile::LockFailedError)
-            showMessage(MsgIcon::Exclamation, QStringLiteral("Vertrag erstellen"), failure::printBusy);
-        else
-            showFailure(failure::printLock);
-        return false;
+    while (true) {
+        const QString formCopy = formCopyPath(targets);
+        // Another print into the same folder would mix its files with these: one writes at a time.
+        QLockFile lock(datenPfad() + QStringLiteral("/Out_lemo07.lock"));
+        if (!lock.tryLock(lockWaitMs)) {
+            if (lock.error() == QLockFile::LockFailedError)
+                showMessage(MsgIcon::Exclamation, QStringLiteral("Vertrag erstellen"), failure::printBusy);
+            else
+                showFailure(failure::printLock);
+            return false;
+        }
+        finishInterruptedPrint();
+        // A file a viewer holds open would stop the switch half-way: found before anything is
+        // replaced, the earlier files stay as they are.
+        QString held;
+        for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
+            if (heldOpenElsewhere(target)) {
+                held = target;
+                break;
+            }
+        }
+        if (held.isEmpty()) {
+            // The contract first: on a full disk the largest file fails before the others are written.
+            return putPrintFilesInPlace({{targets.pdf, *finished},
+                                         {formCopy, *form},
+                                         {targets.fdf, fillFdfBytes(formData->bytes, values)}});
+        }
+        // Nobody waits for the lock while the user decides.
+        lock.unlock();
+        if (!otherName) {
+            showFailure(heldOpenText(held));
+            return false;
+        }
+        switch (askAboutHeldFile(held, held == targets.pdf)) {
+        case HeldOpenAnswer::TryAgain:
+            continue;
+        case HeldOpenAnswer::OtherName: {
+            const QString other = otherName(targets.pdf);
+            if (other.isEmpty())
+                return false;
+            targets.pdf = QFileInfo(other).absoluteFilePath();
+            if (!targetsUsable(targets))
+                return false;
+            continue;
+        }
+        case HeldOpenAnswer::Stop:
+            return false;
+        }
     }
-    finishInterruptedPrint();
-    // The contract first: on a full disk the largest file fails before the others are written.
-    return putPrintFilesInPlace(
-        {{targets.pdf, *finished}, {formCopy, *form}, {targets.fdf, fillFdfBytes(formData->bytes, values)}});
 }
 
 } // namespace lemo

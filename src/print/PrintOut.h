@@ -56,10 +56,26 @@ bool putPrintFilesInPlace(const QList<PrintFile>& files, const PrintInterruption
 // Runs before each print-out.
 void finishInterruptedPrint();
 
+// Whether another program holds path open so that it cannot be replaced: on Windows a PDF
+// viewer's lock. Other systems let a file be replaced while it is open.
+bool heldOpenElsewhere(const QString& path);
+// Puts probe in place of the system's answer (tests model a file that cannot be replaced; empty:
+// the system's again) and returns the one before.
+using HeldOpenProbe = std::function<bool(const QString& path)>;
+HeldOpenProbe setHeldOpenProbe(HeldOpenProbe probe);
+
+// Asked for another name of the finished contract when its file is held open by another program
+// (with its present path); the new path, or empty when the user gave none.
+using OtherPdfName = std::function<QString(const QString& heldPdf)>;
+
 // Writes the finished contract, the form copy and the form data; every failure is shown with its
 // message, and nothing is written after it. True when all three were written.
 // lockWaitMs: how long to wait for another print in the same data folder.
+// When one of the files is held open by another program, nothing is replaced: with otherName the
+// user is asked to close it and try again or (for the contract) to write it under another name,
+// which otherName supplies; without it that is reported as a failure.
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets, int lockWaitMs = kPrintLockWaitMs);
+                const PrintTargets& targets, int lockWaitMs = kPrintLockWaitMs,
+                const OtherPdfName& otherName = {});
 
 } // namespace lemo

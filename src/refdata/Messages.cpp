@@ -31,13 +31,29 @@ int askChoice(const MsgChoice& question) {
     return messages().choose(question);
 }
 
+namespace {
+ErrorTextWriter errorTextWriter = nullptr;
+
+void writeError(const QString& title, const QString& text) {
+    if (errorTextWriter) {
+        errorTextWriter(title + QStringLiteral(": ") + text + u'\n');
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+}
+} // namespace
+
+void setErrorTextWriter(ErrorTextWriter writer) {
+    errorTextWriter = writer;
+}
+
 int StderrMessageSink::choose(const MsgChoice& question) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(question.title), qUtf8Printable(question.text));
+    writeError(question.title, question.text);
     return question.defaultAnswer;
 }
 
 MsgAnswer StderrMessageSink::show(MsgIcon, const QString& title, const QString& text, MsgButtons buttons) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+    writeError(title, text);
     switch (buttons) {
     case MsgButtons::Ok:
         return MsgAnswer::Ok;

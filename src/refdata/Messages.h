@@ -42,6 +42,11 @@ MsgAnswer showMessage(MsgIcon icon, const QString& title, const QString& text,
                       MsgButtons buttons = MsgButtons::Ok);
 int askChoice(const MsgChoice& question);
 
+// How the stderr sink writes its text (with its line end); null: UTF-8 bytes to stderr. The
+// command line writes through the console where there is one.
+using ErrorTextWriter = void (*)(const QString& text);
+void setErrorTextWriter(ErrorTextWriter writer);
+
 class StderrMessageSink : public MessageSink {
 public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons) override;

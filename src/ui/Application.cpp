@@ -10,6 +10,7 @@
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/QtTranslations.h"
 #include "refdata/Settings.h"
+#include "ui/controls/FileDialog.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/Pages.h"
 #include "ui/shell/frmMain.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/Shell.h"
+#include "ui/SingleInstance.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateSwitch.h"
@@ -36,8 +38,21 @@ namespace lemo {
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
     shell_->printOut = [this] {
-        const PrintTargets targets = defaultPrintTargets();
-        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), targets))
+        PrintTargets targets = defaultPrintTargets();
+        // The contract held open in a viewer may go under another name the user picks.
+        const auto otherName = [this, &targets](const QString& held) {
+            FileDialogRequest request;
+            request.mode = FileDialogRequest::Mode::Save;
+            request.initialFolder = QFileInfo(held).absolutePath();
+            request.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+            request.proposedName = QFileInfo(held).completeBaseName() + QStringLiteral(" (2).pdf");
+            const std::optional<QString> path = runFileDialog(&shell_->window(), request);
+            if (path)
+                targets.pdf = QFileInfo(*path).absoluteFilePath();
+            return path.value_or(QString());
+        };
+        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), PrintTargets(targets),
+                       kPrintLockWaitMs, otherName))
             printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
 }
@@ -124,6 +139,8 @@ bool Application::start(const QSize& screen) {
             shell_->updateCheck(0);
         if (const std::function<void()> then = std::exchange(menuShown_, nullptr))
             then();
+        startupDone_ = true;
+        openHandedFiles();
     });
     return true;
 }
@@ -160,6 +177,73 @@ void Application::openFile(const QString& path) {
     menu_->loadContract(path);
 }
 
+namespace {
+// How often a handed file looks again whether the question that holds it up is answered.
+constexpr int kHandedFileRetryMs = 200;
+} // namespace
+
+void Application::acceptHandOvers(RunningInstance& instance) {
+    QObject::connect(&instance, &RunningInstance::handedOver, &shell_->window(),
+                     [this](const QString& path) { receiveHandedFile(path); });
+}
+
+void Application::receiveHandedFile(const QString& path) {
+    if (!path.isEmpty())
+        handed_.append(path);
+    bringToFront();
+    openHandedFiles();
+}
+
+void Application::bringToFront() {
+    QWidget* front = &shell_->window();
+    if (!front->isVisible() && update_ && update_->isVisible())
+        front = update_.get();
+    if (!front->isVisible())
+        return;
+    front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    front->activateWindow();
+}
+
+void Application::openHandedFiles() {
+    if (handed_.isEmpty() || handedWaiting_ || shell_->ended())
+        return;
+    // An open question, the update window or the start-up's own offers come first; the file waits.
+    if (!startupDone_ || QApplication::activeModalWidget() || !shell_->window().isVisible()) {
+        handedWaiting_ = true;
+        QTimer::singleShot(kHandedFileRetryMs, &shell_->window(), [this] {
+            handedWaiting_ = false;
+            openHandedFiles();
+        });
+        return;
+    }
+    const QString path = handed_.takeFirst();
+    const bool typing = pageNumber(shell_->currentPage()) >= 1;
+    const bool contract = lemoFileKind(path) != LemoFileKind::CompanyTemplate;
+    if (typing) {
+        enum { Open, KeepTyping };
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        const int answer =
+            askChoice({QStringLiteral("Datei öffnen"),
+                       QStringLiteral(
+                           "„%1“ öffnen?\n\nDer Vertrag, der gerade eingegeben wird, ist nicht gespeichert. ")
+                               .arg(shown) +
+                           (contract ? QStringLiteral("Seine Eingaben gehen beim Öffnen verloren.")
+                                     : QStringLiteral("Die Vorlage ersetzt die Angaben zum Betrieb.")),
+                       {QStringLiteral("Datei öffnen"), QStringLiteral("Weiter eingeben")},
+                       KeepTyping,
+                       KeepTyping});
+        if (answer != Open) {
+            openHandedFiles();
+            return;
+        }
+    }
+    if (contract && shell_->currentPage() != PageId::Main)
+        showMainMenu();
+    openFile(path);
+    openHandedFiles();
+}
+
 int runDesktopProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("LEMO"));
@@ -171,10 +255,18 @@ int runDesktopProgram(int argc, char** argv) {
         writeErr(u"lemo: "_s + options.error + u'\n');
         return 2;
     }
+    // A later start hands its file to the user's running program and ends.
+    RunningInstance instance(instanceName());
+    if (!instance.claim()) {
+        const QString file = options.file.isEmpty() ? QString() : QFileInfo(options.file).absoluteFilePath();
+        if (handToRunningInstance(instanceName(), file) == HandOver::Taken)
+            return 0;
+    }
     applyLook(app);
     GuiMessageSink sink;
     ScopedMessageSink useSink(&sink);
     Application program;
+    program.acceptHandOvers(instance);
     program.enableOnlineUpdate();
     const QSize screen = app.primaryScreen() ? app.primaryScreen()->size() : QSize(800, 600);
     if (!program.start(screen))

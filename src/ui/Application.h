@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <QSize>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,7 @@ class Shell;
 class frmMain;
 class frmUpdate;
 class RecoveryKeeper;
+class RunningInstance;
 class UpdateChecker;
 
 class Application {
@@ -42,6 +44,11 @@ public:
     // company template goes into the company page as "Vorlage laden" does. A file that is
     // missing or cannot be loaded is reported and the main menu stays.
     void openFile(const QString& path);
+    // The files a later start of the program hands to this one (see SingleInstance.h): the
+    // window comes to the front and each file opens as on the command line, once no question
+    // is open; while a contract is being typed the user is asked first.
+    void acceptHandOvers(RunningInstance& instance);
+    void receiveHandedFile(const QString& path);
     // Connects the main menu's version check (start-up and update button) to the server that
     // config names, and the update window; start() then first mends an interrupted update in
     // the program folder. Without it the program never goes online.
@@ -60,6 +67,8 @@ public:
 private:
     // The postcode directory, read at the first need of this program's run.
     void loadPostcodesOnce();
+    void bringToFront();
+    void openHandedFiles();
 
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
@@ -71,6 +80,9 @@ private:
     std::unique_ptr<UpdateChecker> checker_;
     bool postcodesLoaded_ = false;
     std::function<void()> menuShown_;
+    bool startupDone_ = false;
+    QStringList handed_;
+    bool handedWaiting_ = false;
 };
 
 // Runs work once, right after window was painted for the first time.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QtTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +26,11 @@ void press(HoverButton* button) {
 void press(ClickLabel* label) {
     QVERIFY(label);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
+void closeFromTitleBar(QWidget* window) {
+    QVERIFY(window && window->windowHandle());
+    window->windowHandle()->close();
 }
 
 void press(QAbstractButton* button) {

@@ -18,6 +18,8 @@ namespace lemo::test {
 void press(HoverButton* button);
 // Clicks a picture label (calendar, hint, close mark).
 void press(ClickLabel* label);
+// Closes the window as the close button in its title bar does: the window system's request.
+void closeFromTitleBar(QWidget* window);
 // Clicks a check box or option button with the mouse.
 void press(QAbstractButton* button);
 // Gives the widget the focus and types text character by character (umlauts included).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The setup installs silently into a fresh Wine prefix: Program Files\LEMO with a working
 # lemo.exe that leaves its updates to a new setup, the .lemo file type, the Start-menu entry and
-# the entry in the list of apps; its uninstaller removes all of that again.
+# the entry in the list of apps (publisher, size); its uninstaller removes all of that again.
 # usage: installer.sh SETUP_EXE VERSION
 set -euo pipefail
 setup=$1 version=$2
@@ -33,6 +33,12 @@ wine reg query "$classes\\LEMO.Vertrag\\shell\\open\\command" /reg:64 | tr -d '\
   { echo "no open command for .lemo"; exit 1; }
 [ "$(query "$uninstall" DisplayName)" = "LEMO" ] || { echo "not in the list of apps"; exit 1; }
 [ "$(query "$uninstall" DisplayVersion)" = "$version" ] || { echo "wrong version in the list of apps"; exit 1; }
+# The shipped lemo.ini names no chamber: the publisher is LEMO. The size is the folder's, in KiB.
+[ "$(query "$uninstall" Publisher)" = "LEMO" ] || { echo "publisher '$(query "$uninstall" Publisher)'"; exit 1; }
+size=$(query "$uninstall" EstimatedSize)
+size_kib=$(du -sk "$folder" | cut -f1)
+[ -n "$size" ] && [ $((size)) -gt $((size_kib / 2)) ] && [ $((size)) -le $((size_kib * 2)) ] ||
+  { echo "EstimatedSize '$size' for a folder of $size_kib KiB"; exit 1; }
 start_menu=$(winepath -u "$(wine cmd /c echo %ProgramData% | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs\\LEMO")
 [ -f "$start_menu/LEMO.lnk" ] || { echo "no Start-menu entry in $start_menu"; exit 1; }
 

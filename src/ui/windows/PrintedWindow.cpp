@@ -33,8 +33,7 @@ QString PrintedWindow::noFolderText() {
 }
 
 PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
-    : SmallWindow(QStringLiteral("Vertrag erstellt"), QStringLiteral("Label2"), parent),
-      opener_(std::move(opener)) {
+    : SmallWindow(QStringLiteral("Vertrag erstellt"), parent), opener_(std::move(opener)) {
     setObjectName(QStringLiteral("frmGedruckt"));
     heading()->setText(QStringLiteral("Vertrag erstellt"));
     auto* lead = new QLabel(QStringLiteral("Der fertige Vertrag ist als PDF-Datei gespeichert unter:"), this);

@@ -1,10 +1,10 @@
 #include "ui/windows/SmallWindow.h"
 
-#include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,8 +30,7 @@ QAccessibleInterface* smallWindowFactory(const QString& className, QObject* obje
 }
 } // namespace
 
-SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent,
-                         Buttons buttons)
+SmallWindow::SmallWindow(const QString& caption, QWidget* parent, Buttons buttons)
     : QWidget(parent, Qt::Tool) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(smallWindowFactory);
@@ -40,18 +39,10 @@ SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, Q
     Q_UNUSED(factoryInstalled);
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("Label1"));
     heading_->setProperty("role", QStringLiteral("heading"));
-    closeMark_ = new ClickLabel(this);
-    closeMark_->setObjectName(closeMarkName);
-    closeMark_->setPictureOrText(QStringLiteral("gfx/schliessen.png"), QStringLiteral("×"));
-    closeMark_->setAccessibleName(QStringLiteral("Schließen"));
-    closeMark_->setToolTip(QStringLiteral("Schließen"));
-    top->addWidget(heading_, 1);
-    top->addWidget(closeMark_, 0, Qt::AlignTop);
-    outer->addLayout(top);
+    outer->addWidget(heading_);
     content_ = new QVBoxLayout;
     outer->addLayout(content_, 1);
     buttonRow_ = new QHBoxLayout;
@@ -62,7 +53,6 @@ SmallWindow::SmallWindow(const QString& caption, const QString& closeMarkName, Q
         buttonRow_->addWidget(ok_);
         connect(ok_, &HoverButton::clicked, this, &SmallWindow::closeWindow);
     }
-    connect(closeMark_, &ClickLabel::clicked, this, &SmallWindow::closeWindow);
 }
 
 void SmallWindow::setAlert(bool alert) {
@@ -88,6 +78,16 @@ void SmallWindow::presentCentred(QWidget* focus) {
 
 void SmallWindow::closeWindow() {
     hide();
+}
+
+void SmallWindow::closeEvent(QCloseEvent* event) {
+    // A hidden window is closed along with the program; only the user's close is an answer.
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    closeWindow();
 }
 
 void SmallWindow::keyPressEvent(QKeyEvent* event) {

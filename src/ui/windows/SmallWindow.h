@@ -1,7 +1,7 @@
 #pragma once
-// The common frame of the error, hint and help windows: a heading, the window's content, an
-// OK button (or the window's own buttons) and a small close mark in the top-right corner. Closing hides the
-// window; it keeps its contents for the next time.
+// The common frame of the error, hint and help windows: a heading, the window's content and an
+// OK button (or the window's own buttons). The title bar's close button is the only close mark
+// and does what OK does. Closing hides the window; it keeps its contents for the next time.
 #include <QWidget>
 
 class QHBoxLayout;
@@ -10,22 +10,18 @@ class QVBoxLayout;
 
 namespace lemo {
 
-class ClickLabel;
 class HoverButton;
 
 class SmallWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Buttons { Ok, Own };
-    // closeMarkName: the close mark's object name ("Label4" on the error window, else "Label2").
     // With Buttons::Own the window puts its buttons into buttonRow() instead of OK.
-    SmallWindow(const QString& caption, const QString& closeMarkName, QWidget* parent = nullptr,
-                Buttons buttons = Buttons::Ok);
+    SmallWindow(const QString& caption, QWidget* parent = nullptr, Buttons buttons = Buttons::Ok);
 
     QLabel* heading() const { return heading_; }
     // nullptr with Buttons::Own.
     HoverButton* okButton() const { return ok_; }
-    ClickLabel* closeMark() const { return closeMark_; }
 
 protected:
     // Screen readers meet the window as an alert (read out with its description as it opens)
@@ -39,16 +35,16 @@ protected:
     QLabel* addScrollingText(const QString& objectName);
     // The row at the bottom right that holds OK.
     QHBoxLayout* buttonRow() const { return buttonRow_; }
-    // What OK and the close mark do; hides the window by default.
+    // What OK and the title bar's close button do; hides the window by default.
     virtual void closeWindow();
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* heading_;
     QVBoxLayout* content_;
     QHBoxLayout* buttonRow_;
     HoverButton* ok_ = nullptr;
-    ClickLabel* closeMark_;
 };
 
 } // namespace lemo

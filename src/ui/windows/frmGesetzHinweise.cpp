@@ -1,6 +1,5 @@
 #include "ui/windows/frmGesetzHinweise.h"
 
-#include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 
 #include <QHBoxLayout>
@@ -13,7 +12,7 @@
 namespace lemo {
 
 frmGesetzHinweise::frmGesetzHinweise(QWidget* parent)
-    : SmallWindow(QStringLiteral("Hinweis"), QStringLiteral("Label2"), parent, Buttons::Own) {
+    : SmallWindow(QStringLiteral("Hinweis"), parent, Buttons::Own) {
     setObjectName(QStringLiteral("frmGesetzHinweise"));
     setAlert(true);
     // Going on from here skips the page's entries being changed: nothing else may be touched.

@@ -34,7 +34,7 @@ public:
     QString text() const;
 
 protected:
-    // The close mark, Escape and "Eingaben ändern": back to the page.
+    // The title bar's close button, Escape and "Eingaben ändern": back to the page.
     void closeWindow() override;
 
 private:

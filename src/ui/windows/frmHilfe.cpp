@@ -14,7 +14,7 @@
 
 namespace lemo {
 
-frmHilfe::frmHilfe(QWidget* parent) : SmallWindow(QStringLiteral("Hilfe"), QStringLiteral("Label2"), parent) {
+frmHilfe::frmHilfe(QWidget* parent) : SmallWindow(QStringLiteral("Hilfe"), parent) {
     setObjectName(QStringLiteral("frmHilfe"));
     heading()->setText(QStringLiteral("Hilfe"));
     view_ = new QTextBrowser(this);

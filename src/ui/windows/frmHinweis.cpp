@@ -35,8 +35,7 @@ void frmHinweis::openHint(FieldHint hint) {
     openHint(entry.title, entry.file, entry.errorText);
 }
 
-frmHinweis::frmHinweis(QWidget* parent)
-    : SmallWindow(QStringLiteral("Hinweis"), QStringLiteral("Label2"), parent) {
+frmHinweis::frmHinweis(QWidget* parent) : SmallWindow(QStringLiteral("Hinweis"), parent) {
     setObjectName(QStringLiteral("frmHinweis"));
     view_ = new QTextBrowser(this);
     view_->setObjectName(QStringLiteral("RichTextBox1"));

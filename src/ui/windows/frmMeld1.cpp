@@ -2,7 +2,6 @@
 
 #include "ui/controls/HoverButton.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +26,7 @@ void bringIntoView(QWidget* field) {
 }
 } // namespace
 
-frmMeld1::frmMeld1(QWidget* parent) : SmallWindow(kTitle, QStringLiteral("Label4"), parent) {
+frmMeld1::frmMeld1(QWidget* parent) : SmallWindow(kTitle, parent) {
     setAlert(true);
     setObjectName(QStringLiteral("frmMeld1"));
     setAccessibleName(kTitle);
@@ -197,12 +196,6 @@ void frmMeld1::closeToward(int row) {
 
 void frmMeld1::closeWindow() {
     closeToward(-1);
-}
-
-void frmMeld1::closeEvent(QCloseEvent* event) {
-    // The title bar's close button acts like OK: the list must not survive a closed window.
-    clearList();
-    event->accept();
 }
 
 } // namespace lemo

@@ -39,7 +39,6 @@ public:
 
 protected:
     void closeWindow() override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

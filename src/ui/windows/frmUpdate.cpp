@@ -5,7 +5,6 @@
 #include "update/ReplacementScript.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -24,7 +23,7 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 frmUpdate::frmUpdate(std::function<UpdateConfig()> config, QWidget* parent)
-    : SmallWindow(productName() + QStringLiteral(" aktualisieren"), QStringLiteral("lblEndX"), parent),
+    : SmallWindow(productName() + QStringLiteral(" aktualisieren"), parent),
       replaceProgram(writeReplacementScript), config_(std::move(config)) {
     setObjectName(QStringLiteral("frmUpdate"));
     heading()->setText(productName() + QStringLiteral(" aktualisieren"));
@@ -102,11 +101,6 @@ void frmUpdate::closeWindow() {
     hide();
     if (returnToMainMenu)
         returnToMainMenu();
-}
-
-void frmUpdate::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    closeWindow();
 }
 
 void frmUpdate::setBusy(bool busy) {

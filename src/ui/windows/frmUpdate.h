@@ -40,10 +40,8 @@ public:
     std::function<bool(const QString&, const QString&)> replaceProgram;
 
 protected:
-    // OK and the close mark: a running download is cancelled, then back to the main menu.
+    // OK and the title bar's close button: a running download is cancelled, then back to the main menu.
     void closeWindow() override;
-    // The title bar's close button too: the main menu must not stay hidden.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void updateFinished(UpdateProcedure::Outcome outcome);

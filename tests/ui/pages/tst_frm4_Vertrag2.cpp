@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(shell->currentPage(), PageId::Antrag1);
     }
 
-    // The hint window: "Eingaben ändern", its close mark and Escape stay on the page, and the
+    // The hint window: "Eingaben ändern", its title bar's close button and Escape stay on the page, and the
     // hints come again at the next press; "Trotzdem weiter" goes on.
     void hintWindowButtons() {
         contract2026({u"700"_s, u"900"_s, u"1.000"_s});
@@ -309,7 +309,7 @@ private slots:
         const QString hint = sentence.arg(u"1"_s, u"700"_s, u"724"_s);
         const std::function<void()> stays[] = {
             [&] { press(window.changeButton()); },
-            [&] { press(window.closeMark()); },
+            [&] { closeFromTitleBar(&window); },
             [&] { QTest::keyClick(&window, Qt::Key_Escape); },
             // The underlined letter of "Eingaben ändern".
             [&] {

@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include "refdata/FailureMessages.h"
-#include "ui/controls/ClickLabel.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/windows/frmGesetzHinweise.h"
 #include "ui/windows/frmHilfe.h"
@@ -17,6 +16,7 @@
 #include <QScrollBar>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QtTest>
 #include <QWindow>
@@ -32,6 +32,42 @@ QByteArray rtf(const QByteArray& text) {
 }
 QString shownText(QLabel* label) {
     return label->text();
+}
+
+// The texts the hint and help windows read.
+void writeWindowTexts(const TempFolders& folders) {
+    test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
+    test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+}
+
+// Opens a small window over main as the program does: "errors" (its entry leads to field),
+// "hint", "help", "printed" or "law" ("Trotzdem weiter" sets wentOn).
+std::unique_ptr<SmallWindow> openSmallWindow(const QString& which, QWidget& main, QWidget* field,
+                                             bool& wentOn) {
+    if (which == u"errors"_s) {
+        auto* errors = new frmMeld1(&main);
+        errors->appendLine("'Name' fehlt", field);
+        errors->showWindow();
+        return std::unique_ptr<SmallWindow>(errors);
+    }
+    if (which == u"hint"_s) {
+        auto* hint = new frmHinweis(&main);
+        hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
+        return std::unique_ptr<SmallWindow>(hint);
+    }
+    if (which == u"help"_s) {
+        auto* help = new frmHilfe(&main);
+        help->showWindow();
+        return std::unique_ptr<SmallWindow>(help);
+    }
+    if (which == u"printed"_s) {
+        auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
+        printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
+        return std::unique_ptr<SmallWindow>(printed);
+    }
+    auto* law = new frmGesetzHinweise(&main);
+    law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [&wentOn] { wentOn = true; });
+    return std::unique_ptr<SmallWindow>(law);
 }
 } // namespace
 
@@ -69,7 +105,7 @@ private slots:
         window.appendLine("'Ort' fehlt");
         window.showWindow();
         QCOMPARE(window.message(), u"'Ort' fehlt\n"_s);
-        test::press(window.findChild<ClickLabel*>("Label4"));
+        test::closeFromTitleBar(&window);
         QVERIFY(!window.isVisible());
         QVERIFY(!window.anyErrors());
     }
@@ -180,32 +216,17 @@ private slots:
     void smallWindowsBehave() {
         QFETCH(QString, which);
         TempFolders folders;
-        test::writeBytes(folders.program() + "/hinweise/verk.rtf", rtf("Verk\\'fcrzung"));
-        test::writeBytes(folders.program() + "/Hilfe.rtf", rtf("Hilfe"));
+        writeWindowTexts(folders);
         RecordingSink sink;
         QWidget main;
         main.setGeometry(60, 50, 700, 500);
         main.show();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        std::unique_ptr<SmallWindow> window;
-        if (which == u"hint"_s) {
-            auto* hint = new frmHinweis(&main);
-            window.reset(hint);
-            hint->openHint("Hinweise zum Feld 'Verkürzung'", "verk.rtf", failure::Jahreszahlen);
-        } else if (which == u"help"_s) {
-            auto* help = new frmHilfe(&main);
-            window.reset(help);
-            help->showWindow();
-        } else if (which == u"printed"_s) {
-            auto* printed = new PrintedWindow([](const QString&) { return true; }, &main);
-            window.reset(printed);
-            printed->showPrinted(u"/tmp/Out_lemo07.pdf"_s, true);
-        } else {
-            auto* law = new frmGesetzHinweise(&main);
-            window.reset(law);
-            law->showHints({u"Die Vergütung liegt unter der Mindestvergütung."_s}, [] {});
-            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(law);
+        bool wentOn = false;
+        const std::unique_ptr<SmallWindow> window = openSmallWindow(which, main, nullptr, wentOn);
+        if (which == u"law"_s) {
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(window.get());
             QCOMPARE(alert->role(), QAccessible::AlertMessage);
             QVERIFY(alert->text(QAccessible::Description).contains(u"Mindestvergütung"_s));
         }
@@ -220,6 +241,48 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Dialog);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    // Each small window has one close button, the one in its title bar; it does what OK does.
+    void oneCloseButton_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("Eingabefehler") << u"errors"_s;
+        QTest::newRow("Hinweis") << u"hint"_s;
+        QTest::newRow("Hilfe") << u"help"_s;
+        QTest::newRow("Vertrag erstellt") << u"printed"_s;
+        QTest::newRow("Hinweis zum Gesetz") << u"law"_s;
+    }
+    void oneCloseButton() {
+        QFETCH(QString, which);
+        TempFolders folders;
+        writeWindowTexts(folders);
+        RecordingSink sink;
+        QWidget main;
+        auto* field = new QLineEdit(&main);
+        auto* other = new QLineEdit(&main);
+        other->move(0, 40);
+        main.setGeometry(60, 50, 700, 500);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        bool wentOn = false;
+        const std::unique_ptr<SmallWindow> window = openSmallWindow(which, main, field, wentOn);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(child);
+            QVERIFY2(!(label && label->text().contains(u'×')), qPrintable(child->objectName()));
+            QVERIFY2(child->accessibleName() != u"Schließen"_s, qPrintable(child->objectName()));
+        }
+        other->setFocus();
+        test::closeFromTitleBar(window.get());
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!wentOn);
+        if (which == u"errors"_s) {
+            // As after OK: the list is empty and the cursor is in the field it named.
+            QVERIFY(!static_cast<frmMeld1*>(window.get())->anyErrors());
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        }
         QVERIFY(sink.messages.isEmpty());
     }
 
@@ -316,7 +379,7 @@ private slots:
             sink.texts(),
             QStringList{u"(Fehler 21) Die Hilfe-Datei 'Hilfe.rtf' im Programmverzeichnis fehlt oder kann "
                         "nicht gelesen werden.\nFalls diese Datei fehlt, bitte LEMO neu installieren."_s});
-        test::press(help.closeMark());
+        test::closeFromTitleBar(&help);
         QVERIFY(!help.isVisible());
     }
 };
