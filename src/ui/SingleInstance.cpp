@@ -58,7 +58,7 @@ QString instanceName(const QString& dataFolder) {
 }
 
 QString instanceName() {
-    const QString appData = GetSpecialFolder(kFolderAppData);
+    const QString appData = systemFolder(kFolderAppData);
     return instanceName(appData.isEmpty() ? QDir::homePath() : appData);
 }
 
