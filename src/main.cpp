@@ -3,8 +3,10 @@
 // starts the desktop program, which opens a contract or company template named as argument.
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/PrintCommand.h"
 #include "cli/ProgramOptions.h"
 #include "ui/Application.h"
+#include "ui/windows/ContractPrinting.h"
 
 namespace lemo {
 
@@ -12,6 +14,7 @@ namespace lemo {
 int Main(int argc, char** argv) {
     if (argc > 1 && isCommandWord(QString::fromLocal8Bit(argv[1]))) {
         prepareConsoleOutput();
+        setPrinterOutput(printOnPrinter);
         return runCommandLine(argc, argv);
     }
     if (asksForInformation(argc, argv)) {

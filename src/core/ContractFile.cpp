@@ -36,7 +36,7 @@ std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFile
     const FileBytes file = readFileUpTo(path, kMaxLemoFileBytes);
     switch (file.failure) {
     case ReadFailure::None:
-        break;
+        return lemoLinesFromBytes(file.bytes, used, problem);
     case ReadFailure::NotAFile:
         return fail(LemoFileProblem::NotAFile);
     case ReadFailure::NotReadable:
@@ -48,7 +48,18 @@ std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFile
     case ReadFailure::Failed:
         return fail(LemoFileProblem::Unreadable);
     }
-    QStringList lines = splitLines(decodeText(file.bytes, PlainBytes::Utf8WhenValid));
+    return fail(LemoFileProblem::Unreadable);
+}
+
+std::optional<QStringList> lemoLinesFromBytes(const QByteArray& bytes, int used, LemoFileProblem* problem) {
+    const auto fail = [&](LemoFileProblem why) -> std::optional<QStringList> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    if (bytes.size() > kMaxLemoFileBytes)
+        return fail(LemoFileProblem::NotLemo);
+    QStringList lines = splitLines(decodeText(bytes, PlainBytes::Utf8WhenValid));
     // Documents users mistake for contracts whose first lines can be plain text.
     for (const QLatin1StringView signature : {QLatin1StringView("%PDF-"), QLatin1StringView("{\\rtf")}) {
         if (!lines.isEmpty() && lines.first().startsWith(signature))
@@ -129,9 +140,11 @@ QStringList antragDefaults() {
     return cells;
 }
 
-bool VertragLaden(const QString& path, ContractRecord& record) {
+bool VertragLaden(const QString& path, ContractRecord& record, const std::optional<QByteArray>& contents) {
     LemoFileProblem problem = LemoFileProblem::None;
-    const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines, &problem);
+    const std::optional<QStringList> lines =
+        contents ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
+                 : readLemoLines(path, ContractRecord::kLines, &problem);
     if (!lines) {
         showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
         return false;
@@ -154,7 +167,7 @@ bool VertragLaden(const QString& path, ContractRecord& record) {
         readInto(*lines, kAntragStart, record.AntragDaten);
         return endsEarly();
     }
-    if (!CheckVersion(path)) {
+    if (lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive)) {
         showMessage(MsgIcon::Information, QStringLiteral("Alte Vertragsdatei!"),
                     QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
         record.AntragDaten = antragDefaults();
@@ -165,9 +178,10 @@ bool VertragLaden(const QString& path, ContractRecord& record) {
     return true;
 }
 
-bool loadContractForPages(const QString& path, ContractRecord& record) {
+bool loadContractForPages(const QString& path, ContractRecord& record,
+                          const std::optional<QByteArray>& contents) {
     ContractRecord read = record;
-    if (!VertragLaden(path, read))
+    if (!VertragLaden(path, read, contents))
         return false;
     if (const std::optional<SlotDefect> defect = firstSlotDefect(read)) {
         showFailure(failure::contractLineDamaged(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),

@@ -1,14 +1,18 @@
 #include "print/PrintOut.h"
 
+#include "core/ContractFile.h"
+#include "core/ControlNames.h"
 #include "print/ContractForm.h"
 #include "print/FdfReader.h"
 #include "print/FdfTemplate.h"
 #include "print/FormStamp.h"
 #include "print/PrintTable.h"
+#include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
+#include "refdata/Version.h"
 
 #include <filesystem>
 #include <QDir>
@@ -181,9 +185,10 @@ QString targetClash(const PrintTargets& targets, const QString& contract) {
         QString path;
         QString what;
     };
-    QList<Named> files{{targets.pdf, QStringLiteral("der fertige Vertrag (PDF)")},
-                       {targets.fdf, QStringLiteral("die Formulardaten (FDF)")},
-                       {formCopyPath(targets), QStringLiteral("die Kopie des Formulars")}};
+    QList<Named> files{{targets.pdf, QStringLiteral("der fertige Vertrag (PDF)")}};
+    if (!targets.fdf.isEmpty())
+        files += {{targets.fdf, QStringLiteral("die Formulardaten (FDF)")},
+                  {formCopyPath(targets), QStringLiteral("die Kopie des Formulars")}};
     if (!contract.isEmpty())
         files.prepend({contract, QStringLiteral("die Vertragsdatei, aus der gedruckt wird")});
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -213,10 +218,99 @@ QString unusableTarget(const QString& path) {
     return what.isEmpty() ? QString() : failure::printTargetUnusable(QDir::toNativeSeparators(path), what);
 }
 
+std::optional<print::FieldValues> contractFieldValues(WizardFields& pages, const ContractRecord& record) {
+    const std::optional<FormDataTemplate> formData = initLEMOFile();
+    if (!formData)
+        return std::nullopt;
+    return fieldValues(formData->fields, printValues(pages, record));
+}
+
+namespace {
+QString nameOrUnknown(const QString& text) {
+    // A name long enough for any real one; the whole file name stays far below every limit.
+    const QString part = safeFileName(text.simplified(), QStringLiteral("_")).left(60).trimmed();
+    return part.isEmpty() ? QStringLiteral("unbekannt") : part;
+}
+
+// "Ausbildungsvertrag_Muster_Max_2026-08-01" and the n-th alternative "..._n".
+QString pdfBaseName(WizardFields& pages, int n) {
+    const std::optional<QDate> start = parseDate(pages.page(3).text(control::txtV1von).trimmed());
+    QString base = QStringLiteral("Ausbildungsvertrag_") +
+                   nameOrUnknown(pages.page(2).text(control::txtAzubiName)) + u'_' +
+                   nameOrUnknown(pages.page(2).text(control::txtAzubiVorname)) + u'_' +
+                   (start ? start->toString(Qt::ISODate) : QStringLiteral("unbekannt"));
+    if (n > 1)
+        base += u'_' + QString::number(n);
+    return base;
+}
+} // namespace
+
+QString contractPdfName(WizardFields& pages) {
+    return pdfBaseName(pages, 1) + QStringLiteral(".pdf");
+}
+
+QString embeddedContractName(WizardFields& pages, const QString& contractFile) {
+    if (contractFile.isEmpty())
+        return pdfBaseName(pages, 1) + QStringLiteral(".lemo");
+    if (const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(contractFile))
+        return carried->fileName;
+    return QFileInfo(contractFile).fileName();
+}
+
+print::EmbeddedContract contractToEmbed(WizardFields& pages, const ContractRecord& record,
+                                        const QString& contractFile) {
+    if (!contractFile.isEmpty()) {
+        if (std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(contractFile))
+            return *carried;
+        if (const FileBytes file = readFileUpTo(contractFile, kMaxLemoFileBytes); file.ok())
+            return {QFileInfo(contractFile).fileName(), file.bytes};
+    }
+    return {embeddedContractName(pages, {}), encodeLines(record.toLines(), PlainBytes::Utf8WhenValid)};
+}
+
+QString contractPdfPath(WizardFields& pages, const QString& contractFile, const QString& embeddedName) {
+    const QString folder = contractFile.isEmpty() ? datenPfad() + QStringLiteral("/vertrag")
+                                                  : QFileInfo(contractFile).absolutePath();
+    // Beyond this many namesakes the last one is used, as it would be for a contract of its own.
+    constexpr int kNamesakes = 99;
+    QString firstFree;
+    for (int n = 1; n <= kNamesakes; ++n) {
+        const QString candidate = folder + u'/' + pdfBaseName(pages, n) + QStringLiteral(".pdf");
+        const QFileInfo info(candidate);
+        if (!info.exists() && !info.isSymLink()) {
+            if (firstFree.isEmpty())
+                firstFree = candidate;
+            continue;
+        }
+        const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(candidate);
+        if (carried && carried->fileName == embeddedName)
+            return candidate;
+    }
+    return firstFree.isEmpty() ? folder + u'/' + pdfBaseName(pages, kNamesakes) + QStringLiteral(".pdf")
+                               : firstFree;
+}
+
+PrintTargets contractPrintTargets(WizardFields& pages, const QString& contractFile,
+                                  const QString& embeddedName, bool withFormData) {
+    return {withFormData ? outputFdfPath() : QString(), contractPdfPath(pages, contractFile, embeddedName)};
+}
+
+print::DocumentInfo contractDocumentInfo(WizardFields& pages) {
+    const QString apprentice = (pages.page(2).text(control::txtAzubiVorname).simplified() + u' ' +
+                                pages.page(2).text(control::txtAzubiName).simplified())
+                                   .trimmed();
+    return {QStringLiteral("Berufsausbildungsvertrag ") + apprentice,
+            pages.page(1).text(control::txtFirmaName).simplified(), productTitle()};
+}
+
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& targets, int lockWaitMs) {
-    const QString formCopy = formCopyPath(targets);
+                const PrintTargets& targets, int lockWaitMs,
+                const std::optional<print::EmbeddedContract>& contract) {
+    const bool withFormData = !targets.fdf.isEmpty();
+    const QString formCopy = withFormData ? formCopyPath(targets) : QString();
     for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
+        if (target.isEmpty())
+            continue;
         const QString problem = unusableTarget(target);
         if (!problem.isEmpty()) {
             showFailure(problem);
@@ -235,7 +329,9 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
     const FdfValues values = printValues(pages, record);
     print::loadFormFonts(programFile(QStringLiteral("fonts")));
     const std::optional<QByteArray> finished =
-        form ? print::stampForm(*form, fieldValues(formData->fields, values)) : std::nullopt;
+        form ? print::stampForm(*form, fieldValues(formData->fields, values), contractDocumentInfo(pages),
+                                contract)
+             : std::nullopt;
     if (!finished) {
         showFailure(failure::ausdrucken);
         return false;
@@ -252,8 +348,10 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
     }
     finishInterruptedPrint();
     // The contract first: on a full disk the largest file fails before the others are written.
-    return putPrintFilesInPlace(
-        {{targets.pdf, *finished}, {formCopy, *form}, {targets.fdf, fillFdfBytes(formData->bytes, values)}});
+    QList<PrintFile> files{{targets.pdf, *finished}};
+    if (withFormData)
+        files += {{formCopy, *form}, {targets.fdf, fillFdfBytes(formData->bytes, values)}};
+    return putPrintFilesInPlace(files);
 }
 
 } // namespace lemo

@@ -25,6 +25,8 @@ QString* valueOf(Settings& s, int line) {
         return &s.mode;
     if (line == 14)
         return &s.updateAddress;
+    if (line == 15)
+        return &s.formDataHandOff;
     return nullptr;
 }
 
@@ -43,7 +45,8 @@ int lineOfKey(const QString& key) {
                                   QStringLiteral("tel5"),
                                   QStringLiteral("bild"),
                                   QStringLiteral("modus"),
-                                  QStringLiteral("update")};
+                                  QStringLiteral("update"),
+                                  QStringLiteral("fdfausgabe")};
     const qsizetype at = key.isEmpty() ? -1 : keys.indexOf(key.toLower());
     return int(at);
 }
