@@ -113,7 +113,9 @@ private slots:
             QStringList pdfs;
             for (int c = 0; c < 2; ++c) {
                 pdfs.append(dir.filePath(u"%1-%2.pdf"_s.arg(pair).arg(c)));
-                running.append(startPrint(data, {contracts[c].file, u"--out"_s, pdfs[c]}, &owner));
+                running.append(startPrint(
+                    data, {contracts[c].file, u"--out"_s, pdfs[c], u"--fdf"_s, data + u"/LEMO/Out_lemo07.fdf"_s},
+                    &owner));
             }
             bool oneSucceeded = false;
             for (int c = 0; c < 2; ++c) {

@@ -114,7 +114,8 @@ private slots:
             opened.append(path);
             return true;
         };
-        const QString pdf = folders.data() + QStringLiteral("/Out_lemo07.pdf");
+        // Beside the contract file, named after the apprentice and the start.
+        const QString pdf = folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Şahin_Ayşe_2026-08-01.pdf");
         {
             Application app;
             app.setDocumentOpener(viewer);

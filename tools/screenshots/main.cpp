@@ -377,7 +377,8 @@ void afterPrint(Camera& camera) {
         camera.shoot(app.printedWindow(), name);
         viewer = false;
     }
-    camera.shootPdf(sandbox.folders.data() + u"/Out_lemo07.pdf"_s, u"print-complete"_s);
+    camera.shootPdf(sandbox.folders.data() + u"/vertrag/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf"_s,
+                    u"print-complete"_s);
 }
 
 // The empty forms the print-out fills.
