@@ -92,13 +92,15 @@ bool openMailProgram(const MailRequest& request) {
     HMODULE mapi = LoadLibraryW(L"MAPI32.dll");
     if (!mapi)
         return false;
-    const auto send = reinterpret_cast<SendMailW>(reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMailW")));
+    const auto send =
+        reinterpret_cast<SendMailW>(reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMailW")));
     if (!send) {
         FreeLibrary(mapi);
         return false;
     }
     std::wstring subject = request.subject.toStdWString();
-    std::wstring path = QDir::toNativeSeparators(QFileInfo(request.attachment).absoluteFilePath()).toStdWString();
+    std::wstring path =
+        QDir::toNativeSeparators(QFileInfo(request.attachment).absoluteFilePath()).toStdWString();
     std::wstring fileName = QFileInfo(request.attachment).fileName().toStdWString();
     std::vector<std::wstring> addresses;
     for (const QString& recipient : request.recipients)
@@ -121,8 +123,8 @@ bool openMailProgram(const MailRequest& request) {
 #else
 bool openMailProgram(const MailRequest& request) {
     return runDesktopCommand(QStringLiteral("xdg-email"),
-                             QStringList{QStringLiteral("--attach"), request.attachment, QStringLiteral("--subject"),
-                                         request.subject} +
+                             QStringList{QStringLiteral("--attach"), request.attachment,
+                                         QStringLiteral("--subject"), request.subject} +
                                  request.recipients);
 }
 #endif

@@ -1,12 +1,12 @@
 #include "print/ContractPdf.h"
 
+#include <QDateTime>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEFStreamObjectHelper.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 #include <qpdf/QPDFFileSpecObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <QDateTime>
 #include <stdexcept>
 
 namespace lemo::print {

@@ -2,9 +2,9 @@
 
 #include "print/FormValues.h"
 
+#include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace lemo::print {

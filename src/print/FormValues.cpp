@@ -16,7 +16,8 @@ constexpr qreal kSizeStep = 0.25;
 class ValuePainter {
 public:
     ValuePainter(QPainter& painter, QPaintDevice& device)
-        : device_(device), painter_(painter), family_(formFontFamily()), scale_(device.logicalDpiY() / 72.0) {}
+        : device_(device), painter_(painter), family_(formFontFamily()), scale_(device.logicalDpiY() / 72.0) {
+    }
 
     void paint(const FormField& field, const QString& value) {
         if (field.kind == FieldKind::Text) {

@@ -13,6 +13,7 @@ inline constexpr int kDesktopCommandWaitMs = 5000;
 
 // Runs program with arguments. True when it ended with exit code 0, or was still running after
 // waitMs (it is left running); false when it could not be started or ended with another code.
-bool runDesktopCommand(const QString& program, const QStringList& arguments, int waitMs = kDesktopCommandWaitMs);
+bool runDesktopCommand(const QString& program, const QStringList& arguments,
+                       int waitMs = kDesktopCommandWaitMs);
 
 } // namespace lemo

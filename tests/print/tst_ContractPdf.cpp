@@ -66,10 +66,12 @@ private slots:
     void carriesItsContract_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Windows-1252") << u"M\u00fcller-14.03.2010.lemo"_s
-                                      << QByteArray("Tischlerei\r\nM\xfcller|Lena\r\n");
+        QTest::newRow("Windows-1252")
+            << u"M\u00fcller-14.03.2010.lemo"_s << QByteArray("Tischlerei\r\nM\xfcller|Lena\r\n");
         QTest::newRow("UTF-8 with mark") << u"\u015eahin.lemo"_s
-                                         << QByteArray("\xEF\xBB\xBF\xC5\x9E" "ahin|Ay\xC5\x9F" "e\r\n");
+                                         << QByteArray("\xEF\xBB\xBF\xC5\x9E"
+                                                       "ahin|Ay\xC5\x9F"
+                                                       "e\r\n");
         QTest::newRow("empty file") << u"leer.lemo"_s << QByteArray();
         QTest::newRow("a contract's size") << u"gross.lemo"_s << QByteArray(200000, 'x');
     }
@@ -119,8 +121,8 @@ private slots:
             writeFile(dir.filePath(u"x.lemo"_s), "Tischlerei\r\n");
             int code = -1;
             runTool(u"qpdf"_s,
-                    {u"--empty"_s, u"--add-attachment"_s, dir.filePath(u"x.lemo"_s), u"--mimetype=text/plain"_s,
-                     u"--"_s, dir.filePath(u"x.pdf"_s)},
+                    {u"--empty"_s, u"--add-attachment"_s, dir.filePath(u"x.lemo"_s),
+                     u"--mimetype=text/plain"_s, u"--"_s, dir.filePath(u"x.pdf"_s)},
                     &code);
             QCOMPARE(code, 0);
             pdf = readBytes(dir.filePath(u"x.pdf"_s));
@@ -182,8 +184,9 @@ private slots:
                                  << u"Ausbildungsvertrag_M\u00fcller_Lena_unbekannt.pdf"_s;
         QTest::newRow("dots only") << u".."_s << u"Lena"_s << u"01.08.2026"_s
                                    << u"Ausbildungsvertrag_.._Lena_2026-08-01.pdf"_s;
-        QTest::newRow("a very long name") << QString(300, u'a') << u"Lena"_s << u"01.08.2026"_s
-                                          << u"Ausbildungsvertrag_"_s + QString(60, u'a') + u"_Lena_2026-08-01.pdf"_s;
+        QTest::newRow("a very long name")
+            << QString(300, u'a') << u"Lena"_s << u"01.08.2026"_s
+            << u"Ausbildungsvertrag_"_s + QString(60, u'a') + u"_Lena_2026-08-01.pdf"_s;
     }
     void pdfName() {
         QFETCH(QString, name);
@@ -279,8 +282,10 @@ private slots:
             printer.setResolution(300);
             QVERIFY(paintFinishedContract(printer, FormVariant::Standard, *values));
         }
-        const QString printed = spacedWords(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"printer.pdf"_s), u"-"_s}));
-        const QString pdf = spacedWords(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"finished.pdf"_s), u"-"_s}));
+        const QString printed = spacedWords(
+            runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"printer.pdf"_s), u"-"_s}));
+        const QString pdf = spacedWords(
+            runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"finished.pdf"_s), u"-"_s}));
         QVERIFY(printed.contains(u"Tischlerei Holzwurm GmbH"_s));
         QVERIFY(printed.contains(u"M\u00fcller, Lena"_s));
         QCOMPARE(printed, pdf);
@@ -300,13 +305,14 @@ private slots:
         QTest::addColumn<QString>("representatives");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("telephone numbers only") << u"0170 1234567"_s << u"0351 987654"_s << QStringList{};
-        QTest::newRow("one address each") << u"0170 1 / lena@example.org"_s << u"s.mueller@mail.example.de"_s
-                                          << QStringList{u"lena@example.org"_s, u"s.mueller@mail.example.de"_s};
+        QTest::newRow("one address each")
+            << u"0170 1 / lena@example.org"_s << u"s.mueller@mail.example.de"_s
+            << QStringList{u"lena@example.org"_s, u"s.mueller@mail.example.de"_s};
         QTest::newRow("two representatives in one box")
             << QString() << u"a.b@example.org; c-d@example.org, Tel. 0351"_s
             << QStringList{u"a.b@example.org"_s, u"c-d@example.org"_s};
-        QTest::newRow("the same address twice") << u"Lena@Example.org"_s << u"lena@example.org"_s
-                                                << QStringList{u"Lena@Example.org"_s};
+        QTest::newRow("the same address twice")
+            << u"Lena@Example.org"_s << u"lena@example.org"_s << QStringList{u"Lena@Example.org"_s};
         QTest::newRow("no address, only an at sign") << u"@home"_s << u"x@y"_s << QStringList{};
     }
     void mailRecipients() {

@@ -115,7 +115,8 @@ private slots:
             return true;
         };
         // Beside the contract file, named after the apprentice and the start.
-        const QString pdf = folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Şahin_Ayşe_2026-08-01.pdf");
+        const QString pdf =
+            folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Şahin_Ayşe_2026-08-01.pdf");
         {
             Application app;
             app.setDocumentOpener(viewer);

@@ -561,10 +561,12 @@ private slots:
         test::press(print);
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
         QCOMPARE(app.shell().window().focusWidget(), app.mainMenu().button("cmdVertLaden"));
-        const QString pdf = folders.dataRoot() + QStringLiteral("/eingang/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
+        const QString pdf =
+            folders.dataRoot() + QStringLiteral("/eingang/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
         QCOMPARE(opened, QStringList{pdf});
-        QCOMPARE(QDir(folders.dataRoot() + "/eingang").entryList(QDir::Files),
-                 (QStringList{QStringLiteral("Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf"), "complete.lemo"}));
+        QCOMPARE(
+            QDir(folders.dataRoot() + "/eingang").entryList(QDir::Files),
+            (QStringList{QStringLiteral("Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf"), "complete.lemo"}));
         QVERIFY(!QFile::exists(folders.data() + "/Out_lemo07.fdf"));
         QVERIFY(!QFile::exists(folders.data() + "/lemo07.pdf"));
         QProcess text;
@@ -608,7 +610,8 @@ private slots:
         test::press(app.mainMenu().button("cmdVertLaden"));
         test::press(app.mainMenu().button("cmdVertErst"));
         QVERIFY(sink.messages.isEmpty());
-        const QString pdf = folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
+        const QString pdf =
+            folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
         QVERIFY(QFile::exists(pdf));
         PrintedWindow& message = app.printedWindow();
         QVERIFY(message.isVisible());
