@@ -2,6 +2,7 @@
 
 #include "core/ContractFile.h"
 #include "core/ControlNames.h"
+#include "core/RecordTransfer.h"
 #include "print/ContractForm.h"
 #include "print/FdfReader.h"
 #include "print/FdfTemplate.h"
@@ -259,13 +260,24 @@ QString embeddedContractName(WizardFields& pages, const QString& contractFile) {
 
 print::EmbeddedContract contractToEmbed(WizardFields& pages, const ContractRecord& record,
                                         const QString& contractFile) {
+    // What the pages show is what is printed, and so what the PDF carries.
+    ContractRecord shown = record;
+    inVarSpeichern(pages, shown);
+    const QString name = embeddedContractName(pages, contractFile);
     if (!contractFile.isEmpty()) {
+        std::optional<QByteArray> saved;
         if (std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(contractFile))
-            return *carried;
-        if (const FileBytes file = readFileUpTo(contractFile, kMaxLemoFileBytes); file.ok())
-            return {QFileInfo(contractFile).fileName(), file.bytes};
+            saved = carried->bytes;
+        else if (const FileBytes file = readFileUpTo(contractFile, kMaxLemoFileBytes); file.ok())
+            saved = file.bytes;
+        // The file as saved, with all it holds beyond the record, while it is what the pages show.
+        const std::optional<QStringList> lines =
+            saved ? lemoLinesFromBytes(*saved, ContractRecord::kLines) : std::nullopt;
+        const std::optional<ContractRecord> inFile = lines ? contractFromLines(*lines) : std::nullopt;
+        if (inFile && inFile->toLines() == shown.toLines())
+            return {name, *saved};
     }
-    return {embeddedContractName(pages, {}), encodeLines(record.toLines(), PlainBytes::Utf8WhenValid)};
+    return {name, encodeLines(shown.toLines(), PlainBytes::Utf8WhenValid)};
 }
 
 QString contractPdfPath(WizardFields& pages, const QString& contractFile, const QString& embeddedName) {

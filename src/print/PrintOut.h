@@ -35,7 +35,8 @@ QString contractPdfName(WizardFields& pages);
 // ".lemo".
 QString embeddedContractName(WizardFields& pages, const QString& contractFile);
 // The contract file a print carries: the bytes of contractFile (of a PDF: the contract it
-// carries), or the record written as a contract file when there is no file.
+// carries) while they hold what the pages show, else the pages' contract written as a contract
+// file.
 print::EmbeddedContract contractToEmbed(WizardFields& pages, const ContractRecord& record,
                                         const QString& contractFile);
 // Where the finished contract of the pages goes: beside contractFile (without one in

@@ -81,7 +81,9 @@ Settings settingsFromLines(const QStringList& lines) {
         if (!keyed)
             continue;
         const int byKey = lineOfKey(keyed->key);
-        if (QString* value = valueOf(s, byKey >= 0 ? byKey : i))
+        // Only the keys of the customary file count by their place; later ones only by name.
+        constexpr int kLastPlacedLine = 14;
+        if (QString* value = valueOf(s, byKey >= 0 ? byKey : (i <= kLastPlacedLine ? i : -1)))
             *value = keyed->value;
     }
     return s;

@@ -44,7 +44,8 @@ Settings& settings();
 // and the "=" allowed; the quotes may be left out); keys are matched without regard to case and in
 // any order. A line whose key is unknown still counts by its place, as files from installations
 // that named their keys otherwise rely on: the first line is a header, then chamber, five pairs of
-// contact name and telephone, picture variant, mode, update address, form-data hand-off.
+// contact name and telephone, picture variant, mode, update address. The form-data hand-off is
+// read by its key only.
 Settings settingsFromLines(const QStringList& lines);
 
 // Reads programFolder/lemo.ini into s (Fehler 11 when there is no readable file).

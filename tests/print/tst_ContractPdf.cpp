@@ -256,10 +256,53 @@ private slots:
         record.AzubiDaten[0] = u"M\u00fcller|Lena"_s;
         const EmbeddedContract embedded = contractToEmbed(pages, record, {});
         QCOMPARE(embedded.fileName, u"Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01.lemo"_s);
-        QCOMPARE(embedded.bytes, encodeLines(record.toLines(), PlainBytes::Utf8WhenValid));
+        const std::optional<QStringList> lines = lemoLinesFromBytes(embedded.bytes, ContractRecord::kLines);
+        QVERIFY(lines);
+        const std::optional<ContractRecord> carried = contractFromLines(*lines);
+        QVERIFY(carried);
+        QCOMPARE(carried->AzubiDaten.at(0), u"M\u00fcller|Lena"_s);
+        QCOMPARE(carried->VertragDaten.at(7), u"01.08.2026"_s);
         QCOMPARE(contractPdfPath(pages, {}, embedded.fileName),
                  dir.path() + u"/vertrag/Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01.pdf"_s);
         setDatenPfad(before);
+    }
+
+    // A saved contract travels as its file, byte for byte with whatever follows the record,
+    // while the pages show it; changed on the pages, it travels as the pages show it.
+    void contractFileCarried_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("as saved") << false;
+        QTest::newRow("changed on the pages") << true;
+    }
+    void contractFileCarried() {
+        QFETCH(bool, changed);
+        RecordingSink sink;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"lena.lemo"_s);
+        const QByteArray saved = readBytes(QStringLiteral(LEMO_TEST_DATA) + u"/contracts/complete.lemo"_s) +
+                                 "Gedruckt=2026-07-01\r\n";
+        writeFile(file, saved);
+        ContractRecord record;
+        QVERIFY(VertragLaden(file, record));
+        MapWizardFields pages;
+        auslesen(record, pages);
+        if (changed)
+            pages.page(1).setText(control::txtFirmaName, u"Tischlerei Astloch GmbH"_s);
+        for (const QString& from : {file, dir.filePath(u"v.pdf"_s)}) {
+            if (from.endsWith(u".pdf"_s))
+                writeFile(from, finishedPdf(EmbeddedContract{u"lena.lemo"_s, saved}));
+            const EmbeddedContract embedded = contractToEmbed(pages, record, from);
+            QCOMPARE(embedded.fileName, u"lena.lemo"_s);
+            if (!changed) {
+                QCOMPARE(embedded.bytes, saved);
+                continue;
+            }
+            const std::optional<QStringList> lines =
+                lemoLinesFromBytes(embedded.bytes, ContractRecord::kLines);
+            QVERIFY(lines);
+            QCOMPARE(lines->first(), u"Tischlerei Astloch GmbH"_s);
+            QCOMPARE(lines->mid(1, 50), QString::fromLatin1(saved).split(u"\r\n"_s).mid(1, 50));
+        }
     }
 
     // The printer's pages are painted by the same code as the finished PDF: the same pages with

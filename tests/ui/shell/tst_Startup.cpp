@@ -312,7 +312,8 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].mode, FileDialogRequest::Mode::Open);
         QCOMPARE(asked[0].initialFolder, folders.data() + "/vertrag");
-        QCOMPARE(asked[0].filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
+        // A finished PDF carries its contract and is offered too.
+        QCOMPARE(asked[0].filter, u"LEMO-Verträge (*.lemo *.pdf)|*.lemo *.pdf"_s);
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
         QCOMPARE(app.shell().contract().BetriebDaten[0], u"Tischlerei Holz"_s);
 
