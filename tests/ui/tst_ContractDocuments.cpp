@@ -35,31 +35,11 @@ namespace {
 
 const QString kPdfName = u"Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01.pdf"_s;
 
-// Runs inspect on the first modal dialog of type Dialog while a button's click holds the event
-// loop in the dialog's exec(); inspect closes it. Checked by the event loop, never by time.
-template <typename Dialog>
-class WhenModal : public QObject {
-public:
-    explicit WhenModal(std::function<void(Dialog&)> inspect) : inspect_(std::move(inspect)) {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll_.stop();
-                seen = true;
-                inspect_(*dialog);
-            }
-        });
-        poll_.start(10);
-    }
-    bool seen = false;
-
-private:
-    std::function<void(Dialog&)> inspect_;
-    QTimer poll_;
-};
-
 QString pdfText(const QString& pdf) {
     static const QRegularExpression space(u"\\s+"_s);
-    return test::runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}).replace(space, u" "_s).trimmed();
+    return test::runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s})
+        .replace(space, u" "_s)
+        .trimmed();
 }
 
 int pdfPages(const QString& pdf) {
@@ -126,7 +106,7 @@ private slots:
         QVERIFY(printed.window().isVisible());
         int previewPages = -1;
         QString title;
-        WhenModal<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        test::WhenModal<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
             auto* pages = dialog.findChild<QPrintPreviewWidget*>();
             previewPages = pages ? pages->pageCount() : -2;
             title = dialog.windowTitle();
@@ -158,7 +138,8 @@ private slots:
             printer.setOutputFileName(paper);
         });
         printed.print();
-        WhenModal<QPrintDialog> dialog([&](QPrintDialog& shown) { accept ? shown.accept() : shown.reject(); });
+        test::WhenModal<QPrintDialog> dialog(
+            [&](QPrintDialog& shown) { accept ? shown.accept() : shown.reject(); });
         test::press(printed.button(u"cmdDrucken"_s));
         QVERIFY(dialog.seen);
         QVERIFY(printed.sink.messages.isEmpty());
@@ -193,7 +174,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().attachment, printed.pdf);
         QCOMPARE(sent.first().subject, u"Berufsausbildungsvertrag Lena M\u00fcller"_s);
-        QCOMPARE(sent.first().recipients, (QStringList{u"lena.mueller@example.org"_s, u"sabine@example.org"_s}));
+        QCOMPARE(sent.first().recipients,
+                 (QStringList{u"lena.mueller@example.org"_s, u"sabine@example.org"_s}));
         if (answers) {
             QCOMPARE(printed.viewerText(), PrintedWindow::openedText());
         } else {
@@ -221,7 +203,8 @@ private slots:
             first.app.shell().clearContract();
             first.load(pdf);
             QVERIFY(first.filter.contains(u"*.pdf"_s) && first.filter.contains(u"*.lemo"_s));
-            QCOMPARE(first.app.shell().fields().page(1).text(control::txtFirmaName), u"Tischlerei Holzwurm GmbH"_s);
+            QCOMPARE(first.app.shell().fields().page(1).text(control::txtFirmaName),
+                     u"Tischlerei Holzwurm GmbH"_s);
             QVERIFY(first.sink.messages.isEmpty());
             // Changed on the pages, the contract prints and travels as it now is.
             first.app.shell().fields().page(1).setText(control::txtFirmaName, u"Tischlerei Astloch GmbH"_s);
@@ -246,7 +229,8 @@ private slots:
         QVERIFY2(printed.sink.messages.first().text.contains(u"keine Vertragsdatei"_s),
                  qPrintable(printed.sink.messages.first().text));
         QVERIFY(!printed.app.mainMenu().button(u"cmdVertErst"_s)->isVisibleTo(&printed.app.mainMenu()));
-        QCOMPARE(printed.app.shell().fields().page(1).text(control::txtFirmaName), u"Tischlerei Holzwurm GmbH"_s);
+        QCOMPARE(printed.app.shell().fields().page(1).text(control::txtFirmaName),
+                 u"Tischlerei Holzwurm GmbH"_s);
     }
 
     // The form data goes only where the setting asks for it.

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QTest>
 
@@ -381,6 +382,29 @@ void afterPrint(Camera& camera) {
                     u"print-complete"_s);
 }
 
+// The preview of the finished contract, opened from the message after the print.
+void printPreview(Camera& camera) {
+    ProgramSandbox sandbox;
+    Application app;
+    app.setDocumentOpener([](const QString&) { return true; });
+    app.start(QSize(1024, 768));
+    ContractRecord sample;
+    VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
+    auslesen(sample, app.shell().fields());
+    app.shell().showPage(PageId::Ende);
+    app.shell().window().show();
+    press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
+    WhenModal<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        dialog.resize(900, 760);
+        settleLayouts();
+        camera.shoot(dialog, u"print-preview"_s);
+        dialog.reject();
+    });
+    press(app.printedWindow().findChild<HoverButton*>(u"cmdVorschau"_s));
+    if (!preview.seen)
+        camera.report(u"print-preview: the preview did not open"_s);
+}
+
 // The empty forms the print-out fills.
 void emptyForms(Camera& camera) {
     for (const QString form : {u"lemo07"_s, u"lemo07e"_s})
@@ -407,6 +431,7 @@ constexpr Picture kPictures[] = {mainMenu,
                                  page6,
                                  closingPage,
                                  afterPrint,
+                                 printPreview,
                                  emptyForms};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -106,12 +107,22 @@ PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
 void PrintedWindow::showPrinted(const QString& pdf, bool opened) {
     pdf_ = pdf;
     path_->setText(QDir::toNativeSeparators(pdf));
-    viewer_->setText(opened ? openedText() : noViewerText());
+    say(opened ? openedText() : noViewerText());
     presentCentred(opened ? static_cast<QWidget*>(okButton()) : folder_);
 }
 
-void PrintedWindow::offerFolder(const QString& text) {
+void PrintedWindow::say(const QString& text) {
     viewer_->setText(text);
+    // A longer text needs more lines: the open window grows with it instead of cutting it.
+    if (isVisible()) {
+        layout()->invalidate();
+        layout()->activate();
+        adjustSize();
+    }
+}
+
+void PrintedWindow::offerFolder(const QString& text) {
+    say(text);
     folder_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -127,7 +138,7 @@ void PrintedWindow::send() {
 
 void PrintedWindow::openFolder() {
     if (!opener_(QFileInfo(pdf_).absolutePath()))
-        viewer_->setText(noFolderText());
+        say(noFolderText());
 }
 
 } // namespace lemo

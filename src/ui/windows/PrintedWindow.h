@@ -42,6 +42,8 @@ private:
     void openPdf();
     void openFolder();
     void send();
+    // Shows text under the path.
+    void say(const QString& text);
     // Says what went wrong and hands the keyboard to "Ordner öffnen", the way that is left.
     void offerFolder(const QString& text);
 
