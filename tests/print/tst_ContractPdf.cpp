@@ -17,7 +17,6 @@
 #include "refdata/TextFile.h"
 
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,11 +45,6 @@ void fillPages(MapWizardFields& pages, const QString& name, const QString& first
     pages.page(2).setText(control::txtAzubiName, name);
     pages.page(2).setText(control::txtAzubiVorname, first);
     pages.page(3).setText(control::txtV1von, start);
-}
-
-QString spacedWords(const QString& text) {
-    static const QRegularExpression space(u"\\s+"_s);
-    return QString(text).replace(space, u" "_s).trimmed();
 }
 
 } // namespace
@@ -325,21 +319,12 @@ private slots:
             printer.setResolution(300);
             QVERIFY(paintFinishedContract(printer, FormVariant::Standard, *values));
         }
-        const QString printed = spacedWords(
-            runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"printer.pdf"_s), u"-"_s}));
-        const QString pdf = spacedWords(
-            runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, dir.filePath(u"finished.pdf"_s), u"-"_s}));
+        const QString printed = pdfWords(dir.filePath(u"printer.pdf"_s));
         QVERIFY(printed.contains(u"Tischlerei Holzwurm GmbH"_s));
         QVERIFY(printed.contains(u"M\u00fcller, Lena"_s));
-        QCOMPARE(printed, pdf);
-        const QString pagesLine = u"Pages:"_s;
-        const auto pageCount = [&](const QString& file) {
-            const QString info = runTool(u"pdfinfo"_s, {dir.filePath(file)});
-            const qsizetype at = info.indexOf(pagesLine);
-            return at < 0 ? -1 : info.mid(at + pagesLine.size()).section(u'\n', 0, 0).trimmed().toInt();
-        };
-        QVERIFY(pageCount(u"finished.pdf"_s) > 1);
-        QCOMPARE(pageCount(u"printer.pdf"_s), pageCount(u"finished.pdf"_s));
+        QCOMPARE(printed, pdfWords(dir.filePath(u"finished.pdf"_s)));
+        QVERIFY(pdfPageCount(dir.filePath(u"finished.pdf"_s)) > 1);
+        QCOMPARE(pdfPageCount(dir.filePath(u"printer.pdf"_s)), pdfPageCount(dir.filePath(u"finished.pdf"_s)));
     }
 
     // The addresses come from the apprentice's and the representatives' contact boxes.

@@ -22,7 +22,6 @@
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -34,20 +33,6 @@ using lemo::test::TempFolders;
 namespace {
 
 const QString kPdfName = u"Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01.pdf"_s;
-
-QString pdfText(const QString& pdf) {
-    static const QRegularExpression space(u"\\s+"_s);
-    return test::runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s})
-        .replace(space, u" "_s)
-        .trimmed();
-}
-
-int pdfPages(const QString& pdf) {
-    const QString info = test::runTool(u"pdfinfo"_s, {pdf});
-    static const QRegularExpression pages(u"Pages:\\s*(\\d+)"_s);
-    const QRegularExpressionMatch match = pages.match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // The program with the sample contract loaded from a folder of its own and printed.
 struct Printed {
@@ -116,7 +101,7 @@ private slots:
         QVERIFY(preview.seen);
         QVERIFY(title.contains(u"Berufsausbildungsvertrag Lena M\u00fcller"_s));
         if (test::kPdfToolsRun)
-            QCOMPARE(previewPages, pdfPages(printed.pdf));
+            QCOMPARE(previewPages, test::pdfPageCount(printed.pdf));
         else
             QVERIFY(previewPages > 1);
         QVERIFY(printed.sink.messages.isEmpty());
@@ -145,9 +130,9 @@ private slots:
         QVERIFY(printed.sink.messages.isEmpty());
         QCOMPARE(QFile::exists(paper), accept);
         if (accept && test::kPdfToolsRun) {
-            QVERIFY(pdfText(paper).contains(u"Tischlerei Holzwurm GmbH"_s));
-            QCOMPARE(pdfText(paper), pdfText(printed.pdf));
-            QCOMPARE(pdfPages(paper), pdfPages(printed.pdf));
+            QVERIFY(test::pdfWords(paper).contains(u"Tischlerei Holzwurm GmbH"_s));
+            QCOMPARE(test::pdfWords(paper), test::pdfWords(printed.pdf));
+            QCOMPARE(test::pdfPageCount(paper), test::pdfPageCount(printed.pdf));
         }
     }
 
@@ -187,6 +172,24 @@ private slots:
         QVERIFY(printed.sink.messages.isEmpty());
     }
 
+    // Tab walks the buttons as they stand, the upper row first.
+    void keyboardOrder() {
+        Printed printed;
+        printed.print();
+        PrintedWindow& window = printed.window();
+        QVERIFY(window.isVisible());
+        const QStringList order{u"cmdVorschau"_s, u"cmdDrucken"_s, u"cmdSenden"_s, u"cmdPdfOeffnen"_s,
+                                u"cmdOrdnerOeffnen"_s};
+        printed.button(order.first())->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), printed.button(order.first()));
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), printed.button(order.at(i)));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.okButton()));
+    }
+
     // "Vertrag laden" offers PDFs and takes one LEMO made: the pages show its contract, and
     // printing it again replaces that same PDF.
     void loadsAPdfLemoMade() {
@@ -212,7 +215,7 @@ private slots:
             QCOMPARE(first.opened.last(), pdf);
             QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files), QStringList{kPdfName});
             QVERIFY(test::readBytes(pdf) != before);
-            QVERIFY(pdfText(pdf).contains(u"Tischlerei Astloch GmbH"_s));
+            QVERIFY(test::pdfWords(pdf).contains(u"Tischlerei Astloch GmbH"_s));
             const QString carried = test::runTool(u"qpdf"_s, {u"--show-attachment=complete.lemo"_s, pdf});
             QVERIFY2(carried.startsWith(u"Tischlerei Astloch GmbH\r\n"_s), qPrintable(carried.left(80)));
         }

@@ -358,17 +358,22 @@ void closingPage(Camera& camera) {
 
 // The message after a print from the closing page: the finished contract's path, once with the
 // viewer open and once without a PDF viewer.
-void afterPrint(Camera& camera) {
-    ProgramSandbox sandbox;
-    Application app;
-    bool viewer = true;
-    app.setDocumentOpener([&](const QString&) { return viewer; });
+// The sample contract on the closing page of a started program, ready to print.
+void sampleOnClosingPage(Application& app) {
     app.start(QSize(1024, 768));
     ContractRecord sample;
     VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
     auslesen(sample, app.shell().fields());
     app.shell().showPage(PageId::Ende);
     app.shell().window().show();
+}
+
+void afterPrint(Camera& camera) {
+    ProgramSandbox sandbox;
+    Application app;
+    bool viewer = true;
+    app.setDocumentOpener([&](const QString&) { return viewer; });
+    sampleOnClosingPage(app);
     for (const QString& name : {u"after-print"_s, u"after-print-no-viewer"_s}) {
         press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
         if (!app.printedWindow().isVisible()) {
@@ -387,12 +392,7 @@ void printPreview(Camera& camera) {
     ProgramSandbox sandbox;
     Application app;
     app.setDocumentOpener([](const QString&) { return true; });
-    app.start(QSize(1024, 768));
-    ContractRecord sample;
-    VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
-    auslesen(sample, app.shell().fields());
-    app.shell().showPage(PageId::Ende);
-    app.shell().window().show();
+    sampleOnClosingPage(app);
     press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
     WhenModal<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
         dialog.resize(900, 760);

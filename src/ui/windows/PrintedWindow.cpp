@@ -101,6 +101,12 @@ PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
             actions_.print();
     });
     connect(mail, &HoverButton::clicked, this, &PrintedWindow::send);
+    // Tab goes as the eye reads: the row above, then the window's own buttons.
+    QWidget::setTabOrder(preview, print);
+    QWidget::setTabOrder(print, mail);
+    QWidget::setTabOrder(mail, pdf);
+    QWidget::setTabOrder(pdf, folder);
+    QWidget::setTabOrder(folder, okButton());
     setMinimumWidth(460);
 }
 
