@@ -1,6 +1,7 @@
 #include "print/ContractMail.h"
 
 #include "core/ControlNames.h"
+#include "print/PrintOut.h"
 #include "refdata/DesktopCommand.h"
 
 #include <QDir>
@@ -32,10 +33,8 @@ QStringList contractMailRecipients(WizardFields& pages) {
 }
 
 QString contractMailSubject(WizardFields& pages) {
-    const QString name = (pages.page(2).text(control::txtAzubiVorname).simplified() + u' ' +
-                          pages.page(2).text(control::txtAzubiName).simplified())
-                             .trimmed();
-    return QStringLiteral("Berufsausbildungsvertrag ") + name;
+    // The subject names the document as its title does.
+    return contractDocumentInfo(pages).title;
 }
 
 MailRequest contractMail(WizardFields& pages, const QString& pdf) {

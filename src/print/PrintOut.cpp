@@ -283,23 +283,33 @@ print::EmbeddedContract contractToEmbed(WizardFields& pages, const ContractRecor
 QString contractPdfPath(WizardFields& pages, const QString& contractFile, const QString& embeddedName) {
     const QString folder = contractFile.isEmpty() ? datenPfad() + QStringLiteral("/vertrag")
                                                   : QFileInfo(contractFile).absolutePath();
-    // Beyond this many namesakes the last one is used, as it would be for a contract of its own.
+    const auto candidate = [&](int n) {
+        return folder + u'/' + pdfBaseName(pages, n) + QStringLiteral(".pdf");
+    };
+    const auto taken = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    // The contract's own PDF is looked for among this many namesakes; beyond them only a free name
+    // is taken.
     constexpr int kNamesakes = 99;
     QString firstFree;
     for (int n = 1; n <= kNamesakes; ++n) {
-        const QString candidate = folder + u'/' + pdfBaseName(pages, n) + QStringLiteral(".pdf");
-        const QFileInfo info(candidate);
-        if (!info.exists() && !info.isSymLink()) {
+        const QString path = candidate(n);
+        if (!taken(path)) {
             if (firstFree.isEmpty())
-                firstFree = candidate;
+                firstFree = path;
             continue;
         }
-        const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(candidate);
+        const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(path);
         if (carried && carried->fileName == embeddedName)
-            return candidate;
+            return path;
     }
-    return firstFree.isEmpty() ? folder + u'/' + pdfBaseName(pages, kNamesakes) + QStringLiteral(".pdf")
-                               : firstFree;
+    for (int n = kNamesakes + 1; firstFree.isEmpty(); ++n) {
+        if (!taken(candidate(n)))
+            firstFree = candidate(n);
+    }
+    return firstFree;
 }
 
 PrintTargets contractPrintTargets(WizardFields& pages, const QString& contractFile,

@@ -195,7 +195,7 @@ private slots:
     // Printing again replaces the contract's own PDF; a file of the same name that is another
     // contract's PDF, or no PDF of ours, is never touched.
     void pdfPlace_data() {
-        QTest::addColumn<QStringList>("present"); // per numbered name: "own", "other", "foreign", ""
+        QTest::addColumn<QStringList>("present"); // per numbered name: "own", "other", "foreign", "text", ""
         QTest::addColumn<int>("expected");        // the number the PDF takes (1: no suffix)
         QTest::newRow("nothing there") << QStringList{} << 1;
         QTest::newRow("its own PDF") << QStringList{u"own"_s} << 1;
@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("its own behind another") << QStringList{u"other"_s, u"foreign"_s, u"own"_s} << 3;
         QTest::newRow("a gap before its own") << QStringList{u"other"_s, u""_s, u"own"_s} << 3;
         QTest::newRow("two others") << QStringList{u"other"_s, u"foreign"_s} << 3;
+        QTest::newRow("ninety-nine namesakes, none its own") << QStringList(99, u"text"_s) << 100;
     }
     void pdfPlace() {
         QFETCH(QStringList, present);
@@ -226,6 +227,8 @@ private slots:
                 bytes = finishedPdf(EmbeddedContract{u"lena-kopie.lemo"_s, "Tischlerei\r\n"});
             else if (present[i] == u"foreign"_s)
                 bytes = shippedForm();
+            else if (present[i] == u"text"_s)
+                bytes = "kein PDF";
             else
                 continue;
             writeFile(numbered(i + 1), bytes);
