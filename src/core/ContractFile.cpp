@@ -15,6 +15,18 @@ namespace {
 constexpr int kVersionLine = 76; // 1-based; "Schulab…" there marks the older layout
 constexpr int kAntragStart = ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots +
                              ContractRecord::kVertragSlots; // 54 lines precede the application block
+const QString kOlderLayoutMark = QStringLiteral("Schulab");
+const QString kAdditionLineExpected = QStringLiteral("eine Zeile „Schlüssel=Wert“");
+
+// What a file's additions say of its contract: a recovery copy's own keys are left behind.
+ContractAdditions contractAdditionsOnly(ContractAdditions additions) {
+    const QList<std::pair<QString, QString>> entries = additions.entries();
+    for (const auto& entry : entries) {
+        if (entry.first.startsWith(ContractAdditions::kRecoveryPrefix))
+            additions.remove(entry.first);
+    }
+    return additions;
+}
 
 // Copies lines [from, from + cells.size()) into cells; false when the file ends first.
 bool readInto(const QStringList& lines, int from, QStringList& cells) {
@@ -100,15 +112,20 @@ std::optional<ContractRecord> contractFromLines(const QStringList& lines) {
         !readInto(lines, ContractRecord::kBetriebSlots + ContractRecord::kAzubiSlots, record.VertragDaten) ||
         !readInto(lines, kAntragStart, record.AntragDaten))
         return std::nullopt;
+    auto [additions, defect] =
+        ContractAdditions::fromLines(lines.mid(ContractRecord::kLines), ContractRecord::kLines + 1);
+    if (defect)
+        return std::nullopt;
+    record.additions = contractAdditionsOnly(std::move(additions));
     return record;
 }
 
-bool writeContractLines(const ContractRecord& record, const QStringList& extra, const QString& path) {
-    return writeLinesAtomically(path, record.toLines() + extra, PlainBytes::Utf8WhenValid);
+bool writeContractLines(const ContractRecord& record, const QString& path) {
+    return writeLinesAtomically(path, record.toLines(), PlainBytes::Utf8WhenValid);
 }
 
 bool VertragSpeichern(const ContractRecord& record, const QString& path) {
-    if (writeContractLines(record, {}, path))
+    if (writeContractLines(record, path))
         return true;
     showFailure(failure::VertragSpeichern);
     return false;
@@ -120,12 +137,14 @@ bool CheckVersion(const QString& path) {
         showFailure(failure::CheckVersion);
         return false;
     }
-    return !lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive);
+    return !lines->at(kVersionLine - 1).startsWith(kOlderLayoutMark, Qt::CaseSensitive);
 }
 
 LemoFileKind lemoFileKind(const QString& path) {
     const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines);
-    if (lines && lines->size() >= ContractRecord::kBetriebSlots && lines->size() < kAntragStart)
+    const qsizetype marker = lines ? ContractAdditions::markerIndex(*lines) : -1;
+    const qsizetype count = lines ? (marker >= 0 ? marker : lines->size()) : 0;
+    if (lines && count >= ContractRecord::kBetriebSlots && count < kAntragStart)
         return LemoFileKind::CompanyTemplate;
     return LemoFileKind::Contract;
 }
@@ -142,13 +161,18 @@ QStringList antragDefaults() {
 
 bool VertragLaden(const QString& path, ContractRecord& record, const std::optional<QByteArray>& contents) {
     LemoFileProblem problem = LemoFileProblem::None;
-    const std::optional<QStringList> lines =
-        contents ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
-                 : readLemoLines(path, ContractRecord::kLines, &problem);
+    std::optional<QStringList> lines = contents ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
+                                                : readLemoLines(path, ContractRecord::kLines, &problem);
     if (!lines) {
         showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
         return false;
     }
+    // A template's additions follow its company lines: they are no lines of a contract.
+    const qsizetype marker = ContractAdditions::markerIndex(*lines);
+    const QStringList additionLines =
+        marker >= ContractRecord::kLines ? lines->mid(ContractRecord::kLines) : QStringList();
+    if (marker >= 0)
+        lines->resize(std::min<qsizetype>(marker, ContractRecord::kLines));
     // Says how the file ends early: a company template has only the company lines.
     const auto endsEarly = [&] {
         const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -167,14 +191,22 @@ bool VertragLaden(const QString& path, ContractRecord& record, const std::option
         readInto(*lines, kAntragStart, record.AntragDaten);
         return endsEarly();
     }
-    if (lines->at(kVersionLine - 1).startsWith(QStringLiteral("Schulab"), Qt::CaseSensitive)) {
+    if (lines->at(kVersionLine - 1).startsWith(kOlderLayoutMark, Qt::CaseSensitive)) {
         showMessage(MsgIcon::Information, QStringLiteral("Alte Vertragsdatei!"),
                     QStringLiteral("Daten zum 'Antrag auf Eintragung' werden nicht geladen."));
         record.AntragDaten = antragDefaults();
+        record.additions = {};
         return true;
     }
     if (!readInto(*lines, kAntragStart, record.AntragDaten))
         return endsEarly();
+    auto [additions, defect] = ContractAdditions::fromLines(additionLines, ContractRecord::kLines + 1);
+    if (defect) {
+        showFailure(failure::contractLineDamaged(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                                 defect->line, defect->found, kAdditionLineExpected));
+        return false;
+    }
+    record.additions = contractAdditionsOnly(std::move(additions));
     return true;
 }
 

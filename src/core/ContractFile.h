@@ -1,6 +1,7 @@
 #pragma once
-// The contract file (*.lemo): the 93 slots of the record, one per line. Files of an older
-// layout are recognised by line 76 and bring no application data.
+// The contract file (*.lemo): the 93 slots of the record, one per line, then the additions
+// ("Schlüssel=Wert" lines after a marker, see ContractAdditions). Files of an older layout are
+// recognised by line 76 and bring no application data.
 #include "core/ContractRecord.h"
 
 #include <optional>
@@ -11,8 +12,8 @@ namespace lemo {
 // Writes the four tables; the earlier file stays untouched when writing fails (Fehler 08).
 // True when the file was written, so callers do not go on as if an unsaved contract were saved.
 bool VertragSpeichern(const ContractRecord& record, const QString& path);
-// The four tables followed by extra lines, which readers of contracts skip; no message.
-bool writeContractLines(const ContractRecord& record, const QStringList& extra, const QString& path);
+// The record as VertragSpeichern writes it, without a message.
+bool writeContractLines(const ContractRecord& record, const QString& path);
 // Reads path into record (Fehler 09 on a missing or short file, saying which; the slots read so
 // far stay). True when the contract loaded, an older layout included; false after a failure box.
 // contents, when given, is the contract file's content found inside path (a PDF that carries
@@ -51,7 +52,8 @@ std::optional<QStringList> lemoLinesFromBytes(const QByteArray& bytes, int used,
 // A loader's failure text: its first line, then the hint that fits the problem.
 QString loadFailureText(const QString& firstLine, LemoFileProblem problem, const QString& path,
                         const QString& notLemoHint);
-// The four tables of a current-layout contract's lines; nullopt when there are fewer than 93.
+// The record of a current-layout contract's lines; nullopt when there are fewer than 93 or a
+// line of the additions is no "Schlüssel=Wert".
 std::optional<ContractRecord> contractFromLines(const QStringList& lines);
 
 // Contracts and company templates share the extension: a readable file of 10 to 53 lines can

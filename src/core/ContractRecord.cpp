@@ -3,12 +3,13 @@
 namespace lemo {
 
 QStringList ContractRecord::toLines() const {
-    return BetriebDaten + AzubiDaten + VertragDaten + AntragDaten;
+    return BetriebDaten + AzubiDaten + VertragDaten + AntragDaten + additions.toLines();
 }
 
 namespace {
 // One switch for both constness variants.
 template <typename Record> auto& tableOf(Record& record, RecordTable which) {
+    Q_ASSERT(which != RecordTable::Additions);
     switch (which) {
     case RecordTable::Betrieb:
         return record.BetriebDaten;
@@ -17,6 +18,7 @@ template <typename Record> auto& tableOf(Record& record, RecordTable which) {
     case RecordTable::Vertrag:
         return record.VertragDaten;
     case RecordTable::Antrag:
+    case RecordTable::Additions:
         break;
     }
     return record.AntragDaten;

@@ -1,7 +1,10 @@
 #pragma once
 // The contract record: four tables of text that the contract file and the company template
 // store line by line. Every slot is text; option groups hold state names, check boxes "0"/"1",
-// compound fields their parts joined with "|".
+// compound fields their parts joined with "|". Values that came after the 93 lines are in
+// additions, by key.
+#include "core/ContractAdditions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +21,17 @@ struct ContractRecord {
     QStringList AzubiDaten = QStringList(kAzubiSlots);
     QStringList VertragDaten = QStringList(kVertragSlots);
     QStringList AntragDaten = QStringList(kAntragSlots);
+    ContractAdditions additions;
 
-    // The four tables one after the other, as the contract file holds them.
+    // The four tables one after the other, then the additions, as the contract file holds them.
     QStringList toLines() const;
     bool operator==(const ContractRecord&) const = default;
 };
 
-enum class RecordTable { Betrieb, Azubi, Vertrag, Antrag };
+// Additions is no table of lines: its slots are found by key.
+enum class RecordTable { Betrieb, Azubi, Vertrag, Antrag, Additions };
 
+// One of the four tables of lines (not Additions).
 QStringList& table(ContractRecord& record, RecordTable which);
 const QStringList& table(const ContractRecord& record, RecordTable which);
 

@@ -13,27 +13,37 @@ using E = SlotEncoding;
 using T = RecordTable;
 
 SlotLayout text(T table, int slot, int page, const QString& control) {
-    return {table, slot, E::Text, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
+    return {table, slot, E::Text, page, {control}, {}, OptionLoad::SelectOrKeep, {}, {}};
 }
 
 SlotLayout joined(T table, int slot, int page, QStringList controls) {
-    return {table, slot, E::Joined, page, std::move(controls), {}, OptionLoad::SelectOrKeep, {}};
+    return {table, slot, E::Joined, page, std::move(controls), {}, OptionLoad::SelectOrKeep, {}, {}};
 }
 
 SlotLayout check(T table, int slot, int page, const QString& control) {
-    return {table, slot, E::CheckBox, page, {control}, {}, OptionLoad::SelectOrKeep, {}};
+    return {table, slot, E::CheckBox, page, {control}, {}, OptionLoad::SelectOrKeep, {}, {}};
 }
 
 SlotLayout option(T table, int slot, int page, QStringList controls, QStringList states,
                   OptionLoad load = OptionLoad::SelectOrKeep, QString defaultControl = {}) {
-    return {table,
-            slot,
-            E::Option,
+    return {
+        table, slot, E::Option, page, std::move(controls), std::move(states), load, std::move(defaultControl),
+        {}};
+}
+
+// A value after the 93 lines. Unlike the lines, its absence is the empty state, and a value
+// outside the option's states is refused rather than passed over.
+[[maybe_unused]] SlotLayout addition(const QString& key, SlotEncoding encoding, int page,
+                                     QStringList controls, QStringList optionStates = {}) {
+    return {T::Additions,
+            -1,
+            encoding,
             page,
             std::move(controls),
-            std::move(states),
-            load,
-            std::move(defaultControl)};
+            std::move(optionStates),
+            OptionLoad::ClearThenSelect,
+            {},
+            key};
 }
 
 // Option state names as the file stores them.
@@ -108,7 +118,7 @@ QList<SlotLayout> buildTable() {
       << text(T::Antrag, 28, 6, txtAbgebrBAb) << check(T::Antrag, 29, 6, numbered(chkVorBA, 4))
       << text(T::Antrag, 30, 6, txtAbgschlBAs) << text(T::Antrag, 31, 6, txtAJ)
       << option(T::Antrag, 32, 6, {optOeffFoeN, optOeffFoeJ}, states({"oeffKeine", "oeffJa"}))
-      << SlotLayout{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}}
+      << SlotLayout{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}, {}}
       << check(T::Antrag, 34, 6, numbered(chkOeffFoe, 1)) << check(T::Antrag, 35, 6, numbered(chkOeffFoe, 2))
       << check(T::Antrag, 36, 6, numbered(chkOeffFoe, 3));
     return s;
@@ -157,8 +167,21 @@ qsizetype joinedParts(const QString& value) {
     return value.contains(u'|') ? Split(value, QStringLiteral("|")).size() : -1;
 }
 
+QString quotedList(const QStringList& states) {
+    QStringList quoted;
+    for (const QString& state : states)
+        quoted.append(u'„' + state + u'“');
+    return quoted.join(QStringLiteral(", "));
+}
+
 // What a slot must hold to be shown, for the user; empty when anything goes.
 QString slotExpectation(const SlotLayout& entry, const QString& value) {
+    if (entry.table == T::Additions) {
+        if (value.isEmpty())
+            return {};
+        if (entry.encoding == E::Option && !entry.states.contains(value))
+            return QStringLiteral("eine der Angaben %1").arg(quotedList(entry.states));
+    }
     switch (entry.encoding) {
     case E::CheckBox:
         return checkBoxValue(value) ? QString() : QStringLiteral("„0“ oder „1“ (ein Kästchen zum Ankreuzen)");
@@ -177,7 +200,9 @@ QString slotExpectation(const SlotLayout& entry, const QString& value) {
 }
 
 // The slot's line in the contract file, 1-based.
-int fileLine(const SlotLayout& entry) {
+int fileLine(const ContractRecord& record, const SlotLayout& entry) {
+    if (entry.table == T::Additions)
+        return record.additions.line(entry.key);
     int before = 0;
     for (const T earlier : {T::Betrieb, T::Azubi, T::Vertrag}) {
         if (earlier == entry.table)
@@ -189,6 +214,10 @@ int fileLine(const SlotLayout& entry) {
 
 // False when the slot cannot be shown; the controls filled before that keep their text.
 bool loadSlot(const SlotLayout& entry, const QString& value, PageFields& page) {
+    if (entry.table == T::Additions && value.isEmpty() && entry.encoding == E::CheckBox) {
+        page.setState(entry.controls.first(), 0);
+        return true;
+    }
     switch (entry.encoding) {
     case E::Text:
         page.setText(entry.controls.first(), value);
@@ -266,14 +295,33 @@ QList<const SlotLayout*> loadOrder() {
 
 } // namespace
 
+QString slotValue(const ContractRecord& record, const SlotLayout& entry) {
+    if (entry.table == T::Additions)
+        return record.additions.value(entry.key);
+    return table(record, entry.table).at(entry.slot);
+}
+
+void setSlotValue(ContractRecord& record, const SlotLayout& entry, const QString& value) {
+    if (entry.table == T::Additions)
+        record.additions.set(entry.key, value);
+    else
+        table(record, entry.table)[entry.slot] = value;
+}
+
 const QList<SlotLayout>& recordSlots() {
     static const QList<SlotLayout> table = buildTable();
     return table;
 }
 
 void inVarSpeichern(WizardFields& pages, ContractRecord& record) {
-    for (const SlotLayout& entry : recordSlots())
-        storeSlot(entry, pages.page(entry.page), table(record, entry.table)[entry.slot]);
+    for (const SlotLayout& entry : recordSlots()) {
+        QString value = slotValue(record, entry); // a reserved slot keeps what it holds
+        storeSlot(entry, pages.page(entry.page), value);
+        // An unticked box after the 93 lines is left out, as an absent key reads as unticked.
+        if (entry.table == T::Additions && entry.encoding == E::CheckBox && value == u"0")
+            value.clear();
+        setSlotValue(record, entry, value);
+    }
 }
 
 void auslesen(const ContractRecord& record, WizardFields& pages) {
@@ -285,7 +333,7 @@ void auslesen(const ContractRecord& record, WizardFields& pages,
     for (const SlotLayout* entry : loadOrder()) {
         if (!onPage(entry->page))
             continue;
-        if (!loadSlot(*entry, table(record, entry->table).at(entry->slot), pages.page(entry->page))) {
+        if (!loadSlot(*entry, slotValue(record, *entry), pages.page(entry->page))) {
             showFailure(failure::auslesen);
             return;
         }
@@ -295,11 +343,11 @@ void auslesen(const ContractRecord& record, WizardFields& pages,
 std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record) {
     std::optional<SlotDefect> first;
     for (const SlotLayout& entry : recordSlots()) {
-        const QString& value = table(record, entry.table).at(entry.slot);
+        const QString value = slotValue(record, entry);
         const QString expected = slotExpectation(entry, value);
         if (expected.isEmpty())
             continue;
-        const int line = fileLine(entry);
+        const int line = fileLine(record, entry);
         if (!first || line < first->line)
             first = SlotDefect{line, value, expected};
     }
@@ -308,6 +356,7 @@ std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record) {
 
 QStringList tableFromFields(RecordTable which, WizardFields& pages) {
     QStringList cells = table(ContractRecord(), which); // empty slots, the table's size
+    Q_ASSERT(which != T::Additions);
     for (const SlotLayout& entry : recordSlots()) {
         if (entry.table == which)
             storeSlot(entry, pages.page(entry.page), cells[entry.slot]);

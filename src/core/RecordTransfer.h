@@ -36,7 +36,12 @@ struct SlotLayout {
     QStringList states;   // option state names, parallel to controls
     OptionLoad load = OptionLoad::SelectOrKeep;
     QString defaultControl; // for SelectOrDefault
+    QString key;            // the slot's key when table is Additions
 };
+
+// The slot's value in the record, by line or by key.
+QString slotValue(const ContractRecord& record, const SlotLayout& entry);
+void setSlotValue(ContractRecord& record, const SlotLayout& entry, const QString& value);
 
 // Every slot in the order inVarSpeichern writes them.
 const QList<SlotLayout>& recordSlots();

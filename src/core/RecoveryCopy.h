@@ -1,7 +1,7 @@
 #pragma once
 // The contract being typed, kept beside the user's data so that a crash, a power loss or the end
-// of the session loses nothing. The copy is a contract file (it loads as one) with two more
-// lines, which contract readers skip: the input page the user was on and when it was written.
+// of the session loses nothing. The copy is a contract file (it loads as one) whose additions
+// also say on which input page the user was and when it was written.
 #include "core/ContractRecord.h"
 
 #include <optional>

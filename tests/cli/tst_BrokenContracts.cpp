@@ -69,6 +69,12 @@ private slots:
             << QStringList{
                    damaged[0],
                    u"Zeile 21 enthält „01069|Dresden“, erwartet wird eine Angabe aus 3 durch „|“ getrennten Teilen"_s};
+        QTest::newRow("additions line without a key")
+            << u"file"_s
+            << sampleCut(93) + "[LEMO Zusatzangaben]\r\nAzubi.EMail=a@b.de\r\nohne Gleichheitszeichen\r\n"
+            << QStringList{
+                   damaged[0],
+                   u"Zeile 96 enthält „ohne Gleichheitszeichen“, erwartet wird eine Zeile „Schlüssel=Wert“"_s};
         QTest::newRow("empty file") << u"file"_s << QByteArray()
                                     << QStringList{damaged[0], u"„%1“ ist leer."_s};
         QTest::newRow("truncated after line 60")

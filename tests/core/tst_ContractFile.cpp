@@ -134,6 +134,12 @@ private slots:
     void defaults();
     void readsOtherLineEnds_data();
     void readsOtherLineEnds();
+    void additionLines_data();
+    void additionLines();
+    void additionsRoundTripAfterUnchangedLines();
+    void earlierFileKeepsItsBytes();
+    void damagedAdditionNamesItsLine();
+    void templateWithAdditionsStaysTemplate();
 };
 
 void tst_ContractFile::recordTables() {
@@ -541,6 +547,106 @@ void tst_ContractFile::readsOtherLineEnds() {
     VertragLaden(path, record);
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     QCOMPARE(record.toLines(), sampleLines());
+}
+
+// What the lines after the marker read as: values unescaped, blank lines and empty values
+// dropped, the last line of a key winning; a line that is no "Schlüssel=Wert" refused with its line.
+void tst_ContractFile::additionLines_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("entries"); // key, value, key, value…
+    QTest::addColumn<int>("defectLine");      // 0: none
+    const QString m = ContractAdditions::kMarker;
+    QTest::newRow("no marker: no additions")
+        << QStringList{u"3"_s, u"2026-12-13T09:30:00"_s} << QStringList{} << 0;
+    QTest::newRow("plain values") << QStringList{m, u"Azubi.EMail=erika@example.de"_s, u"Status=Entwurf"_s}
+                                  << QStringList{u"Azubi.EMail"_s, u"erika@example.de"_s, u"Status"_s,
+                                                 u"Entwurf"_s}
+                                  << 0;
+    QTest::newRow("equals sign and escapes in a value")
+        << QStringList{m, u"Tarif.Name=TV a=b \\\\ c\\nd"_s}
+        << QStringList{u"Tarif.Name"_s, u"TV a=b \\ c\nd"_s} << 0;
+    QTest::newRow("blank lines and empty values")
+        << QStringList{m, QString(), u"Leer="_s, u"  "_s, u"A=1"_s} << QStringList{u"A"_s, u"1"_s} << 0;
+    QTest::newRow("last line of a key wins")
+        << QStringList{m, u"A=1"_s, u"B=2"_s, u"A=3"_s} << QStringList{u"B"_s, u"2"_s, u"A"_s, u"3"_s} << 0;
+    QTest::newRow("line without key") << QStringList{m, u"A=1"_s, u"=2"_s} << QStringList{} << 96;
+    QTest::newRow("line without equals sign") << QStringList{m, u"kein Schlüssel"_s} << QStringList{} << 95;
+    QTest::newRow("key with a blank") << QStringList{m, u"Azubi EMail=x"_s} << QStringList{} << 95;
+}
+
+void tst_ContractFile::additionLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, entries);
+    QFETCH(int, defectLine);
+    const auto [additions, defect] = ContractAdditions::fromLines(lines, 94);
+    QCOMPARE(defect ? defect->line : 0, defectLine);
+    if (defect)
+        return;
+    QStringList read;
+    for (const auto& [key, value] : additions.entries())
+        read << key << value;
+    QCOMPARE(read, entries);
+    // Written and read again, the values stay what they are.
+    QCOMPARE(ContractAdditions::fromLines(additions.toLines(), 94).first, additions);
+}
+
+void tst_ContractFile::additionsRoundTripAfterUnchangedLines() {
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"v.lemo"_s);
+    ContractRecord saved = fromLines(sampleLines());
+    saved.additions.set(u"Azubi.EMail"_s, u"jörg.schmidt@example.de"_s);
+    saved.additions.set(u"Tarif.Name"_s, u"Tarifvertrag\\Bäcker\nNord"_s);
+    saved.additions.set(u"Spaeter.Unbekannt"_s, u"von einer späteren Version"_s);
+    QVERIFY(VertragSpeichern(saved, path));
+    // The 93 lines are the bytes a file without additions holds; then the marker.
+    const QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.startsWith(sampleBytes()));
+    QVERIFY(bytes.mid(sampleBytes().size()).startsWith(ContractAdditions::kMarker.toLatin1() + "\r\n"));
+    ContractRecord loaded;
+    QVERIFY(VertragLaden(path, loaded));
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QVERIFY(loaded == saved);
+    QCOMPARE(loaded.additions.value(u"Spaeter.Unbekannt"_s), u"von einer späteren Version"_s);
+    QCOMPARE(loaded.additions.line(u"Azubi.EMail"_s), 95);
+    // Saved again unchanged, the file is the same.
+    QVERIFY(VertragSpeichern(loaded, path));
+    QCOMPARE(readBytes(path), bytes);
+}
+
+// A contract of an earlier version (93 lines, nothing after) loads and saves to the same bytes.
+void tst_ContractFile::earlierFileKeepsItsBytes() {
+    EarlierFile earlier(u"v.lemo"_s, sampleBytes());
+    ContractRecord loaded;
+    QVERIFY(VertragLaden(earlier.path, loaded));
+    QVERIFY(loaded.additions.isEmpty());
+    QVERIFY(VertragSpeichern(loaded, earlier.path));
+    QCOMPARE(readBytes(earlier.path), sampleBytes());
+}
+
+void tst_ContractFile::damagedAdditionNamesItsLine() {
+    EarlierFile file(u"v.lemo"_s,
+                     sampleBytes() + ContractAdditions::kMarker.toLatin1() + "\r\nA=1\r\nkaputt\r\n");
+    ContractRecord loaded = fromLines(oldLines());
+    QVERIFY(!VertragLaden(file.path, loaded));
+    QCOMPARE(file.sink.messages.size(), 1);
+    QVERIFY2(file.sink.messages.first().text.contains(
+                 u"Zeile 96 enthält „kaputt“, erwartet wird eine Zeile „Schlüssel=Wert“"_s),
+             qPrintable(file.sink.messages.first().text));
+}
+
+// A company template with additions after its lines is still a template, not a short contract.
+void tst_ContractFile::templateWithAdditionsStaysTemplate() {
+    QStringList lines = sampleLines().mid(0, 19);
+    lines << ContractAdditions::kMarker;
+    for (int i = 0; i < 80; ++i)
+        lines << u"Betrieb.Feld%1=x"_s.arg(i);
+    EarlierFile file(u"t.lemo"_s, crlf(lines));
+    QCOMPARE(lemoFileKind(file.path), LemoFileKind::CompanyTemplate);
+    ContractRecord loaded;
+    QVERIFY(!VertragLaden(file.path, loaded));
+    QCOMPARE(file.sink.messages.size(), 1);
+    QVERIFY(file.sink.messages.first().text.contains(u"ist eine Betriebsvorlage"_s));
 }
 
 QTEST_GUILESS_MAIN(tst_ContractFile)

@@ -111,9 +111,4 @@ QString writeScreenshot(QWidget& widget, const QString& name) {
     return {};
 }
 
-void saveScreenshot(QWidget& widget, const QString& name) {
-    const QString error = writeScreenshot(widget, name);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
 } // namespace lemo::test

@@ -39,8 +39,6 @@ void settleLayouts();
 // Renders the widget into build/screenshots/<name>.png and, as on a screen at 200 %, into
 // <name>@2x.png; why it failed (nothing painted, not written), empty when it worked.
 QString writeScreenshot(QWidget& widget, const QString& name);
-// writeScreenshot as a test step: a failure fails the test.
-void saveScreenshot(QWidget& widget, const QString& name);
 
 // Runs inspect on the first modal dialog of type Dialog once a click has the event loop in that
 // dialog's exec(); inspect must close it. Watched by the event loop, never by time.

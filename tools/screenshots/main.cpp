@@ -6,6 +6,7 @@
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
+#include "support/UpdateFixture.h"
 
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
@@ -21,6 +22,7 @@
 #include "ui/windows/frmHilfe.h"
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
+#include "ui/windows/frmUpdate.h"
 #include "ui/windows/PrintedWindow.h"
 
 #include <QAbstractItemView>
@@ -30,7 +32,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+<<<<<<< HEAD
 #include <QPrintPreviewDialog>
+=======
+#include <QProgressBar>
+>>>>>>> main
 #include <QRadioButton>
 #include <QTest>
 
@@ -405,6 +411,35 @@ void printPreview(Camera& camera) {
         camera.report(u"print-preview: the preview did not open"_s);
 }
 
+// The update window as it waits for the server, while it downloads, and after a failed download.
+void updateWindow(Camera& camera) {
+    // Generous: the pictures are made on busy build machines too.
+    constexpr int kPatienceMs = 60000;
+    const auto run = [&](const test::HttpAnswer& answer, const QString& name,
+                         const std::function<bool(frmUpdate&)>& ready) {
+        test::UpdateFixture f;
+        test::RecordingSink sink;
+        f.server.answer(test::kPackagePath, answer);
+        frmUpdate window([&f] { return f.config; });
+        window.returnToMainMenu = [] {};
+        window.showWindow();
+        if (!QTest::qWaitFor([&] { return ready(window); }, kPatienceMs)) {
+            camera.report(name + u": the window never reached its state"_s);
+            return;
+        }
+        camera.shoot(window, name);
+        window.EchoCancelRequest();
+    };
+    test::HttpAnswer silent;
+    silent.silent = true;
+    run(silent, u"update-window-waiting"_s,
+        [](frmUpdate& w) { return w.statusLine()->text() == u"Download gestartet."_s; });
+    run(test::HttpAnswer::slowly(QByteArray(200000, 'x'), 2000, 20), u"update-window-progress"_s,
+        [](frmUpdate& w) { return w.progressBar()->value() > 40000; });
+    run(test::HttpAnswer(404), u"update-window-failed"_s,
+        [](frmUpdate& w) { return w.statusLine()->text() == u"Download nicht beendet!"_s; });
+}
+
 // The empty forms the print-out fills.
 void emptyForms(Camera& camera) {
     for (const QString form : {u"lemo07"_s, u"lemo07e"_s})
@@ -431,7 +466,11 @@ constexpr Picture kPictures[] = {mainMenu,
                                  page6,
                                  closingPage,
                                  afterPrint,
+<<<<<<< HEAD
                                  printPreview,
+=======
+                                 updateWindow,
+>>>>>>> main
                                  emptyForms};
 
 } // namespace

@@ -115,6 +115,9 @@ void Shell::runActivation() {
 
 void Shell::clearContract() {
     leeren(fields_);
+    // The additions of a contract loaded before (its state, keys of a later version) are not
+    // this new contract's; its lines are written afresh from the emptied pages anyway.
+    contract_.additions = {};
     loadedContract.clear();
 }
 

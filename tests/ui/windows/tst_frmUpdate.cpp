@@ -162,7 +162,6 @@ private slots:
         QCOMPARE(sink.messages.size(), 2);
         QCOMPARE(w.window.statusLine()->text(), "Download nicht beendet!");
         other.hide();
-        test::saveScreenshot(w.window, "update-window-failed");
         test::press(w.window.findChild<HoverButton*>("cmdOk"));
         QVERIFY(!w.window.isVisible());
         QCOMPARE(w.mainMenu, 1);
@@ -192,7 +191,6 @@ private slots:
             if (value <= 40000 || progressShown)
                 return;
             progressShown = true;
-            test::saveScreenshot(w.window, "update-window-progress");
             test::press(w.window.findChild<HoverButton*>("cmdOk"));
         });
         w.window.showWindow();
@@ -206,23 +204,18 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    void waitingStateScreenshot() {
+    // Until the server's first byte the window says the download started; cancelling then ends it.
+    void waitingForTheServer() {
         UpdateFixture f;
         test::HttpAnswer silent;
         silent.silent = true;
         f.server.answer(test::kPackagePath, silent);
         test::RecordingSink sink;
         Window w(f);
-        bool shot = false;
-        // The window as it waits for the server's first byte.
-        QTimer::singleShot(300, &w.window, [&] {
-            QCOMPARE(w.window.statusLine()->text(), "Download gestartet.");
-            test::saveScreenshot(w.window, "update-window-waiting");
-            shot = true;
-            w.window.EchoCancelRequest();
-        });
         w.window.showWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(shot, kBusyMachineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.server.requests().contains(test::kPackagePath), kBusyMachineMs);
+        QCOMPARE(w.window.statusLine()->text(), "Download gestartet.");
+        w.window.EchoCancelRequest();
         QTRY_COMPARE_WITH_TIMEOUT(w.window.statusLine()->text(), "Download nicht beendet!", kBusyMachineMs);
         QVERIFY(sink.messages.isEmpty());
     }
