@@ -41,7 +41,8 @@ public:
     // Reads the lines that follow the 93 (or a template's), firstLine being the file line of
     // lines[0]. Lines before the marker are left to their readers (a recovery copy of an earlier
     // version keeps its page and time there); no marker: no additions.
-    static std::pair<ContractAdditions, std::optional<Defect>> fromLines(const QStringList& lines, int firstLine);
+    static std::pair<ContractAdditions, std::optional<Defect>> fromLines(const QStringList& lines,
+                                                                         int firstLine);
     // Where the part begins in lines, or -1.
     static qsizetype markerIndex(const QStringList& lines);
 

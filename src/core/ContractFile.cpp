@@ -161,8 +161,9 @@ QStringList antragDefaults() {
 
 bool VertragLaden(const QString& path, ContractRecord& record, const std::optional<QByteArray>& contents) {
     LemoFileProblem problem = LemoFileProblem::None;
-    std::optional<QStringList> lines = contents ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
-                                                : readLemoLines(path, ContractRecord::kLines, &problem);
+    std::optional<QStringList> lines = contents
+                                           ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
+                                           : readLemoLines(path, ContractRecord::kLines, &problem);
     if (!lines) {
         showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
         return false;

@@ -8,6 +8,7 @@
 #include "print/FdfTemplate.h"
 #include "print/FormStamp.h"
 #include "print/PrintTable.h"
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
@@ -315,6 +316,20 @@ QString contractPdfPath(WizardFields& pages, const QString& contractFile, const 
 PrintTargets contractPrintTargets(WizardFields& pages, const QString& contractFile,
                                   const QString& embeddedName, bool withFormData) {
     return {withFormData ? outputFdfPath() : QString(), contractPdfPath(pages, contractFile, embeddedName)};
+}
+
+bool recordContractState(ContractRecord& record, const QString& contractFile, const QString& key) {
+    const QString date = today().toString(Qt::ISODate);
+    record.additions.set(key, date);
+    if (contractFile.isEmpty() || print::embeddedContractIn(contractFile))
+        return true;
+    // The file keeps what it holds; only the state is added, whatever the pages show meanwhile.
+    const std::optional<QStringList> lines = readLemoLines(contractFile, ContractRecord::kLines);
+    std::optional<ContractRecord> saved = lines ? contractFromLines(*lines) : std::nullopt;
+    if (!saved)
+        return false;
+    saved->additions.set(key, date);
+    return writeContractLines(*saved, contractFile);
 }
 
 print::DocumentInfo contractDocumentInfo(WizardFields& pages) {

@@ -49,6 +49,15 @@ QString contractPdfPath(WizardFields& pages, const QString& contractFile, const 
 PrintTargets contractPrintTargets(WizardFields& pages, const QString& contractFile,
                                   const QString& embeddedName, bool withFormData);
 
+// The contract's state in its file: "Gedruckt" on the day of a print, "Versendet" on the day it
+// went to the mail program.
+inline const QString kPrintedKey = QStringLiteral("Gedruckt");
+inline const QString kSentKey = QStringLiteral("Versendet");
+// Sets key to today's date (JJJJ-MM-TT) in record's additions and, when contractFile is a contract
+// file (not a PDF), in that file's additions too, leaving its other lines as they are. False
+// when the file could not be read or written (the record has the date all the same).
+bool recordContractState(ContractRecord& record, const QString& contractFile, const QString& key);
+
 // What the finished contract's properties say: title "Berufsausbildungsvertrag <Vorname> <Name>",
 // author the company, creator the program and its version.
 print::DocumentInfo contractDocumentInfo(WizardFields& pages);

@@ -45,8 +45,10 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
         const print::EmbeddedContract embedded = contractToEmbed(pages, shell_->contract(), file);
         const PrintTargets targets =
             contractPrintTargets(pages, file, embedded.fileName, settings().keepFormData());
-        if (ausdrucken(pages, shell_->contract(), settings(), targets, kPrintLockWaitMs, embedded))
-            printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
+        if (!ausdrucken(pages, shell_->contract(), settings(), targets, kPrintLockWaitMs, embedded))
+            return;
+        recordContractState(shell_->contract(), file, kPrintedKey);
+        printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
 }
 
@@ -71,7 +73,12 @@ PrintedWindow& Application::printedWindow() const {
                                   if (!problem.isEmpty())
                                       showMessage(MsgIcon::Critical, QStringLiteral("Fehler"), problem);
                               },
-                              [this] { return mailer_(contractMail(shell_->fields(), printed_->pdf())); }});
+                              [this] {
+                                  if (!mailer_(contractMail(shell_->fields(), printed_->pdf())))
+                                      return false;
+                                  recordContractState(shell_->contract(), shell_->loadedContract, kSentKey);
+                                  return true;
+                              }});
     }
     return *printed_;
 }

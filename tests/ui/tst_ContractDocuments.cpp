@@ -5,7 +5,9 @@
 #include "support/Gui.h"
 #include "support/TestSupport.h"
 
+#include "core/ContractFile.h"
 #include "core/ControlNames.h"
+#include "refdata/Clock.h"
 #include "ui/Application.h"
 #include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
@@ -170,6 +172,40 @@ private slots:
             QCOMPARE(printed.opened.last(), QFileInfo(printed.pdf).absolutePath());
         }
         QVERIFY(printed.sink.messages.isEmpty());
+    }
+
+    // The contract file records the day of the print and the day it went to the mail program;
+    // its 93 lines stay as they were.
+    void stateInTheFile_data() {
+        QTest::addColumn<bool>("mailAnswers");
+        QTest::newRow("sent") << true;
+        QTest::newRow("no mail program") << false;
+    }
+    void stateInTheFile() {
+        QFETCH(bool, mailAnswers);
+        setToday(QDate(2026, 7, 1));
+        Printed printed;
+        printed.app.setMailLauncher([&](const MailRequest&) { return mailAnswers; });
+        const auto additions = [&] {
+            const std::optional<QStringList> lines = readLemoLines(printed.contract, ContractRecord::kLines);
+            const std::optional<ContractRecord> record = lines ? contractFromLines(*lines) : std::nullopt;
+            return record ? record->additions : ContractAdditions();
+        };
+        const QStringList before = *readLemoLines(printed.contract, ContractRecord::kLines);
+        QVERIFY(!additions().contains(u"Gedruckt"_s));
+        printed.print();
+        QCOMPARE(additions().value(u"Gedruckt"_s), u"2026-07-01"_s);
+        QVERIFY(!additions().contains(u"Versendet"_s));
+        setToday(QDate(2026, 7, 2));
+        test::press(printed.button(u"cmdSenden"_s));
+        QCOMPARE(additions().value(u"Versendet"_s), mailAnswers ? u"2026-07-02"_s : QString());
+        QCOMPARE(additions().value(u"Gedruckt"_s), u"2026-07-01"_s);
+        QCOMPARE(readLemoLines(printed.contract, ContractRecord::kLines)->mid(0, ContractRecord::kLines),
+                 before.mid(0, ContractRecord::kLines));
+        QCOMPARE(printed.app.shell().contract().additions.value(u"Versendet"_s),
+                 mailAnswers ? u"2026-07-02"_s : QString());
+        QVERIFY(printed.sink.messages.isEmpty());
+        setToday({});
     }
 
     // Tab walks the buttons as they stand, the upper row first.

@@ -34,16 +34,16 @@
 #include <QPainter>
 <<<<<<< HEAD
 #include <QPrintPreviewDialog>
-=======
+    =======
 #include <QProgressBar>
->>>>>>> main
+    >>>>>>> main
 #include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 
-using namespace lemo;
+    using namespace lemo;
 using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
