@@ -32,18 +32,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-<<<<<<< HEAD
 #include <QPrintPreviewDialog>
-    =======
 #include <QProgressBar>
-    >>>>>>> main
 #include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 
-    using namespace lemo;
+using namespace lemo;
 using namespace lemo::test;
 using namespace Qt::StringLiterals;
 
@@ -466,11 +463,8 @@ constexpr Picture kPictures[] = {mainMenu,
                                  page6,
                                  closingPage,
                                  afterPrint,
-<<<<<<< HEAD
                                  printPreview,
-=======
                                  updateWindow,
->>>>>>> main
                                  emptyForms};
 
 } // namespace
