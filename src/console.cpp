@@ -4,6 +4,8 @@
 // --help and --version itself, with the same code as lemo.exe; anything else starts the desktop
 // program lemo.exe beside it with the same arguments and returns at once, as lemo.exe would.
 #include "cli/ConsoleOutput.h"
+#include "cli/PrintCommand.h"
+#include "ui/windows/ContractPrinting.h"
 
 #include <string>
 #include <windows.h>
@@ -42,5 +44,6 @@ int main(int argc, char** argv) {
     if (kind == lemo::StartKind::Desktop)
         return startDesktopProgram();
     lemo::markProgramRunning();
+    lemo::setPrinterOutput(lemo::printOnPrinter);
     return lemo::runWithoutWindow(kind, argc, argv);
 }

@@ -2,7 +2,9 @@
 // command line without any window; --help and --version answer without one too; everything else
 // starts the desktop program, which opens a contract or company template named as argument.
 #include "cli/ConsoleOutput.h"
+#include "cli/PrintCommand.h"
 #include "ui/Application.h"
+#include "ui/windows/ContractPrinting.h"
 
 namespace lemo {
 
@@ -10,8 +12,11 @@ namespace lemo {
 int Main(int argc, char** argv) {
     markProgramRunning();
     const StartKind kind = startKind(argc, argv);
-    if (kind != StartKind::Desktop)
+    if (kind != StartKind::Desktop) {
+        // `lemo print --printer` reaches the printer through the desktop layer's print support.
+        setPrinterOutput(printOnPrinter);
         return runWithoutWindow(kind, argc, argv);
+    }
     return runDesktopProgram(argc, argv);
 }
 

@@ -6,6 +6,7 @@
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
 #include "core/rules/PageRules.h"
+#include "print/ContractPdf.h"
 #include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/OccupationList.h"
@@ -105,7 +106,7 @@ QString contractArgumentProblem(const QString& word, const QString& path) {
 
 std::unique_ptr<LoadedContract> loadContract(const QString& path) {
     auto loaded = std::make_unique<LoadedContract>();
-    loaded->loaded = loadContractForPages(path, loaded->record);
+    loaded->loaded = print::loadContractFile(path, loaded->record);
     for (int n = 1; n <= 6; ++n)
         loaded->rules[n - 1] =
             makePageRules(n, RulesContext{loaded->pages, settings(), postcodes(), [] { return today(); }});
@@ -162,7 +163,7 @@ constexpr Subcommand kSubcommands[] = {
     {QLatin1StringView("check"), commandCheck,
      QLatin1StringView("check VERTRAG.lemo [--today TT.MM.JJJJ] [--hinweise]")},
     {QLatin1StringView("print"), runPrint,
-     QLatin1StringView("print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]")},
+     QLatin1StringView("print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf] [--printer DRUCKER]")},
     {QLatin1StringView("update"), runUpdate, QLatin1StringView("update [--check]")},
     {QLatin1StringView("beruf"), commandBeruf, QLatin1StringView("beruf TEXT")},
 };

@@ -3,6 +3,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/UpdateCommand.h"
+#include "print/ContractPdf.h"
+#include "print/FinishedPages.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -34,6 +36,7 @@ private:
 };
 
 QtMessageHandler qtHandler = nullptr;
+PrinterOutput printerOutput;
 
 void onlySeriousQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler)
@@ -41,22 +44,47 @@ void onlySeriousQtMessages(QtMsgType type, const QMessageLogContext& context, co
 }
 
 int usage() {
-    writeErr(u"Aufruf: lemo print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf]\n"_s);
+    writeErr(u"Aufruf: lemo print VERTRAG.lemo [--out DATEI.pdf] [--fdf DATEI.fdf] [--printer DRUCKER]\n"_s);
     return 2;
 }
 
+// The finished pages to the printer, painted as the PDF is.
+int sendToPrinter(const QString& printer, LoadedContract& loaded) {
+    const std::optional<print::FieldValues> values = contractFieldValues(loaded.pages, loaded.record);
+    if (!values)
+        return 1;
+    const print::FormVariant variant = print::formVariantForMode(settings().mode);
+    print::loadFormFonts(programFile(u"fonts"_s));
+    const QString problem =
+        printerOutput ? printerOutput(printer, contractDocumentInfo(loaded.pages).title,
+                                      [&](QPagedPaintDevice& device) {
+                                          return print::paintFinishedContract(device, variant, *values);
+                                      })
+                      : u"Dieses Programm kann nicht auf Druckern drucken."_s;
+    if (!problem.isEmpty()) {
+        writeErr(u"lemo print: "_s + problem + u'\n');
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+void setPrinterOutput(PrinterOutput output) {
+    printerOutput = std::move(output);
+}
 
 int runPrint(const QStringList& args) {
     QString contract;
     QString out;
     QString fdf;
+    QString printer;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QStringLiteral("--out") || arg == QStringLiteral("--fdf")) {
+        if (arg == u"--out"_s || arg == u"--fdf"_s || arg == u"--printer"_s) {
             if (i + 1 >= args.size() || args.at(i + 1).isEmpty())
                 return usage();
-            (arg == QStringLiteral("--out") ? out : fdf) = args.at(++i);
+            (arg == u"--out"_s ? out : arg == u"--fdf"_s ? fdf : printer) = args.at(++i);
         } else if (contract.isEmpty() && !arg.startsWith(u'-')) {
             contract = arg;
         } else {
@@ -76,14 +104,21 @@ int runPrint(const QStringList& args) {
     iniLa(settings());
     if (sink.failures > 0)
         return 1;
-    PrintTargets targets =
-        printTargetsFor(fdf.isEmpty() ? outputFdfPath() : QFileInfo(fdf).absoluteFilePath());
-    if (!out.isEmpty())
-        targets.pdf = QFileInfo(out).absoluteFilePath();
-    // Named targets that would overwrite the contract or each other are wrong arguments.
-    if (const QString clash = targetClash(targets, contract); !clash.isEmpty()) {
-        writeErr(clash + u'\n');
-        return 2;
+    // Named targets that would overwrite the contract or each other are wrong arguments, found
+    // before the contract is read.
+    const bool fromPdf = print::embeddedContractIn(contract).has_value();
+    const auto clash = [&](const PrintTargets& targets) {
+        // A PDF this program made may be replaced by its own new print: its contract is read by then.
+        return targetClash(targets, fromPdf ? QString() : contract);
+    };
+    const QString formData = fdf.isEmpty() ? (settings().keepFormData() ? outputFdfPath() : QString())
+                                           : QFileInfo(fdf).absoluteFilePath();
+    if (!out.isEmpty()) {
+        if (const QString problem = clash({formData, QFileInfo(out).absoluteFilePath()});
+            !problem.isEmpty()) {
+            writeErr(problem + u'\n');
+            return 2;
+        }
     }
     const std::unique_ptr<LoadedContract> loaded = loadContract(contract);
     // A contract that does not load prints nothing and leaves an earlier print as it is; the
@@ -92,9 +127,20 @@ int runPrint(const QStringList& args) {
         return 2;
     if (sink.failures > 0)
         return 1;
-    if (!ausdrucken(loaded->pages, loaded->record, settings(), targets))
+    if (!printer.isEmpty() && out.isEmpty() && fdf.isEmpty())
+        return sendToPrinter(printer, *loaded);
+    const print::EmbeddedContract embedded = contractToEmbed(loaded->pages, loaded->record, contract);
+    PrintTargets targets{formData, out.isEmpty() ? contractPdfPath(loaded->pages, contract, embedded.fileName)
+                                                 : QFileInfo(out).absoluteFilePath()};
+    if (const QString problem = clash(targets); !problem.isEmpty()) {
+        writeErr(problem + u'\n');
+        return 2;
+    }
+    if (!ausdrucken(loaded->pages, loaded->record, settings(), targets, kPrintLockWaitMs, embedded))
         return 1;
     writeOut(QDir::toNativeSeparators(targets.pdf) + u'\n');
+    if (!printer.isEmpty())
+        return sendToPrinter(printer, *loaded);
     return 0;
 }
 

@@ -31,7 +31,8 @@ struct Parser {
         parser.addOption(version);
         parser.addPositionalArgument(
             QStringLiteral("DATEI"),
-            QStringLiteral("Ein gespeicherter Vertrag oder eine Betriebsvorlage (*.lemo)."),
+            QStringLiteral("Ein gespeicherter Vertrag oder eine Betriebsvorlage (*.lemo) oder ein von LEMO "
+                           "erstellter Vertrag als PDF."),
             QStringLiteral("[DATEI]"));
     }
 };

@@ -48,7 +48,7 @@ std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFile
     const FileBytes file = readFileUpTo(path, kMaxLemoFileBytes);
     switch (file.failure) {
     case ReadFailure::None:
-        break;
+        return lemoLinesFromBytes(file.bytes, used, problem);
     case ReadFailure::NotAFile:
         return fail(LemoFileProblem::NotAFile);
     case ReadFailure::NotReadable:
@@ -60,7 +60,18 @@ std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFile
     case ReadFailure::Failed:
         return fail(LemoFileProblem::Unreadable);
     }
-    QStringList lines = splitLines(decodeText(file.bytes, PlainBytes::Utf8WhenValid));
+    return fail(LemoFileProblem::Unreadable);
+}
+
+std::optional<QStringList> lemoLinesFromBytes(const QByteArray& bytes, int used, LemoFileProblem* problem) {
+    const auto fail = [&](LemoFileProblem why) -> std::optional<QStringList> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    if (bytes.size() > kMaxLemoFileBytes)
+        return fail(LemoFileProblem::NotLemo);
+    QStringList lines = splitLines(decodeText(bytes, PlainBytes::Utf8WhenValid));
     // Documents users mistake for contracts whose first lines can be plain text.
     for (const QLatin1StringView signature : {QLatin1StringView("%PDF-"), QLatin1StringView("{\\rtf")}) {
         if (!lines.isEmpty() && lines.first().startsWith(signature))
@@ -148,9 +159,11 @@ QStringList antragDefaults() {
     return cells;
 }
 
-bool VertragLaden(const QString& path, ContractRecord& record) {
+bool VertragLaden(const QString& path, ContractRecord& record, const std::optional<QByteArray>& contents) {
     LemoFileProblem problem = LemoFileProblem::None;
-    std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kLines, &problem);
+    std::optional<QStringList> lines = contents
+                                           ? lemoLinesFromBytes(*contents, ContractRecord::kLines, &problem)
+                                           : readLemoLines(path, ContractRecord::kLines, &problem);
     if (!lines) {
         showFailure(loadFailureText(failure::VertragLadenHead, problem, path, failure::kNoContractFile));
         return false;
@@ -198,9 +211,10 @@ bool VertragLaden(const QString& path, ContractRecord& record) {
     return true;
 }
 
-bool loadContractForPages(const QString& path, ContractRecord& record) {
+bool loadContractForPages(const QString& path, ContractRecord& record,
+                          const std::optional<QByteArray>& contents) {
     ContractRecord read = record;
-    if (!VertragLaden(path, read))
+    if (!VertragLaden(path, read, contents))
         return false;
     if (const std::optional<SlotDefect> defect = firstSlotDefect(read)) {
         showFailure(failure::contractLineDamaged(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),

@@ -5,6 +5,7 @@
 #include "core/ContractRecord.h"
 
 #include <optional>
+#include <QByteArray>
 
 namespace lemo {
 
@@ -15,11 +16,15 @@ bool VertragSpeichern(const ContractRecord& record, const QString& path);
 bool writeContractLines(const ContractRecord& record, const QString& path);
 // Reads path into record (Fehler 09 on a missing or short file, saying which; the slots read so
 // far stay). True when the contract loaded, an older layout included; false after a failure box.
-bool VertragLaden(const QString& path, ContractRecord& record);
+// contents, when given, is the contract file's content found inside path (a PDF that carries
+// it); the messages still name path.
+bool VertragLaden(const QString& path, ContractRecord& record,
+                  const std::optional<QByteArray>& contents = {});
 // The one loader of a contract that goes onto the pages (main menu, "lemo check", "lemo print"):
 // VertragLaden, and a line the pages cannot show (a check box that holds no number) fails the
 // load too, naming the line and what it should hold. The record changes only when it loaded.
-bool loadContractForPages(const QString& path, ContractRecord& record);
+bool loadContractForPages(const QString& path, ContractRecord& record,
+                          const std::optional<QByteArray>& contents = {});
 // True for the current layout; false for an older file or when 76 lines cannot be read (Fehler 41).
 bool CheckVersion(const QString& path);
 
@@ -41,6 +46,9 @@ constexpr qint64 kMaxLemoFileBytes = 1024 * 1024;
 // that is no file of ours. UTF-8 without a mark, as other editors save it, is recognised.
 // problem, when given, tells why there are no lines.
 std::optional<QStringList> readLemoLines(const QString& path, int used, LemoFileProblem* problem = nullptr);
+// The same for the bytes of such a file.
+std::optional<QStringList> lemoLinesFromBytes(const QByteArray& bytes, int used,
+                                              LemoFileProblem* problem = nullptr);
 // A loader's failure text: its first line, then the hint that fits the problem.
 QString loadFailureText(const QString& firstLine, LemoFileProblem problem, const QString& path,
                         const QString& notLemoHint);

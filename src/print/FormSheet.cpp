@@ -60,13 +60,15 @@ void prepareWriter(QPdfWriter& writer, const QString& title) {
     writer.setCreator(QStringLiteral("LEMO"));
 }
 
-FormSheet::FormSheet(QPdfWriter& writer)
-    : writer_(writer), painter_(new QPainter(&writer)), family_(formFontFamily()),
-      scale_(writer.resolution() / 72.0) {
+FormSheet::FormSheet(QPagedPaintDevice& device)
+    : device_(device), painter_(new QPainter(&device)), family_(formFontFamily()),
+      scale_(device.logicalDpiY() / 72.0) {
     painter_->setRenderHint(QPainter::Antialiasing);
 }
 
 FormSheet::~FormSheet() {
+    if (pageDone_ && page_ > 0)
+        pageDone_(*painter_, page_ - 1);
     painter_->end();
     delete painter_;
 }
@@ -96,12 +98,12 @@ QPointF FormSheet::device(const QPointF& points) const {
 }
 
 qreal FormSheet::textWidth(const QString& text, const QFont& f) const {
-    return QFontMetricsF(f, &writer_).horizontalAdvance(text) / scale_;
+    return QFontMetricsF(f, &device_).horizontalAdvance(text) / scale_;
 }
 
 qreal FormSheet::wrappedHeight(const QString& text, const QFont& f, qreal width) const {
     const QRectF bounds =
-        QFontMetricsF(f, &writer_)
+        QFontMetricsF(f, &device_)
             .boundingRect(QRectF(0, 0, width * scale_, 1e7), Qt::TextWordWrap | Qt::AlignLeft, text);
     return bounds.height() / scale_;
 }
@@ -123,8 +125,11 @@ void FormSheet::checkRoom(qreal needed) {
 }
 
 void FormSheet::page(const QString& runningTitle, int pageCount) {
-    if (page_ > 0)
-        writer_.newPage();
+    if (page_ > 0) {
+        if (pageDone_)
+            pageDone_(*painter_, page_ - 1);
+        device_.newPage();
+    }
     ++page_;
     y_ = kTop;
     const QFont small = font(6.2);

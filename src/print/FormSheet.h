@@ -2,6 +2,7 @@
 // Paints the contract forms page by page onto a PDF writer, laying out the content from top to
 // bottom; the form generator adds the fields on top. Lengths are in points on A4 portrait,
 // measured from the page's top left corner.
+#include <functional>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QString>
 
 class QPainter;
+class QPagedPaintDevice;
 class QPdfWriter;
 
 namespace lemo::print {
@@ -77,7 +79,9 @@ public:
     static constexpr qreal kFieldHeight = 13;
     static constexpr qreal kBoxSize = 8;
 
-    explicit FormSheet(QPdfWriter& writer);
+    // device: a PDF writer (the form generator) or a printer and its preview, laid out as A4
+    // portrait without margins.
+    explicit FormSheet(QPagedPaintDevice& device);
     ~FormSheet();
     FormSheet(const FormSheet&) = delete;
     FormSheet& operator=(const FormSheet&) = delete;
@@ -111,6 +115,9 @@ public:
     const QList<FormField>& fields() const { return fields_; }
     // False when something ran over the bottom margin.
     bool fitted() const { return fitted_; }
+    // Runs when a page is complete (before the next one starts, and for the last page when the
+    // sheet ends), with the sheet's painter and the page's 0-based number: the values go on top.
+    void onPageDone(std::function<void(QPainter& painter, int page)> done) { pageDone_ = std::move(done); }
 
 private:
     QFont font(qreal points, bool bold = false) const;
@@ -126,8 +133,9 @@ private:
     QRectF device(const QRectF& points) const;
     QPointF device(const QPointF& points) const;
 
-    QPdfWriter& writer_;
+    QPagedPaintDevice& device_;
     QPainter* painter_;
+    std::function<void(QPainter&, int)> pageDone_;
     QString family_;
     Palette palette_;
     QList<FormField> fields_;

@@ -1,5 +1,8 @@
 #include "print/FormStamp.h"
 
+#include "print/ContractPdf.h"
+#include "print/FormValues.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -21,9 +24,6 @@ namespace {
 
 using Obj = QPDFObjectHandle;
 
-constexpr qreal kValueSize = 9;
-constexpr qreal kSmallestOneLineSize = 6;
-constexpr qreal kSizeStep = 0.25;
 constexpr int kRadioFlag = 1 << 15;
 
 // --- The fields of the form ----------------------------------------------------------------
@@ -86,90 +86,6 @@ std::vector<QPDFPageObjectHelper> formPages(QPDF& pdf, const QByteArray& bytes) 
     return pages;
 }
 
-// --- The values, painted ---------------------------------------------------------------------
-
-class ValuePainter {
-public:
-    explicit ValuePainter(QPdfWriter& writer)
-        : writer_(writer), painter_(&writer), family_(formFontFamily()), scale_(writer.resolution() / 72.0) {
-        painter_.setRenderHint(QPainter::Antialiasing);
-    }
-
-    void paint(const FormField& field, const QString& value) {
-        if (field.kind == FieldKind::Text) {
-            if (!value.isEmpty())
-                text(field.rect, value);
-        } else if (!value.isEmpty() && value == field.state && value != QStringLiteral("Off")) {
-            if (field.kind == FieldKind::RadioButton)
-                dot(field.rect);
-            else
-                cross(field.rect);
-        }
-    }
-
-private:
-    void text(const QRectF& rect, const QString& value) {
-        // Line breaks typed into a one-line field print as blanks.
-        QString shown = value;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-        const QRectF inner = rect.adjusted(2.5, 0, -2.5, -0.5);
-        // A value is never cut: it shrinks to the smallest readable size on one line, then wraps
-        // onto two lines at the size that lets both fit the box.
-        qreal size = kValueSize;
-        const qreal fullWidth = width(shown, kValueSize);
-        if (fullWidth > inner.width()) // text width grows with the size: one step near the size that fits
-            size = std::max(kSmallestOneLineSize, quarterPoints(kValueSize * inner.width() / fullWidth));
-        while (size > kSmallestOneLineSize && width(shown, size) > inner.width())
-            size -= kSizeStep;
-        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        if (width(shown, size) > inner.width()) {
-            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-            while (size > kSizeStep && !fitsWrapped(shown, size, inner.size()))
-                size -= kSizeStep;
-        }
-        painter_.setFont(formFont(family_, size));
-        painter_.setPen(palette_.value);
-        painter_.drawText(device(inner), flags, shown);
-    }
-
-    static qreal quarterPoints(qreal size) { return std::floor(size / kSizeStep) * kSizeStep; }
-
-    // Whole words on as many lines as the box's height holds.
-    bool fitsWrapped(const QString& text, qreal size, const QSizeF& box) const {
-        const QRectF used = QFontMetricsF(formFont(family_, size), &writer_)
-                                .boundingRect(QRectF(QPointF(), box * scale_), Qt::TextWordWrap, text);
-        return used.width() <= box.width() * scale_ && used.height() <= box.height() * scale_;
-    }
-
-    void dot(const QRectF& rect) {
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(palette_.value);
-        painter_.drawEllipse(device(rect.adjusted(2, 2, -2, -2)));
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    void cross(const QRectF& rect) {
-        painter_.setPen(QPen(palette_.value, 1.1 * scale_, Qt::SolidLine, Qt::RoundCap));
-        const QRectF m = rect.adjusted(1.8, 1.8, -1.8, -1.8);
-        painter_.drawLine(device(m.topLeft()), device(m.bottomRight()));
-        painter_.drawLine(device(m.topRight()), device(m.bottomLeft()));
-    }
-
-    qreal width(const QString& text, qreal size) const {
-        return QFontMetricsF(formFont(family_, size), &writer_).horizontalAdvance(text) / scale_;
-    }
-    QRectF device(const QRectF& points) const {
-        return QRectF(points.topLeft() * scale_, points.size() * scale_);
-    }
-    QPointF device(const QPointF& points) const { return points * scale_; }
-
-    QPdfWriter& writer_;
-    QPainter painter_;
-    QString family_;
-    Palette palette_;
-    qreal scale_;
-};
-
 // One page per form page with nothing but the values.
 QByteArray paintValues(const QList<FormField>& fields, const FieldValues& values, int pageCount) {
     QBuffer out;
@@ -177,14 +93,11 @@ QByteArray paintValues(const QList<FormField>& fields, const FieldValues& values
     {
         QPdfWriter writer(&out);
         prepareWriter(writer, QString());
-        ValuePainter painter(writer);
+        QPainter painter(&writer);
         for (int page = 0; page < pageCount; ++page) {
             if (page > 0)
                 writer.newPage();
-            for (const FormField& field : fields) {
-                if (field.page == page)
-                    painter.paint(field, values.value(field.name));
-            }
+            paintFieldValues(painter, writer, fields, values, page);
         }
     }
     return out.data();
@@ -223,7 +136,9 @@ std::optional<QList<FormField>> readFormFields(const QByteArray& form) {
     }
 }
 
-std::optional<QByteArray> stampForm(const QByteArray& form, const FieldValues& values) {
+std::optional<QByteArray> stampForm(const QByteArray& form, const FieldValues& values,
+                                    const DocumentInfo& info,
+                                    const std::optional<EmbeddedContract>& contract) {
     try {
         QPDF pdf;
         std::vector<QPDFPageObjectHelper> pages = formPages(pdf, form);
@@ -239,6 +154,7 @@ std::optional<QByteArray> stampForm(const QByteArray& form, const FieldValues& v
             pages[i].getObjectHandle().removeKey("/Annots");
         }
         pdf.getRoot().removeKey("/AcroForm");
+        describeDocument(pdf, info, contract);
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
         writer.setObjectStreamMode(qpdf_o_generate);

@@ -1,14 +1,20 @@
 #include "print/PrintOut.h"
 
+#include "core/ContractFile.h"
+#include "core/ControlNames.h"
+#include "core/RecordTransfer.h"
 #include "print/ContractForm.h"
 #include "print/FdfReader.h"
 #include "print/FdfTemplate.h"
 #include "print/FormStamp.h"
 #include "print/PrintTable.h"
+#include "refdata/Clock.h"
+#include "refdata/Dates.h"
 #include "refdata/FailureMessages.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/TextFile.h"
+#include "refdata/Version.h"
 
 #include <filesystem>
 #include <QDir>
@@ -185,9 +191,10 @@ QString targetClash(const PrintTargets& targets, const QString& contract) {
         QString path;
         QString what;
     };
-    QList<Named> files{{targets.pdf, QStringLiteral("der fertige Vertrag (PDF)")},
-                       {targets.fdf, QStringLiteral("die Formulardaten (FDF)")},
-                       {formCopyPath(targets), QStringLiteral("die Kopie des Formulars")}};
+    QList<Named> files{{targets.pdf, QStringLiteral("der fertige Vertrag (PDF)")}};
+    if (!targets.fdf.isEmpty())
+        files += {{targets.fdf, QStringLiteral("die Formulardaten (FDF)")},
+                  {formCopyPath(targets), QStringLiteral("die Kopie des Formulars")}};
     if (!contract.isEmpty())
         files.prepend({contract, QStringLiteral("die Vertragsdatei, aus der gedruckt wird")});
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -217,6 +224,126 @@ QString unusableTarget(const QString& path) {
     return what.isEmpty() ? QString() : failure::printTargetUnusable(QDir::toNativeSeparators(path), what);
 }
 
+std::optional<print::FieldValues> contractFieldValues(WizardFields& pages, const ContractRecord& record) {
+    const std::optional<FormDataTemplate> formData = initLEMOFile();
+    if (!formData)
+        return std::nullopt;
+    return fieldValues(formData->fields, printValues(pages, record));
+}
+
+namespace {
+QString nameOrUnknown(const QString& text) {
+    // A name long enough for any real one; the whole file name stays far below every limit.
+    const QString part = safeFileName(text.simplified(), QStringLiteral("_")).left(60).trimmed();
+    return part.isEmpty() ? QStringLiteral("unbekannt") : part;
+}
+
+// "Ausbildungsvertrag_Muster_Max_2026-08-01" and the n-th alternative "..._n".
+QString pdfBaseName(WizardFields& pages, int n) {
+    const std::optional<QDate> start = parseDate(pages.page(3).text(control::txtV1von).trimmed());
+    QString base = QStringLiteral("Ausbildungsvertrag_") +
+                   nameOrUnknown(pages.page(2).text(control::txtAzubiName)) + u'_' +
+                   nameOrUnknown(pages.page(2).text(control::txtAzubiVorname)) + u'_' +
+                   (start ? start->toString(Qt::ISODate) : QStringLiteral("unbekannt"));
+    if (n > 1)
+        base += u'_' + QString::number(n);
+    return base;
+}
+} // namespace
+
+QString contractPdfName(WizardFields& pages) {
+    return pdfBaseName(pages, 1) + QStringLiteral(".pdf");
+}
+
+QString embeddedContractName(WizardFields& pages, const QString& contractFile) {
+    if (contractFile.isEmpty())
+        return pdfBaseName(pages, 1) + QStringLiteral(".lemo");
+    if (const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(contractFile))
+        return carried->fileName;
+    return QFileInfo(contractFile).fileName();
+}
+
+print::EmbeddedContract contractToEmbed(WizardFields& pages, const ContractRecord& record,
+                                        const QString& contractFile) {
+    // What the pages show is what is printed, and so what the PDF carries.
+    ContractRecord shown = record;
+    inVarSpeichern(pages, shown);
+    const QString name = embeddedContractName(pages, contractFile);
+    if (!contractFile.isEmpty()) {
+        std::optional<QByteArray> saved;
+        if (std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(contractFile))
+            saved = carried->bytes;
+        else if (const FileBytes file = readFileUpTo(contractFile, kMaxLemoFileBytes); file.ok())
+            saved = file.bytes;
+        // The file as saved, with all it holds beyond the record, while it is what the pages show.
+        const std::optional<QStringList> lines =
+            saved ? lemoLinesFromBytes(*saved, ContractRecord::kLines) : std::nullopt;
+        const std::optional<ContractRecord> inFile = lines ? contractFromLines(*lines) : std::nullopt;
+        if (inFile && inFile->toLines() == shown.toLines())
+            return {name, *saved};
+    }
+    return {name, encodeLines(shown.toLines(), PlainBytes::Utf8WhenValid)};
+}
+
+QString contractPdfPath(WizardFields& pages, const QString& contractFile, const QString& embeddedName) {
+    const QString folder = contractFile.isEmpty() ? datenPfad() + QStringLiteral("/vertrag")
+                                                  : QFileInfo(contractFile).absolutePath();
+    const auto candidate = [&](int n) {
+        return folder + u'/' + pdfBaseName(pages, n) + QStringLiteral(".pdf");
+    };
+    const auto taken = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    // The contract's own PDF is looked for among this many namesakes; beyond them only a free name
+    // is taken.
+    constexpr int kNamesakes = 99;
+    QString firstFree;
+    for (int n = 1; n <= kNamesakes; ++n) {
+        const QString path = candidate(n);
+        if (!taken(path)) {
+            if (firstFree.isEmpty())
+                firstFree = path;
+            continue;
+        }
+        const std::optional<print::EmbeddedContract> carried = print::embeddedContractIn(path);
+        if (carried && carried->fileName == embeddedName)
+            return path;
+    }
+    for (int n = kNamesakes + 1; firstFree.isEmpty(); ++n) {
+        if (!taken(candidate(n)))
+            firstFree = candidate(n);
+    }
+    return firstFree;
+}
+
+PrintTargets contractPrintTargets(WizardFields& pages, const QString& contractFile,
+                                  const QString& embeddedName, bool withFormData) {
+    return {withFormData ? outputFdfPath() : QString(), contractPdfPath(pages, contractFile, embeddedName)};
+}
+
+bool recordContractState(ContractRecord& record, const QString& contractFile, const QString& key) {
+    const QString date = today().toString(Qt::ISODate);
+    record.additions.set(key, date);
+    if (contractFile.isEmpty() || print::embeddedContractIn(contractFile))
+        return true;
+    // The file keeps what it holds; only the state is added, whatever the pages show meanwhile.
+    const std::optional<QStringList> lines = readLemoLines(contractFile, ContractRecord::kLines);
+    std::optional<ContractRecord> saved = lines ? contractFromLines(*lines) : std::nullopt;
+    if (!saved)
+        return false;
+    saved->additions.set(key, date);
+    return writeContractLines(*saved, contractFile);
+}
+
+print::DocumentInfo contractDocumentInfo(WizardFields& pages) {
+    const QString apprentice = (pages.page(2).text(control::txtAzubiVorname).simplified() + u' ' +
+                                pages.page(2).text(control::txtAzubiName).simplified())
+                                   .trimmed();
+    return {QStringLiteral("Berufsausbildungsvertrag ") + apprentice,
+            pages.page(1).text(control::txtFirmaName).simplified(), productTitle()};
+}
+
 namespace {
 HeldOpenProbe& heldOpenProbe() {
     static HeldOpenProbe probe;
@@ -240,7 +367,10 @@ bool systemSaysHeldOpen([[maybe_unused]] const QString& path) {
 }
 
 bool targetsUsable(const PrintTargets& targets) {
-    for (const QString& target : {targets.pdf, formCopyPath(targets), targets.fdf}) {
+    const QString formCopy = targets.fdf.isEmpty() ? QString() : formCopyPath(targets);
+    for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
+        if (target.isEmpty())
+            continue;
         const QString problem = unusableTarget(target);
         if (!problem.isEmpty()) {
             showFailure(problem);
@@ -295,10 +425,12 @@ HeldOpenProbe setHeldOpenProbe(HeldOpenProbe probe) {
 }
 
 bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Settings& settings,
-                const PrintTargets& requested, int lockWaitMs, const OtherPdfName& otherName) {
+                const PrintTargets& requested, int lockWaitMs,
+                const std::optional<print::EmbeddedContract>& contract, const OtherPdfName& otherName) {
     PrintTargets targets = requested;
     if (!targetsUsable(targets))
         return false;
+    const bool withFormData = !targets.fdf.isEmpty();
     const std::optional<FormDataTemplate> formData = initLEMOFile();
     if (!formData)
         return false;
@@ -307,14 +439,16 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
     const FdfValues values = printValues(pages, record);
     print::loadFormFonts(programFile(QStringLiteral("fonts")));
     const std::optional<QByteArray> finished =
-        form ? print::stampForm(*form, fieldValues(formData->fields, values)) : std::nullopt;
+        form ? print::stampForm(*form, fieldValues(formData->fields, values), contractDocumentInfo(pages),
+                                contract)
+             : std::nullopt;
     if (!finished) {
         showFailure(failure::ausdrucken);
         return false;
     }
 
     while (true) {
-        const QString formCopy = formCopyPath(targets);
+        const QString formCopy = withFormData ? formCopyPath(targets) : QString();
         // Another print into the same folder would mix its files with these: one writes at a time.
         QLockFile lock(datenPfad() + QStringLiteral("/Out_lemo07.lock"));
         if (!lock.tryLock(lockWaitMs)) {
@@ -329,16 +463,17 @@ bool ausdrucken(WizardFields& pages, const ContractRecord& record, const Setting
         // replaced, the earlier files stay as they are.
         QString held;
         for (const QString& target : {targets.pdf, formCopy, targets.fdf}) {
-            if (heldOpenElsewhere(target)) {
+            if (!target.isEmpty() && heldOpenElsewhere(target)) {
                 held = target;
                 break;
             }
         }
         if (held.isEmpty()) {
             // The contract first: on a full disk the largest file fails before the others are written.
-            return putPrintFilesInPlace({{targets.pdf, *finished},
-                                         {formCopy, *form},
-                                         {targets.fdf, fillFdfBytes(formData->bytes, values)}});
+            QList<PrintFile> files{{targets.pdf, *finished}};
+            if (withFormData)
+                files += {{formCopy, *form}, {targets.fdf, fillFdfBytes(formData->bytes, values)}};
+            return putPrintFilesInPlace(files);
         }
         // Nobody waits for the lock while the user decides.
         lock.unlock();

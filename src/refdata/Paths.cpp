@@ -69,6 +69,17 @@ QString outputFdfPath() {
     return currentDatenPfad + QStringLiteral("/Out_lemo07.fdf");
 }
 
+QString safeFileName(const QString& name, const QString& replacement) {
+    QString out;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            out += replacement;
+        else
+            out += c;
+    }
+    return out;
+}
+
 namespace {
 // A folder the data may go below: an absolute path other than the file-system root.
 bool usableBase(const QString& base) {

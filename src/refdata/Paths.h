@@ -26,6 +26,11 @@ void setDatenPfad(const QString& path);
 // DatenPfad/Out_lemo07.fdf
 QString outputFdfPath();
 
+// A name the file system accepts as one file name, on Windows too: path separators, control
+// characters and the characters Windows forbids in file names are dropped, or replaced by
+// replacement when one is given.
+QString safeFileName(const QString& name, const QString& replacement = {});
+
 // Creates DatenPfad with betrieb/ and vertrag/ below it where missing and sets DatenPfad: below
 // the application-data folder, else below the home folder. With neither (or only the file-system
 // root), or when one of the folders cannot be made, it reports (Fehler 42), leaves DatenPfad

@@ -25,6 +25,8 @@ QString* valueOf(Settings& s, int line) {
         return &s.mode;
     if (line == 14)
         return &s.updateAddress;
+    if (line == 15)
+        return &s.formDataHandOff;
     return nullptr;
 }
 
@@ -43,7 +45,8 @@ int lineOfKey(const QString& key) {
                                   QStringLiteral("tel5"),
                                   QStringLiteral("bild"),
                                   QStringLiteral("modus"),
-                                  QStringLiteral("update")};
+                                  QStringLiteral("update"),
+                                  QStringLiteral("fdfausgabe")};
     const qsizetype at = key.isEmpty() ? -1 : keys.indexOf(key.toLower());
     return int(at);
 }
@@ -78,7 +81,9 @@ Settings settingsFromLines(const QStringList& lines) {
         if (!keyed)
             continue;
         const int byKey = lineOfKey(keyed->key);
-        if (QString* value = valueOf(s, byKey >= 0 ? byKey : i))
+        // Only the keys of the customary file count by their place; later ones only by name.
+        constexpr int kLastPlacedLine = 14;
+        if (QString* value = valueOf(s, byKey >= 0 ? byKey : (i <= kLastPlacedLine ? i : -1)))
             *value = keyed->value;
     }
     return s;

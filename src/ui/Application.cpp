@@ -4,6 +4,8 @@
 #include "cli/ProgramOptions.h"
 #include "core/ContractFile.h"
 #include "core/ContractRecord.h"
+#include "print/ContractMail.h"
+#include "print/FinishedPages.h"
 #include "print/PrintOut.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
@@ -20,6 +22,7 @@
 #include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/Shell.h"
 #include "ui/SingleInstance.h"
+#include "ui/windows/ContractPrinting.h"
 #include "ui/windows/frmUpdate.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateSwitch.h"
@@ -38,7 +41,12 @@ namespace lemo {
 Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMain(*shell_)) {
     shell_->addPage(PageId::Main, menu_);
     shell_->printOut = [this] {
-        PrintTargets targets = defaultPrintTargets();
+        WidgetWizardFields& pages = shell_->fields();
+        // Beside the contract file the pages show (an unsaved contract: in vertrag/), carrying it.
+        const QString file = shell_->loadedContract;
+        const print::EmbeddedContract embedded = contractToEmbed(pages, shell_->contract(), file);
+        PrintTargets targets =
+            contractPrintTargets(pages, file, embedded.fileName, settings().keepFormData());
         // The contract held open in a viewer may go under another name the user picks.
         const auto otherName = [this, &targets](const QString& held) {
             FileDialogRequest request;
@@ -51,16 +59,42 @@ Application::Application() : shell_(std::make_unique<Shell>()), menu_(new frmMai
                 targets.pdf = QFileInfo(*path).absoluteFilePath();
             return path.value_or(QString());
         };
-        if (ausdrucken(shell_->fields(), shell_->contract(), settings(), PrintTargets(targets),
-                       kPrintLockWaitMs, otherName))
-            printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
+        if (!ausdrucken(pages, shell_->contract(), settings(), PrintTargets(targets), kPrintLockWaitMs,
+                        embedded, otherName))
+            return;
+        recordContractState(shell_->contract(), file, kPrintedKey);
+        printedWindow().showPrinted(targets.pdf, opener_(targets.pdf));
     };
 }
 
+PrintablePages Application::printablePages() const {
+    WidgetWizardFields& pages = shell_->fields();
+    const std::optional<print::FieldValues> values = contractFieldValues(pages, shell_->contract());
+    const print::FormVariant variant = print::formVariantForMode(settings().mode);
+    print::loadFormFonts(programFile(QStringLiteral("fonts")));
+    return {contractDocumentInfo(pages).title, [values, variant](QPagedPaintDevice& device) {
+                return values && print::paintFinishedContract(device, variant, *values);
+            }};
+}
+
 PrintedWindow& Application::printedWindow() const {
-    if (!printed_)
+    if (!printed_) {
         printed_ =
             new PrintedWindow([this](const QString& path) { return opener_(path); }, &shell_->window());
+        printed_->setActions({[this] { showPrintPreview(printed_, printablePages(), printerSetup_); },
+                              [this] {
+                                  const QString problem =
+                                      printWithDialog(printed_, printablePages(), printerSetup_);
+                                  if (!problem.isEmpty())
+                                      showMessage(MsgIcon::Critical, QStringLiteral("Fehler"), problem);
+                              },
+                              [this] {
+                                  if (!mailer_(contractMail(shell_->fields(), printed_->pdf())))
+                                      return false;
+                                  recordContractState(shell_->contract(), shell_->loadedContract, kSentKey);
+                                  return true;
+                              }});
+    }
     return *printed_;
 }
 

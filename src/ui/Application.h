@@ -1,6 +1,8 @@
 #pragma once
 // Puts the program together: the shell with the main menu, the wizard pages and the closing
 // page, and runs the start-up.
+#include "print/ContractMail.h"
+#include "ui/windows/ContractPrinting.h"
 #include "ui/windows/PrintedWindow.h"
 #include "update/UpdateConfig.h"
 
@@ -61,8 +63,14 @@ public:
     // How the print buttons open the finished contract and its folder (default: the desktop's).
     void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
     frmMain& mainMenu() const { return *menu_; }
+    // How "Per E-Mail senden" opens the mail program (default: the desktop's).
+    void setMailLauncher(MailLauncher launcher) { mailer_ = std::move(launcher); }
+    // Prepares the printers of "Vorschau" and "Drucken…" (default: the system's default printer).
+    void setPrinterSetup(PrinterSetup setup) { printerSetup_ = std::move(setup); }
     // The message after a print (made at the first print).
     PrintedWindow& printedWindow() const;
+    // The finished contract on the pages, for the preview and the printer.
+    PrintablePages printablePages() const;
 
 private:
     // The postcode directory, read at the first need of this program's run.
@@ -73,6 +81,8 @@ private:
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;
     DocumentOpener opener_ = openWithDesktop;
+    MailLauncher mailer_ = openMailProgram;
+    PrinterSetup printerSetup_;
     mutable PrintedWindow* printed_ = nullptr;
     std::unique_ptr<frmUpdate> update_;
     std::unique_ptr<RecoveryKeeper> recovery_;

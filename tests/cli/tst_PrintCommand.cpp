@@ -37,15 +37,19 @@ QList<Contract> twoContracts(const QString& folder) {
             {otherFile, u"Baeckerei Sonnenschein KG"_s, u"Schulze, Jonas"_s}};
 }
 
-QProcess* startPrint(const QString& dataHome, const QStringList& args, QObject* parent) {
+QProcess* startLemo(const QString& dataHome, const QStringList& args, QObject* parent) {
     auto* process = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kApplicationDataVariable), dataHome);
     environment.insert(u"LEMO_PROGRAM_DIR"_s, QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER));
     environment.remove(u"QT_QPA_PLATFORM"_s);
     process->setProcessEnvironment(environment);
-    process->start(QStringLiteral(LEMO_BUILT_PROGRAM), QStringList{u"print"_s} + args);
+    process->start(QStringLiteral(LEMO_BUILT_PROGRAM), args);
     return process;
+}
+
+QProcess* startPrint(const QString& dataHome, const QStringList& args, QObject* parent) {
+    return startLemo(dataHome, QStringList{u"print"_s} + args, parent);
 }
 
 struct Run {
@@ -68,6 +72,15 @@ Run runPrint(const QString& dataHome, const QStringList& args) {
     QObject owner;
     return finish(startPrint(dataHome, args, &owner));
 }
+
+Run runLemo(const QString& dataHome, const QStringList& args) {
+    QObject owner;
+    return finish(startLemo(dataHome, args, &owner));
+}
+
+// The finished contract's name for the sample contract and for the other one of twoContracts.
+const QString kSamplePdf = u"Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01.pdf"_s;
+const QString kOtherPdf = u"Ausbildungsvertrag_Schulze_Jonas_2026-08-01.pdf"_s;
 
 QString pdfText(const QString& pdf) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -113,7 +126,10 @@ private slots:
             QStringList pdfs;
             for (int c = 0; c < 2; ++c) {
                 pdfs.append(dir.filePath(u"%1-%2.pdf"_s.arg(pair).arg(c)));
-                running.append(startPrint(data, {contracts[c].file, u"--out"_s, pdfs[c]}, &owner));
+                running.append(startPrint(
+                    data,
+                    {contracts[c].file, u"--out"_s, pdfs[c], u"--fdf"_s, data + u"/LEMO/Out_lemo07.fdf"_s},
+                    &owner));
             }
             bool oneSucceeded = false;
             for (int c = 0; c < 2; ++c) {
@@ -144,6 +160,140 @@ private slots:
             QCOMPARE(fields.value(u"azubi_name"_s), held.apprentice);
         }
         QVERIFY(!QFile::exists(data + u"/LEMO/Out_lemo07.lock"_s));
+    }
+
+    // Without --out each contract's PDF lands beside it under the apprentice's name and the
+    // start, carrying the contract; printing one again replaces only its own PDF, and no form
+    // data is written unless asked for.
+    void finishedContractBesideItsFile() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"data"_s);
+        const QList<Contract> contracts = twoContracts(dir.path());
+        const QString first = dir.filePath(u"complete.lemo"_s);
+        QVERIFY(QFile::copy(contracts[0].file, first));
+        const QString second = contracts[1].file;
+        const Run one = runPrint(data, {first});
+        QCOMPARE(one.code, 0);
+        QCOMPARE(one.out, QDir::toNativeSeparators(dir.filePath(kSamplePdf)));
+        const Run two = runPrint(data, {second});
+        QCOMPARE(two.code, 0);
+        QCOMPARE(two.out, QDir::toNativeSeparators(dir.filePath(kOtherPdf)));
+        QCOMPARE(entries(dir.path()),
+                 (QStringList{kSamplePdf, kOtherPdf, u"complete.lemo"_s, u"data"_s, u"sonnenschein.lemo"_s}));
+        QVERIFY(pdfText(dir.filePath(kSamplePdf)).contains(contracts[0].apprentice));
+        QVERIFY(pdfText(dir.filePath(kOtherPdf)).contains(contracts[1].apprentice));
+        QVERIFY(runTool(u"qpdf"_s, {u"--list-attachments"_s, dir.filePath(kSamplePdf)})
+                    .contains(u"complete.lemo"_s));
+        QVERIFY(runTool(u"qpdf"_s, {u"--list-attachments"_s, dir.filePath(kOtherPdf)})
+                    .contains(u"sonnenschein.lemo"_s));
+        QCOMPARE(entries(data + u"/LEMO"_s), (QStringList{u"betrieb"_s, u"vertrag"_s}));
+
+        // The first contract changes and prints again: its PDF follows, the other one stays.
+        const QByteArray otherBefore = readBytes(dir.filePath(kOtherPdf));
+        QByteArray changed = readBytes(first);
+        changed.replace("Tischlerei Holzwurm GmbH", "Tischlerei Astloch GmbH");
+        writeBytes(first, changed);
+        QCOMPARE(runPrint(data, {first}).code, 0);
+        QVERIFY(pdfText(dir.filePath(kSamplePdf)).contains(u"Tischlerei Astloch GmbH"_s));
+        QCOMPARE(readBytes(dir.filePath(kOtherPdf)), otherBefore);
+        QCOMPARE(entries(dir.path()).size(), 5);
+
+        // A copy of the first contract for the same apprentice and start never takes its PDF.
+        const QByteArray firstPdf = readBytes(dir.filePath(kSamplePdf));
+        const QString copy = dir.filePath(u"kopie.lemo"_s);
+        QVERIFY(QFile::copy(first, copy));
+        const Run third = runPrint(data, {copy});
+        QCOMPARE(third.code, 0);
+        QCOMPARE(third.out, QDir::toNativeSeparators(
+                                dir.filePath(u"Ausbildungsvertrag_M\u00fcller_Lena_2026-08-01_2.pdf"_s)));
+        QCOMPARE(readBytes(dir.filePath(kSamplePdf)), firstPdf);
+    }
+
+    // "lemo check" of a PDF this program made says exactly what it says of the contract file;
+    // "lemo print" of the PDF prints the contract again.
+    void contractFromItsPdf_data() {
+        QTest::addColumn<QString>("contract");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("complete") << u"complete.lemo"_s << QStringList{u"--today"_s, u"01.07.2026"_s};
+        QTest::newRow("with gaps") << u"gaps.lemo"_s << QStringList{u"--today"_s, u"01.07.2026"_s};
+        QTest::newRow("with hints") << u"hints.lemo"_s
+                                    << QStringList{u"--today"_s, u"01.07.2026"_s, u"--hinweise"_s};
+    }
+    void contractFromItsPdf() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
+        QFETCH(QString, contract);
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"data"_s);
+        const QString file = dir.filePath(contract);
+        QVERIFY(QFile::copy(QStringLiteral(LEMO_TEST_DATA) + u"/contracts/"_s + contract, file));
+        const Run printed = runPrint(data, {file, u"--out"_s, dir.filePath(u"v.pdf"_s)});
+        QCOMPARE(printed.code, 0);
+        const Run ofFile = runLemo(data, QStringList{u"check"_s, file} + options);
+        const Run ofPdf = runLemo(data, QStringList{u"check"_s, dir.filePath(u"v.pdf"_s)} + options);
+        QCOMPARE(ofPdf.code, ofFile.code);
+        QCOMPARE(ofPdf.out, ofFile.out);
+        QCOMPARE(ofPdf.err, ofFile.err);
+        QCOMPARE(ofFile.code, contract == u"complete.lemo"_s || contract == u"hints.lemo"_s ? 0 : 1);
+        if (contract != u"complete.lemo"_s)
+            QVERIFY(!ofFile.out.isEmpty());
+
+        const QString again = dir.filePath(u"wieder.pdf"_s);
+        const Run fromPdf = runPrint(data, {dir.filePath(u"v.pdf"_s), u"--out"_s, again});
+        QCOMPARE(fromPdf.code, 0);
+        QCOMPARE(pdfText(again), pdfText(dir.filePath(u"v.pdf"_s)));
+        QVERIFY(runTool(u"qpdf"_s, {u"--list-attachments"_s, again}).contains(contract));
+    }
+
+    // A PDF printed again without --out replaces itself: it is that contract's own PDF.
+    void pdfPrintedAgainReplacesItself() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"data"_s);
+        const QString file = dir.filePath(u"complete.lemo"_s);
+        QVERIFY(QFile::copy(sample(), file));
+        QCOMPARE(runPrint(data, {file}).code, 0);
+        QVERIFY(QFile::remove(file));
+        const QString pdf = dir.filePath(kSamplePdf);
+        const Run run = runPrint(data, {pdf});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QDir::toNativeSeparators(pdf));
+        QCOMPARE(entries(dir.path()), (QStringList{kSamplePdf, u"data"_s}));
+        QVERIFY(runTool(u"qpdf"_s, {u"--list-attachments"_s, pdf}).contains(u"complete.lemo"_s));
+    }
+
+    // Any other PDF is no contract file, for every command word.
+    void otherPdfIsNoContract_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("check") << u"check"_s;
+        QTest::newRow("print") << u"print"_s;
+    }
+    void otherPdfIsNoContract() {
+        QFETCH(QString, word);
+        QTemporaryDir dir;
+        const QString form = dir.filePath(u"lemo07.pdf"_s);
+        QVERIFY(QFile::copy(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s, form));
+        const Run run = runLemo(dir.filePath(u"data"_s), {word, form});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(u"keine Vertragsdatei"_s), qPrintable(run.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"lemo07.pdf"_s});
+        QCOMPARE(readBytes(form), readBytes(QStringLiteral(LEMO_BUILT_PROGRAM_FOLDER) + u"/lemo07.pdf"_s));
+    }
+
+    // A printer that does not exist: the command says so, fails and writes nothing.
+    void unknownPrinter() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"complete.lemo"_s);
+        QVERIFY(QFile::copy(sample(), file));
+        const Run run = runPrint(dir.filePath(u"data"_s), {file, u"--printer"_s, u"kein-solcher-drucker"_s});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(u"kein-solcher-drucker"_s) && run.err.contains(u"nicht gefunden"_s),
+                 qPrintable(run.err));
+        QCOMPARE(entries(dir.path()), (QStringList{u"complete.lemo"_s, u"data"_s}));
+        QCOMPARE(runPrint(dir.filePath(u"data"_s), {file, u"--printer"_s}).code, 2);
     }
 
     // A contract that does not load prints nothing: the earlier contract and form data stay.

@@ -41,7 +41,7 @@ struct EarlierPrint : Printing {
         writeBytes(formCopy(), "altes Formular");
     }
     bool printAsking() {
-        return ausdrucken(pages, record, Settings{}, defaultPrintTargets(), lockWaitMs,
+        return ausdrucken(pages, record, Settings{}, defaultPrintTargets(), lockWaitMs, std::nullopt,
                           [this](const QString& held) {
                               ++dialogs;
                               offered = held;

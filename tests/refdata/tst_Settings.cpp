@@ -81,6 +81,8 @@ private slots:
     void shippedSettingsFile();
     void modeWord_data();
     void modeWord();
+    void formDataHandOff_data();
+    void formDataHandOff();
 };
 
 void tst_Settings::readsEveryValue() {
@@ -223,6 +225,36 @@ void tst_Settings::modeWord() {
     QCOMPARE(s.mode, mode);
     QCOMPARE(s.strictChecks(), strict);
     QCOMPARE(s.serviceVersion(), service);
+}
+
+void tst_Settings::formDataHandOff_data() {
+    QTest::addColumn<QByteArray>("line"); // appended to the full file; empty: none
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("not in the file") << QByteArray() << false;
+    QTest::newRow("ja") << QByteArray("FDFAusgabe=\"ja\"") << true;
+    QTest::newRow("Ja without quotes, other case of the key") << QByteArray(" fdfausgabe = Ja") << true;
+    QTest::newRow("1") << QByteArray("FDFAusgabe=\"1\"") << true;
+    QTest::newRow("nein") << QByteArray("FDFAusgabe=\"nein\"") << false;
+    QTest::newRow("empty") << QByteArray("FDFAusgabe=\"\"") << false;
+    QTest::newRow("ja with a blank") << QByteArray("FDFAusgabe=\"ja \"") << false;
+    QTest::newRow("an unknown key after the customary ones") << QByteArray("Ausgabe=\"ja\"") << false;
+}
+
+void tst_Settings::formDataHandOff() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, keep);
+    TempFolders folders;
+    RecordingSink sink;
+    QList<QByteArray> lines = fullIni();
+    if (!line.isEmpty())
+        lines.append(line);
+    const Settings s = readIni(lines);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(s.keepFormData(), keep);
+    // The other settings stay as they were.
+    Settings others = s;
+    others.formDataHandOff.clear();
+    QVERIFY(others == fullValues());
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

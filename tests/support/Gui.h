@@ -1,7 +1,10 @@
 #pragma once
 // Driving the real widgets as a user would.
+#include <functional>
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QWidget;
 class QAbstractButton;
@@ -38,5 +41,26 @@ void settleLayouts();
 // Renders the widget into build/screenshots/<name>.png and, as on a screen at 200 %, into
 // <name>@2x.png; why it failed (nothing painted, not written), empty when it worked.
 QString writeScreenshot(QWidget& widget, const QString& name);
+
+// Runs inspect on the first modal dialog of type Dialog once a click has the event loop in that
+// dialog's exec(); inspect must close it. Watched by the event loop, never by time.
+template <typename Dialog> class WhenModal : public QObject {
+public:
+    explicit WhenModal(std::function<void(Dialog&)> inspect) : inspect_(std::move(inspect)) {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                poll_.stop();
+                seen = true;
+                inspect_(*dialog);
+            }
+        });
+        poll_.start(10);
+    }
+    bool seen = false;
+
+private:
+    std::function<void(Dialog&)> inspect_;
+    QTimer poll_;
+};
 
 } // namespace lemo::test

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QtTest>
 
@@ -146,6 +147,20 @@ QString runTool(const QString& program, const QStringList& args, int* code) {
     if (code)
         *code = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfWords(const QString& pdf) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+        .replace(space, QStringLiteral(" "))
+        .trimmed();
+}
+
+int pdfPageCount(const QString& pdf) {
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s*(\\d+)"));
+    const QRegularExpressionMatch match = pages.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 bool runningAsRoot() {

@@ -85,6 +85,10 @@ inline constexpr bool kPdfToolsRun = true;
 // Runs an outside tool (pdftotext, pdftk, ...) and returns its standard output as UTF-8; code
 // gets its exit code, -1 when it did not end within two minutes.
 QString runTool(const QString& program, const QStringList& args, int* code = nullptr);
+// The text of a PDF as pdftotext reads it (UTF-8), each run of white space one blank.
+QString pdfWords(const QString& pdf);
+// The number of pages pdfinfo reports for a PDF; -1 when it reports none.
+int pdfPageCount(const QString& pdf);
 
 // Lines joined with CR LF, each ended by CR LF, in Latin-1 (test data is ASCII/Latin-1).
 QByteArray crlf(const QStringList& lines);

@@ -1,12 +1,12 @@
 // One contract from the main menu to the closing page, typed and clicked as a user would, saved,
 // and loaded again into a fresh run of the program.
-#include "refdata/Clock.h"
 #include "support/Gui.h"
 #include "support/PageFixture.h"
 #include "support/TestSupport.h"
 
 #include "core/ContractFile.h"
 #include "core/RecordTransfer.h"
+#include "refdata/Clock.h"
 #include "refdata/Dates.h"
 #include "refdata/TextFile.h"
 #include "ui/Application.h"
@@ -114,7 +114,9 @@ private slots:
             opened.append(path);
             return true;
         };
-        const QString pdf = folders.data() + QStringLiteral("/Out_lemo07.pdf");
+        // Beside the contract file, named after the apprentice and the start.
+        const QString pdf =
+            folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Şahin_Ayşe_2026-08-01.pdf");
         {
             Application app;
             app.setDocumentOpener(viewer);
@@ -233,7 +235,10 @@ private slots:
         const QByteArray bytes = test::readBytes(file);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = *readLines(file);
-        const QStringList expected = expectedLines();
+        // The print on the closing page has added the day it printed.
+        const QStringList expected =
+            expectedLines() +
+            QStringList{ContractAdditions::kMarker, u"Gedruckt="_s + today().toString(Qt::ISODate)};
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(
@@ -248,7 +253,7 @@ private slots:
         ContractRecord shown;
         inVarSpeichern(again.shell().fields(), shown);
         const QStringList shownLines = shown.toLines();
-        for (int i = 0; i < expected.size(); ++i) {
+        for (int i = 0; i < ContractRecord::kLines; ++i) {
             if (i == 54 + 33) // the reserved slot is not on any page
                 continue;
             QVERIFY2(shownLines.at(i) == expected.at(i),

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
@@ -360,17 +361,22 @@ void closingPage(Camera& camera) {
 
 // The message after a print from the closing page: the finished contract's path, once with the
 // viewer open and once without a PDF viewer.
-void afterPrint(Camera& camera) {
-    ProgramSandbox sandbox;
-    Application app;
-    bool viewer = true;
-    app.setDocumentOpener([&](const QString&) { return viewer; });
+// The sample contract on the closing page of a started program, ready to print.
+void sampleOnClosingPage(Application& app) {
     app.start(QSize(1024, 768));
     ContractRecord sample;
     VertragLaden(QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lemo"), sample);
     auslesen(sample, app.shell().fields());
     app.shell().showPage(PageId::Ende);
     app.shell().window().show();
+}
+
+void afterPrint(Camera& camera) {
+    ProgramSandbox sandbox;
+    Application app;
+    bool viewer = true;
+    app.setDocumentOpener([&](const QString&) { return viewer; });
+    sampleOnClosingPage(app);
     for (const QString& name : {u"after-print"_s, u"after-print-no-viewer"_s}) {
         press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
         if (!app.printedWindow().isVisible()) {
@@ -380,7 +386,26 @@ void afterPrint(Camera& camera) {
         camera.shoot(app.printedWindow(), name);
         viewer = false;
     }
-    camera.shootPdf(sandbox.folders.data() + u"/Out_lemo07.pdf"_s, u"print-complete"_s);
+    camera.shootPdf(sandbox.folders.data() + u"/vertrag/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf"_s,
+                    u"print-complete"_s);
+}
+
+// The preview of the finished contract, opened from the message after the print.
+void printPreview(Camera& camera) {
+    ProgramSandbox sandbox;
+    Application app;
+    app.setDocumentOpener([](const QString&) { return true; });
+    sampleOnClosingPage(app);
+    press(app.shell().page(PageId::Ende)->findChild<HoverButton*>(u"cmdVertragErst"_s));
+    WhenModal<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        dialog.resize(900, 760);
+        settleLayouts();
+        camera.shoot(dialog, u"print-preview"_s);
+        dialog.reject();
+    });
+    press(app.printedWindow().findChild<HoverButton*>(u"cmdVorschau"_s));
+    if (!preview.seen)
+        camera.report(u"print-preview: the preview did not open"_s);
 }
 
 // The update window as it waits for the server, while it downloads, and after a failed download.
@@ -438,6 +463,7 @@ constexpr Picture kPictures[] = {mainMenu,
                                  page6,
                                  closingPage,
                                  afterPrint,
+                                 printPreview,
                                  updateWindow,
                                  emptyForms};
 

@@ -24,16 +24,6 @@ void setFileDialogHook(FileDialogHook h) {
     hook = std::move(h);
 }
 
-QString safeFileName(const QString& name) {
-    QString out;
-    for (const QChar c : name) {
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            continue;
-        out += c;
-    }
-    return out;
-}
-
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request) {
     if (hook)
         return hook(request);

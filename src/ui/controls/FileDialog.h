@@ -1,6 +1,8 @@
 #pragma once
 // The file chooser every window uses for contract files and company templates. A cancelled
 // dialog yields nothing; callers then end their handler without a message.
+#include "refdata/Paths.h"
+
 #include <functional>
 #include <optional>
 #include <QString>
@@ -26,9 +28,5 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 // Tests answer dialogs through this hook instead of a real dialog; an empty function restores it.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest&)>;
 void setFileDialogHook(FileDialogHook hook);
-
-// A name the file system accepts as one file name: path separators and characters that
-// Windows forbids in file names are dropped.
-QString safeFileName(const QString& name);
 
 } // namespace lemo

@@ -288,6 +288,8 @@ void frm6_Antrag2::proceed() {
     // A failed save has shown its message; the closing page would claim a saved contract.
     if (!VertragSpeichern(record, *path))
         return;
+    // The finished contract goes beside its file.
+    shell().loadedContract = *path;
     shell().showPage(PageId::Ende);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ContractFile.h"
 #include "core/ControlNames.h"
 #include "core/RecordTransfer.h"
+#include "print/ContractPdf.h"
 #include "refdata/Messages.h"
 #include "refdata/Paths.h"
 #include "refdata/Settings.h"
@@ -179,6 +180,8 @@ void frmMain::cmdVertLaden_Click() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
+    // A finished PDF carries its contract, so one received by e-mail opens as well.
+    request.filter = QStringLiteral("LEMO-Verträge (*.lemo *.pdf)|*.lemo *.pdf");
     const std::optional<QString> path = runFileDialog(this, request);
     if (path)
         loadContract(*path);
@@ -186,7 +189,7 @@ void frmMain::cmdVertLaden_Click() {
 
 void frmMain::loadContract(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = loadContractForPages(path, shell_.contract());
+    const bool loaded = print::loadContractFile(path, shell_.contract());
     QApplication::restoreOverrideCursor();
     // A failed load has said why. The pages keep what they showed rather than half a file, and
     // printing is not offered: it would print whatever happens to be in the record.

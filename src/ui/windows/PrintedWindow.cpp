@@ -1,5 +1,6 @@
 #include "ui/windows/PrintedWindow.h"
 
+#include "refdata/DesktopCommand.h"
 #include "ui/controls/HoverButton.h"
 
 #include <QDesktopServices>
@@ -7,13 +8,20 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace lemo {
 
 bool openWithDesktop(const QString& path) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // QDesktopServices reports success once xdg-open has started, whether or not a program
+    // then took the file.
+    return runDesktopCommand(QStringLiteral("xdg-open"), {path});
+#else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
 
 QString PrintedWindow::openedText() {
@@ -23,8 +31,14 @@ QString PrintedWindow::openedText() {
 
 QString PrintedWindow::noViewerText() {
     return QStringLiteral(
-        "Es hat sich kein PDF-Programm geöffnet. Öffnen Sie die Datei mit einem PDF-Programm "
-        "Ihrer Wahl; ist keines installiert, installieren Sie bitte eines.");
+        "Es wurde kein PDF-Programm gefunden, das die Datei öffnet. Mit „Ordner öffnen“ finden Sie "
+        "die Datei; ist kein PDF-Programm installiert, installieren Sie bitte eines.");
+}
+
+QString PrintedWindow::noMailText() {
+    return QStringLiteral(
+        "Es wurde kein E-Mail-Programm gefunden. Hängen Sie die Datei selbst an eine E-Mail an; "
+        "mit „Ordner öffnen“ finden Sie sie.");
 }
 
 QString PrintedWindow::noFolderText() {
@@ -59,26 +73,77 @@ PrintedWindow::PrintedWindow(DocumentOpener opener, QWidget* parent)
                           QStringLiteral("&Ordner öffnen"));
     buttonRow()->insertWidget(1, pdf);
     buttonRow()->insertWidget(2, folder);
+    folder_ = folder;
     connect(pdf, &HoverButton::clicked, this, &PrintedWindow::openPdf);
     connect(folder, &HoverButton::clicked, this, &PrintedWindow::openFolder);
+
+    // What comes next with the finished contract, in a row of its own above the window's buttons.
+    auto* next = new QHBoxLayout;
+    next->setSpacing(8);
+    HoverButton* preview = makePictureButton(this, QStringLiteral("cmdVorschau"), QStringLiteral("vorschau"),
+                                             QStringLiteral("&Vorschau"));
+    HoverButton* print = makePictureButton(this, QStringLiteral("cmdDrucken"), QStringLiteral("druckdialog"),
+                                           QStringLiteral("&Drucken…"));
+    HoverButton* mail = makePictureButton(this, QStringLiteral("cmdSenden"), QStringLiteral("senden"),
+                                          QStringLiteral("Per &E-Mail senden"));
+    next->addWidget(preview);
+    next->addWidget(print);
+    next->addWidget(mail);
+    next->addStretch(1);
+    contentLayout()->addLayout(next);
+    connect(preview, &HoverButton::clicked, this, [this] {
+        if (actions_.preview)
+            actions_.preview();
+    });
+    connect(print, &HoverButton::clicked, this, [this] {
+        if (actions_.print)
+            actions_.print();
+    });
+    connect(mail, &HoverButton::clicked, this, &PrintedWindow::send);
+    // Tab goes as the eye reads: the row above, then the window's own buttons.
+    QWidget::setTabOrder(preview, print);
+    QWidget::setTabOrder(print, mail);
+    QWidget::setTabOrder(mail, pdf);
+    QWidget::setTabOrder(pdf, folder);
+    QWidget::setTabOrder(folder, okButton());
     setMinimumWidth(460);
 }
 
 void PrintedWindow::showPrinted(const QString& pdf, bool opened) {
     pdf_ = pdf;
     path_->setText(QDir::toNativeSeparators(pdf));
-    viewer_->setText(opened ? openedText() : noViewerText());
-    presentCentred(okButton());
+    say(opened ? openedText() : noViewerText());
+    presentCentred(opened ? static_cast<QWidget*>(okButton()) : folder_);
+}
+
+void PrintedWindow::say(const QString& text) {
+    viewer_->setText(text);
+    // A longer text needs more lines: the open window grows with it instead of cutting it.
+    if (isVisible()) {
+        layout()->invalidate();
+        layout()->activate();
+        adjustSize();
+    }
+}
+
+void PrintedWindow::offerFolder(const QString& text) {
+    say(text);
+    folder_->setFocus(Qt::OtherFocusReason);
 }
 
 void PrintedWindow::openPdf() {
     if (!opener_(pdf_))
-        viewer_->setText(noViewerText());
+        offerFolder(noViewerText());
+}
+
+void PrintedWindow::send() {
+    if (!actions_.send || !actions_.send())
+        offerFolder(noMailText());
 }
 
 void PrintedWindow::openFolder() {
     if (!opener_(QFileInfo(pdf_).absolutePath()))
-        viewer_->setText(noFolderText());
+        say(noFolderText());
 }
 
 } // namespace lemo

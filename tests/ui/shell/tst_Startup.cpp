@@ -312,7 +312,8 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].mode, FileDialogRequest::Mode::Open);
         QCOMPARE(asked[0].initialFolder, folders.data() + "/vertrag");
-        QCOMPARE(asked[0].filter, u"LEMO-Dateien (*.lemo)|*.lemo"_s);
+        // A finished PDF carries its contract and is offered too.
+        QCOMPARE(asked[0].filter, u"LEMO-Verträge (*.lemo *.pdf)|*.lemo *.pdf"_s);
         QVERIFY(print->isVisibleTo(&app.mainMenu()));
         QCOMPARE(app.shell().contract().BetriebDaten[0], u"Tischlerei Holz"_s);
 
@@ -535,9 +536,10 @@ private slots:
         QCOMPARE(app.shell().BeendenSeite, 3);
     }
 
-    // The print button right after loading: the finished contract is written beside the form data
-    // and opened; a message says where it is, with buttons to open it or its folder again; the
-    // print button hides and the focus goes to loading the next contract.
+    // The print button right after loading: the finished contract is written beside the contract
+    // file, named after the apprentice and the start, without the form data, and opened; a
+    // message says where it is, with buttons to open it or its folder again; the print button
+    // hides and the focus goes to loading the next contract.
     void printLoadedContract() {
         LEMO_SKIP_WITHOUT_PDF_TOOLS();
         TempFolders folders(true);
@@ -550,7 +552,9 @@ private slots:
         });
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        const QString file = QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo";
+        const QString file = folders.dataRoot() + "/eingang/complete.lemo";
+        QVERIFY(QDir().mkpath(folders.dataRoot() + "/eingang"));
+        QVERIFY(QFile::copy(QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo", file));
         setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
         test::press(app.mainMenu().button("cmdVertLaden"));
         HoverButton* print = app.mainMenu().button("cmdVertErst");
@@ -558,10 +562,14 @@ private slots:
         test::press(print);
         QVERIFY(!print->isVisibleTo(&app.mainMenu()));
         QCOMPARE(app.shell().window().focusWidget(), app.mainMenu().button("cmdVertLaden"));
-        const QString pdf = folders.data() + "/Out_lemo07.pdf";
+        const QString pdf =
+            folders.dataRoot() + QStringLiteral("/eingang/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
         QCOMPARE(opened, QStringList{pdf});
-        QVERIFY(QFile::exists(folders.data() + "/Out_lemo07.fdf"));
-        QVERIFY(QFile::exists(folders.data() + "/lemo07.pdf"));
+        QCOMPARE(
+            QDir(folders.dataRoot() + "/eingang").entryList(QDir::Files),
+            (QStringList{QStringLiteral("Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf"), "complete.lemo"}));
+        QVERIFY(!QFile::exists(folders.data() + "/Out_lemo07.fdf"));
+        QVERIFY(!QFile::exists(folders.data() + "/lemo07.pdf"));
         QProcess text;
         text.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
         QVERIFY(text.waitForFinished(60000));
@@ -577,7 +585,7 @@ private slots:
         QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::openedText());
         test::press(message.findChild<HoverButton*>("cmdPdfOeffnen"));
         test::press(message.findChild<HoverButton*>("cmdOrdnerOeffnen"));
-        QCOMPARE(opened, (QStringList{pdf, pdf, folders.data()}));
+        QCOMPARE(opened, (QStringList{pdf, pdf, folders.dataRoot() + "/eingang"}));
         QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::openedText());
         QTest::keyClick(&message, Qt::Key_Escape);
         QVERIFY(!message.isVisible());
@@ -597,22 +605,26 @@ private slots:
         });
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
-        const QString file = QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo";
+        const QString file = folders.data() + "/vertrag/complete.lemo";
+        QVERIFY(QFile::copy(QStringLiteral(LEMO_TEST_DATA) + "/contracts/complete.lemo", file));
         setFileDialogHook([&](const FileDialogRequest&) -> std::optional<QString> { return file; });
         test::press(app.mainMenu().button("cmdVertLaden"));
         test::press(app.mainMenu().button("cmdVertErst"));
         QVERIFY(sink.messages.isEmpty());
-        const QString pdf = folders.data() + "/Out_lemo07.pdf";
+        const QString pdf =
+            folders.data() + QStringLiteral("/vertrag/Ausbildungsvertrag_Müller_Lena_2026-08-01.pdf");
         QVERIFY(QFile::exists(pdf));
         PrintedWindow& message = app.printedWindow();
         QVERIFY(message.isVisible());
         QCOMPARE(message.findChild<QLabel*>("lblPfad")->text(), QDir::toNativeSeparators(pdf));
         QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noViewerText());
+        // The way that is left has the keyboard.
+        QTRY_COMPARE(QApplication::focusWidget(), message.findChild<HoverButton*>("cmdOrdnerOeffnen"));
         test::press(message.findChild<HoverButton*>("cmdOrdnerOeffnen"));
         QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noFolderText());
         test::press(message.findChild<HoverButton*>("cmdPdfOeffnen"));
         QCOMPARE(message.findChild<QLabel*>("lblProgramm")->text(), PrintedWindow::noViewerText());
-        QCOMPARE(tried, (QStringList{pdf, folders.data(), pdf}));
+        QCOMPARE(tried, (QStringList{pdf, folders.data() + "/vertrag", pdf}));
         // No text names a format or a product the user would have to install.
         for (const QLabel* label : message.findChildren<QLabel*>())
             for (const QString& word :
