@@ -193,6 +193,7 @@ void frmMain::loadContract(const QString& path) {
     if (loaded) {
         auslesen(shell_.contract(), shell_.fields());
         shell_.loadedContract = path;
+        shell_.markInputSaved();
         showLoadedContract();
     }
     cmdVertErst_->setVisible(loaded);
