@@ -279,6 +279,32 @@ private slots:
         QCOMPARE(ended.size(), 1);
     }
 
+    // Input restored from a recovery copy was never saved: "Beenden" asks, and a draft of it
+    // needs a file of its own.
+    void restoredInputIsUnsaved() {
+        TempFolders folders(true);
+        ContractRecord record;
+        {
+            RecordingSink quiet;
+            QVERIFY(VertragLaden(kContract, record));
+        }
+        QVERIFY(writeRecoveryCopy({record, 2, QDateTime::currentDateTimeUtc()}, recoveryCopyPath()));
+        RecordingSink sink;
+        sink.answers = {MsgAnswer::Restore};
+        sink.choiceAnswers = {2}; // Abbrechen
+        Application app;
+        QVERIFY(app.start(QSize(1024, 768)));
+        app.showMainMenu();
+        QVERIFY(app.offerRecovery());
+        QCOMPARE(app.shell().currentPage(), PageId::Azubi);
+        QVERIFY(app.shell().hasUnsavedInput());
+        QSignalSpy ended(&app.shell(), &Shell::programEnded);
+        test::press(wizardPage(app.shell(), PageId::Azubi).endButton());
+        QCOMPARE(sink.choices.size(), 1);
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(app.shell().loadedContract, QString());
+    }
+
     // What a loaded file holds after the pages' lines, known to this version or not, is written
     // back by a save; "Leerer Vertrag" starts without it.
     void additionsOfALoadedContract() {
