@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -27,11 +28,6 @@ QString dayText(const QString& isoDate) {
     return day.isValid() ? day.toString(QStringLiteral("dd.MM.yyyy")) : isoDate;
 }
 
-QString key(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
 } // namespace
 
 QString contractStateText(const QString& status, const QString& printed, const QString& sent) {
@@ -42,11 +38,20 @@ QString contractStateText(const QString& status, const QString& printed, const Q
     return status;
 }
 
-std::optional<ContractListEntry> readContractListEntry(const QString& path) {
-    const FileBytes file = readFileUpTo(path, kMaxLemoFileBytes);
-    if (!file.ok())
+namespace {
+// The entry of the file info describes; the info comes from the folder listing, so the file is
+// asked about once.
+std::optional<ContractListEntry> readEntry(const QFileInfo& info) {
+    // A FIFO would wait for a writer; a folder or device is no file either.
+    if (!info.isFile() || info.size() > kMaxLemoFileBytes)
         return std::nullopt;
-    const QStringList lines = splitLines(decodeText(file.bytes, PlainBytes::Utf8WhenValid));
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxLemoFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxLemoFileBytes)
+        return std::nullopt;
+    const QStringList lines = splitLines(decodeText(bytes, PlainBytes::Utf8WhenValid));
     if (lines.size() < kLeastContractLines)
         return std::nullopt;
     for (int i = 0; i < kLeastContractLines; ++i) {
@@ -54,7 +59,7 @@ std::optional<ContractListEntry> readContractListEntry(const QString& path) {
             return std::nullopt;
     }
     ContractListEntry entry;
-    entry.path = path;
+    entry.path = info.filePath();
     const QStringList name = lines.at(kApprenticeLine).split(u'|');
     entry.apprentice = QStringList{name.value(1), name.value(0)}.join(u' ').trimmed();
     entry.occupation = lines.at(kOccupationLine).trimmed();
@@ -65,24 +70,34 @@ std::optional<ContractListEntry> readContractListEntry(const QString& path) {
         entry.state = contractStateText(additions.value(u"Status"), additions.value(u"Gedruckt"),
                                         additions.value(u"Versendet"));
     }
-    entry.modified = QFileInfo(path).lastModified();
+    entry.modified = info.lastModified();
     return entry;
+}
+} // namespace
+
+std::optional<ContractListEntry> readContractListEntry(const QString& path) {
+    return readEntry(QFileInfo(path));
 }
 
 QList<ContractListEntry> listContracts(const QString& folder, const QStringList& others) {
-    QStringList paths;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.lemo")}, QDir::Files | QDir::Readable))
-        paths.append(dir.filePath(name));
-    paths.append(others);
-    QList<ContractListEntry> entries;
-    entries.reserve(paths.size());
+    QFileInfoList files = dir.entryInfoList({QStringLiteral("*.lemo")}, QDir::Files | QDir::Readable);
+    // The folder's own files are named through the folder's real path; only the few others
+    // need resolving one by one to be recognised as one of them.
     QSet<QString> seen;
-    for (const QString& path : std::as_const(paths)) {
-        if (seen.contains(key(path)))
-            continue;
-        seen.insert(key(path));
-        if (std::optional<ContractListEntry> entry = readContractListEntry(path))
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const QFileInfo& info : std::as_const(files))
+        seen.insert(real + u'/' + info.fileName());
+    for (const QString& path : others) {
+        if (const QString key = QFileInfo(path).canonicalFilePath(); !key.isEmpty() && !seen.contains(key)) {
+            seen.insert(key);
+            files.append(QFileInfo(path));
+        }
+    }
+    QList<ContractListEntry> entries;
+    entries.reserve(files.size());
+    for (const QFileInfo& info : std::as_const(files)) {
+        if (std::optional<ContractListEntry> entry = readEntry(info))
             entries.append(std::move(*entry));
     }
     std::stable_sort(

@@ -4,6 +4,7 @@
 #include "ui/windows/PrintedWindow.h"
 #include "update/UpdateConfig.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <QSize>
@@ -60,6 +61,9 @@ public:
 private:
     // The postcode directory, read at the first need of this program's run.
     void loadPostcodesOnce();
+    // Runs work once the main menu's contract list was first filled, or after kListWait.
+    void afterContractList(std::function<void()> work);
+    static constexpr std::chrono::milliseconds kListWait{1000};
 
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;

@@ -179,7 +179,7 @@ void ContractListPanel::refresh() {
     scan_ = QThread::create(
         [folder, recent, result = scanned_] { *result = listContracts(folder, recentContracts(recent)); });
     connect(scan_, &QThread::finished, this, &ContractListPanel::scanFinished);
-    scan_->start(QThread::LowPriority);
+    scan_->start();
 }
 
 void ContractListPanel::scanFinished() {
@@ -200,8 +200,10 @@ void ContractListPanel::scanFinished() {
     if (++timesFilled_ == 1 && qEnvironmentVariableIsSet("LEMO_TIMING")) {
         std::fprintf(
             stderr,
-            "LEMO timing: contract list filled with %lld contracts %lld ms after the main menu showed\n",
-            static_cast<long long>(model_->rowCount()), static_cast<long long>(sinceShown_.elapsed()));
+            "LEMO timing: contract list filled with %lld contracts %lld ms after the main menu showed "
+            "(read in %lld ms)\n",
+            static_cast<long long>(model_->rowCount()), static_cast<long long>(sinceShown_.elapsed()),
+            static_cast<long long>(readingMs_));
         std::fflush(stderr);
     }
     emit filled();

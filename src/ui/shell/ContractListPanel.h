@@ -81,6 +81,7 @@ private:
     bool again_ = false;
     int timesFilled_ = 0;
     QElapsedTimer sinceShown_;
+    qint64 readingMs_ = 0; // written by the reading thread, read once it has finished
 };
 
 } // namespace lemo
