@@ -189,7 +189,15 @@ private slots:
         QCOMPARE(saved->additions.value(u"Status"), u"vollständig"_s);
         QCOMPARE(program.shell().loadedContract, program.answer);
 
+        // Saved again unchanged: still complete.
         program.shell().showPage(PageId::Antrag2);
+        program.saveWithKeys();
+        QCOMPARE(program.dialogs.size(), 1);
+        saved = readContract(program.answer);
+        QVERIFY(saved);
+        QCOMPARE(saved->additions.value(u"Status"), u"vollständig"_s);
+
+        // Changed: a draft again.
         test::enter(wizardPage(program.shell(), PageId::Antrag2), {u"txtAJ=2"_s});
         program.saveWithKeys();
         QCOMPARE(program.dialogs.size(), 1);

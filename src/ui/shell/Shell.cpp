@@ -173,7 +173,11 @@ QString proposedContractName(const ContractRecord& record) {
 bool Shell::saveContract(SaveKind kind, QWidget* dialogParent) {
     ContractRecord record = currentInput();
     const bool complete = kind == SaveKind::Complete;
-    record.additions.set(kStatusKey, complete ? QStringLiteral("vollständig") : QStringLiteral("Entwurf"));
+    // A draft save of unchanged input keeps the state the file has; any change makes a draft.
+    const bool unchanged = !hasUnsavedInput() && !record.additions.value(kStatusKey).isEmpty();
+    if (complete || !unchanged)
+        record.additions.set(kStatusKey,
+                             complete ? QStringLiteral("vollständig") : QStringLiteral("Entwurf"));
     // A draft goes back where the contract came from, unless that is no contract file of ours
     // (a PDF it was read from, say): then, as for a new contract, the user chooses.
     QString path;

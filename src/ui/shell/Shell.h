@@ -56,7 +56,8 @@ public:
     void markInputSaved();
 
     // A draft holds the pages as they stand, checked or not; a complete contract passed every
-    // page's checks. The file's additions say which (Status=Entwurf / Status=vollständig).
+    // page's checks. The file's additions say which (Status=Entwurf / Status=vollständig); a
+    // draft save of unchanged input keeps the state.
     enum class SaveKind { Draft, Complete };
     static const QString kStatusKey;
     // Writes the pages as the contract. A draft goes to the contract's own file (the one loaded
