@@ -233,7 +233,9 @@ private slots:
         const QByteArray bytes = test::readBytes(file);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = *readLines(file);
-        const QStringList expected = expectedLines();
+        // After the 93 lines the contract's state: saved on the last page, it is complete.
+        const QStringList expected =
+            expectedLines() + QStringList{u"[LEMO Zusatzangaben]"_s, u"Status=vollständig"_s};
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(
@@ -248,7 +250,7 @@ private slots:
         ContractRecord shown;
         inVarSpeichern(again.shell().fields(), shown);
         const QStringList shownLines = shown.toLines();
-        for (int i = 0; i < expected.size(); ++i) {
+        for (int i = 0; i < ContractRecord::kLines; ++i) {
             if (i == 54 + 33) // the reserved slot is not on any page
                 continue;
             QVERIFY2(shownLines.at(i) == expected.at(i),

@@ -171,10 +171,12 @@ QString proposedContractName(const ContractRecord& record) {
 } // namespace
 
 bool Shell::saveContract(SaveKind kind, QWidget* dialogParent) {
-    ContractRecord record = currentInput();
     const bool complete = kind == SaveKind::Complete;
     // A draft save of unchanged input keeps the state the file has; any change makes a draft.
-    const bool unchanged = !hasUnsavedInput() && !record.additions.value(kStatusKey).isEmpty();
+    const bool unchanged = !hasUnsavedInput() && !contract_.additions.value(kStatusKey).isEmpty();
+    // The record holds the pages from here on, saved or not: what the closing page prints.
+    inVarSpeichern(fields(), contract_);
+    ContractRecord record = contract_;
     if (complete || !unchanged)
         record.additions.set(kStatusKey,
                              complete ? QStringLiteral("vollständig") : QStringLiteral("Entwurf"));
