@@ -15,6 +15,7 @@
 #include "ui/controls/FileDialog.h"
 #include "ui/pages/frm1_Betrieb.h"
 #include "ui/pages/Pages.h"
+#include "ui/shell/ContractListPanel.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/GuiMessageSink.h"
 #include "ui/shell/Look.h"
@@ -166,17 +167,36 @@ bool Application::start(const QSize& screen) {
         addWizardPages(*shell_);
     });
     afterFirstShown(shell_->window(), [this] {
-        loadPostcodesOnce();
-        shell_->buildPages();
-        // The start-up check runs beside the event loop and never holds the menu up.
-        if (shell_->updateCheck)
-            shell_->updateCheck(0);
-        if (const std::function<void()> then = std::exchange(menuShown_, nullptr))
-            then();
-        startupDone_ = true;
-        openHandedFiles();
+        afterContractList([this] {
+            loadPostcodesOnce();
+            shell_->buildPages();
+            // The start-up check runs beside the event loop and never holds the menu up.
+            if (shell_->updateCheck)
+                shell_->updateCheck(0);
+            if (const std::function<void()> then = std::exchange(menuShown_, nullptr))
+                then();
+            startupDone_ = true;
+            openHandedFiles();
+        });
     });
     return true;
+}
+
+void Application::afterContractList(std::function<void()> work) {
+    // Building the pages holds the event loop: the list, read meanwhile, shows first. A list
+    // that takes long to read (a slow network folder) holds nothing up for more than a moment.
+    ContractListPanel* list = menu_->contractList();
+    if (list->isFilled()) {
+        work();
+        return;
+    }
+    auto once = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [once] {
+        if (const std::function<void()> then = std::exchange(*once, nullptr))
+            then();
+    };
+    QObject::connect(list, &ContractListPanel::filled, shell_.get(), run, Qt::SingleShotConnection);
+    QTimer::singleShot(kListWait, shell_.get(), run);
 }
 
 void Application::loadPostcodesOnce() {

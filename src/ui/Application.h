@@ -6,6 +6,7 @@
 #include "ui/windows/PrintedWindow.h"
 #include "update/UpdateConfig.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <QSize>
@@ -77,6 +78,9 @@ private:
     void loadPostcodesOnce();
     void bringToFront();
     void openHandedFiles();
+    // Runs work once the main menu's contract list was first filled, or after kListWait.
+    void afterContractList(std::function<void()> work);
+    static constexpr std::chrono::milliseconds kListWait{1000};
 
     std::unique_ptr<Shell> shell_;
     frmMain* menu_;

@@ -90,6 +90,7 @@ const Button kButtons[] = {
     {"vorlageladen", "Vorlage laden", false},
     {"vorlagespeichern", "Vorlage speichern", false},
     {"speichern", "Vertrag speichern", false},
+    {"entwurfspeichern", "Speichern", false},
     {"erstellen", "Vertrag erstellen", false},
     {"neu", "Neu", false},
     {"pdfoeffnen", "PDF öffnen", false},

@@ -224,7 +224,9 @@ private slots:
         press(app.shell().page(PageId::Antrag2)->findChild<HoverButton*>(u"cmdVertragErst"_s));
         QCOMPARE(app.shell().errors().message(), QString());
         QCOMPARE(sink.texts(), QStringList{});
-        QCOMPARE(readBytes(saved), readBytes(kFixture));
+        // Byte for byte the same lines, then the state the save records (Windows-1252).
+        QCOMPARE(readBytes(saved),
+                 readBytes(kFixture) + QByteArray("[LEMO Zusatzangaben]\r\nStatus=vollst\xE4ndig\r\n"));
     }
 };
 

@@ -212,9 +212,10 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("stays");
         QTest::newRow("saved") << u"save"_s << false;
+        QTest::newRow("saved as a draft") << u"draft"_s << false;
         QTest::newRow("back to the main menu") << u"back"_s << false;
-        QTest::newRow("ended, input let go") << u"end yes"_s << false;
-        QTest::newRow("end declined") << u"end no"_s << true;
+        QTest::newRow("ended, input let go") << u"end discard"_s << false;
+        QTest::newRow("end cancelled") << u"end cancel"_s << true;
         QTest::newRow("back declined") << u"back cancel"_s << true;
     }
     void copyGoesWhenTheInputIsSavedOrLetGo() {
@@ -236,11 +237,23 @@ private slots:
             goForward(program.shell());
             QCOMPARE(program.shell().currentPage(), PageId::Ende);
             QVERIFY(QFile::exists(saved));
+        } else if (how == u"draft"_s) {
+            // A draft goes back into the loaded file: a copy here, not the test's own file.
+            const QString own = folders.data() + u"/vertrag/geladen.lemo"_s;
+            QVERIFY(QFile::copy(kContract, own));
+            program.shell().loadedContract = own;
+            program.shell().window().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&program.shell().window()));
+            QTest::keySequence(program.shell().window().focusWidget(), QKeySequence::Save);
+            ContractRecord saved;
+            QVERIFY(VertragLaden(own, saved));
+            QCOMPARE(saved.BetriebDaten.at(4), u"0351 999"_s);
+            QCOMPARE(program.shell().currentPage(), PageId::Betrieb);
         } else if (how.startsWith(u"back"_s)) {
             sink.answers = {how == u"back"_s ? MsgAnswer::Ok : MsgAnswer::Cancel};
             test::press(page1.backButton());
         } else {
-            sink.answers = {how == u"end yes"_s ? MsgAnswer::Yes : MsgAnswer::No};
+            sink.choiceAnswers = {how == u"end discard"_s ? 1 : 2}; // Speichern, Verwerfen, Abbrechen
             test::press(page1.endButton());
         }
         QCOMPARE(QFile::exists(recoveryCopyPath()), stays);

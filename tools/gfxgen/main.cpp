@@ -37,6 +37,7 @@ const QList<ButtonLook>& buttons() {
         {QStringLiteral("vorlagespeichern"), QStringLiteral("Vorlage &speichern"), K::Primary, S::Text,
          I::None},
         {QStringLiteral("speichern"), QStringLiteral("Vertrag &speichern"), K::Primary, S::Text, I::Forward},
+        {QStringLiteral("entwurfspeichern"), QStringLiteral("S&peichern"), K::Secondary, S::Text, I::None},
         {QStringLiteral("erstellen"), QStringLiteral("Vertrag &erstellen"), K::Primary, S::Text, I::Forward},
         {QStringLiteral("neu"), QStringLiteral("&Neu"), K::Primary, S::Text, I::None},
         {QStringLiteral("pdfoeffnen"), QStringLiteral("&PDF öffnen"), K::Primary, S::Text, I::None},

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace lemo {
@@ -77,8 +78,18 @@ WizardPage::WizardPage(Shell& shell, const WizardPageDescription& design)
     outer->setContentsMargins(16, 10, 10, 10);
     outer->addLayout(buildHeader());
     outer->addWidget(buildScrollArea(), 1);
+    auto* notes = new QHBoxLayout;
     if (design.mandatoryNote)
-        outer->addWidget(mandatoryNote(this));
+        notes->addWidget(mandatoryNote(this));
+    notes->addStretch(1);
+    if (design.number) {
+        saveNote_ = new QLabel(this);
+        saveNote_->setObjectName(QStringLiteral("lblGespeichert"));
+        saveNote_->setTextFormat(Qt::PlainText);
+        saveNote_->setProperty("role", QStringLiteral("note"));
+        notes->addWidget(saveNote_);
+    }
+    outer->addLayout(notes);
     outer->addLayout(buildButtonRow());
     connectButtons();
 
@@ -138,6 +149,13 @@ QHBoxLayout* WizardPage::buildButtonRow() {
         this->*button = makePictureButton(this, name, picture, text);
         buttons->addWidget(this->*button);
     }
+    if (description_.number) {
+        save_ = makePictureButton(this, QStringLiteral("cmdSpeichern"), QStringLiteral("entwurfspeichern"),
+                                  QStringLiteral("S&peichern"));
+        save_->setToolTip(save_->toolTip() + QStringLiteral(", ") +
+                          QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
+        buttons->addWidget(save_);
+    }
     buttons->addStretch(1);
     if (!description_.forwardName.isEmpty()) {
         forward_ = makePictureButton(this, description_.forwardName, description_.forwardPicture,
@@ -160,6 +178,22 @@ void WizardPage::connectButtons() {
     };
     connect(end_, &HoverButton::clicked, this, end);
     connect(closeMark_, &ClickLabel::clicked, this, end);
+    if (save_) {
+        connect(save_, &HoverButton::clicked, this, &WizardPage::saveDraft);
+        auto* shortcut = new QShortcut(QKeySequence::Save, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &WizardPage::saveDraft);
+        connect(&shell_, &Shell::contractSaved, this, &WizardPage::showSaveNote);
+    }
+}
+
+void WizardPage::saveDraft() {
+    shell_.saveContract(Shell::SaveKind::Draft, this);
+}
+
+void WizardPage::showSaveNote() {
+    if (saveNote_)
+        saveNote_->setText(shell_.saveNote());
 }
 
 WizardPage::~WizardPage() {
@@ -247,6 +281,7 @@ void WizardPage::onFocusLost(QWidget* widget, std::function<void()> reaction) {
 }
 
 void WizardPage::activated() {
+    showSaveNote();
     if (rules_)
         rules_->activated();
     pageActivated();

@@ -60,6 +60,10 @@ public:
     HoverButton* helpButton() const { return help_; }
     HoverButton* endButton() const { return end_; }
     HoverButton* forwardButton() const { return forward_; }
+    // "Speichern" on an input page (Ctrl+S as well): the contract as it stands, as a draft.
+    HoverButton* saveButton() const { return save_; }
+    // Says when and where the contract was saved last.
+    QLabel* saveNote() const { return saveNote_; }
     ClickLabel* closeMark() const { return closeMark_; }
     PageRules* rules() const { return rules_.get(); }
     WidgetPageFields& fields() const { return *fields_; }
@@ -99,6 +103,8 @@ private:
     void goOn();
     void markMandatoryFields();
     void clearMarks();
+    void saveDraft();
+    void showSaveNote();
 
     QList<QPointer<QWidget>> marked_;
 
@@ -110,6 +116,8 @@ private:
     HoverButton* help_;
     HoverButton* end_;
     HoverButton* forward_ = nullptr;
+    HoverButton* save_ = nullptr;
+    QLabel* saveNote_ = nullptr;
     ClickLabel* closeMark_;
     std::unique_ptr<WidgetPageFields> fields_;
     std::unique_ptr<PageRules> rules_;

@@ -1,13 +1,8 @@
 #include "ui/pages/frm6_Antrag2.h"
 
-#include "core/ContractFile.h"
 #include "core/ContractRecord.h"
 #include "core/ControlNames.h"
-#include "core/RecordTransfer.h"
 #include "core/rules/Antrag2Rules.h"
-#include "refdata/Paths.h"
-#include "refdata/TextUtils.h"
-#include "ui/controls/FileDialog.h"
 #include "ui/controls/MatchCompleter.h"
 #include "ui/pages/FormControls.h"
 #include "ui/shell/Shell.h"
@@ -273,20 +268,9 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
 }
 
 void frm6_Antrag2::proceed() {
-    ContractRecord& record = shell().contract();
-    inVarSpeichern(shell().fields(), record);
-
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.overwritePrompt = true;
-    request.initialFolder = datenPfad() + QStringLiteral("/vertrag");
-    request.proposedName = safeFileName(SoZeEntf(record.AzubiDaten.at(0)) + u'-' + record.AzubiDaten.at(5) +
-                                        QStringLiteral(".lemo"));
-    const std::optional<QString> path = runFileDialog(this, request);
-    if (!path || path->isEmpty())
-        return;
-    // A failed save has shown its message; the closing page would claim a saved contract.
-    if (!VertragSpeichern(record, *path))
+    // Every page's checks have passed on the way here: the contract is complete. A cancelled or
+    // failed save stays here; the closing page would claim a saved contract.
+    if (!shell().saveContract(Shell::SaveKind::Complete, this))
         return;
     // The finished contract goes beside its file.
     shell().loadedContract = *path;

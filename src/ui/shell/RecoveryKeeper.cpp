@@ -40,6 +40,7 @@ RecoveryKeeper::RecoveryKeeper(Shell& shell)
     connect(&quiet_, &QTimer::timeout, this, &RecoveryKeeper::saveIfChanged);
     connect(&shell_, &Shell::pageChanged, this, &RecoveryKeeper::pageChanged);
     connect(&shell_, &Shell::programEnded, this, &RecoveryKeeper::discard);
+    connect(&shell_, &Shell::contractSaved, this, &RecoveryKeeper::contractSaved);
     if (owner_)
         QCoreApplication::instance()->installEventFilter(this);
 }
@@ -65,10 +66,15 @@ bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ContractRecord RecoveryKeeper::currentInput() const {
-    // Starting from the record keeps what no page shows (the reserved slot), as saving does.
-    ContractRecord record = shell_.contract();
-    inVarSpeichern(shell_.fields(), record);
-    return record;
+    return shell_.currentInput();
+}
+
+void RecoveryKeeper::contractSaved() {
+    if (!owner_)
+        return;
+    discard();
+    // The saved contract needs no copy until it changes again.
+    known_ = currentInput().toLines();
 }
 
 void RecoveryKeeper::pageChanged(PageId from, PageId to) {

@@ -47,6 +47,7 @@ private:
     // Writes the copy when the input or the page differs from what the copy holds.
     void saveIfChanged();
     void discard();
+    void contractSaved();
 
     Shell& shell_;
     QString path_;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <QObject>
 #include <QPointer>
 
@@ -47,6 +48,26 @@ public:
     // new contract starts from.
     void clearContract();
 
+    // The contract as the pages show it: the record with the pages' values written over it.
+    ContractRecord currentInput();
+    // True when the pages hold input that differs from what was last loaded, saved or cleared.
+    bool hasUnsavedInput();
+    // What the pages hold now counts as saved, as after loading a contract; no save note.
+    void markInputSaved();
+
+    // A draft holds the pages as they stand, checked or not; a complete contract passed every
+    // page's checks. The file's additions say which (Status=Entwurf / Status=vollständig); a
+    // draft save of unchanged input keeps the state.
+    enum class SaveKind { Draft, Complete };
+    static const QString kStatusKey;
+    // Writes the pages as the contract. A draft goes to the contract's own file (the one loaded
+    // or saved last) or, without one, to a file chosen in a save dialog in vertrag/; a complete
+    // contract always asks where. False when the dialog was cancelled or writing failed (which
+    // has said so); on success the pages count as saved and contractSaved is emitted.
+    bool saveContract(SaveKind kind, QWidget* dialogParent);
+    // "Gespeichert als Entwurf: name.lemo (14:05 Uhr)" after the last save; empty before it.
+    QString saveNote() const { return saveNote_; }
+
     void addPage(PageId id, ShellPage* page);
     // The pages that build is to add, built when one of them or their fields are first needed
     // (or by buildPages()), so the main menu shows without waiting for them.
@@ -64,8 +85,9 @@ public:
     int BeendenSeite = 0;
     // An input page's end button: remembers the page, then UnloadForms.
     void endFromPage(int number);
-    // Asks before ending from an input page; closes every window and ends the program. False
-    // when the user declined.
+    // With unsaved input asks "Speichern" / "Verwerfen" / "Abbrechen" first: Speichern ends
+    // only when the draft was written. Closes every window and ends the program. False when the
+    // program goes on.
     bool UnloadForms();
     bool ended() const { return ended_; }
 
@@ -79,9 +101,12 @@ signals:
     void programEnded();
     // showPage moved from one page to another (or showed the same again), after the activation.
     void pageChanged(PageId from, PageId to);
+    // The pages were written to path (a draft or a complete contract).
+    void contractSaved(const QString& path);
 
 private:
     void runActivation();
+    void takeInputBaseline();
 
     std::unique_ptr<MainWindow> window_;
     // The windows are made when first shown.
@@ -94,6 +119,9 @@ private:
     PageId current_ = PageId::Main;
     WidgetWizardFields fields_;
     ContractRecord contract_;
+    // The pages' input as last loaded, saved or cleared; unset until the pages are built.
+    std::optional<QStringList> savedInput_;
+    QString saveNote_;
     bool ended_ = false;
 };
 

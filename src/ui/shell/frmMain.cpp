@@ -11,6 +11,7 @@
 #include "ui/controls/FileDialog.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/ProgramPicture.h"
+#include "ui/shell/ContractListPanel.h"
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
@@ -92,7 +93,10 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
     column->addStretch(1);
     columns->addStretch(1);
     outer->addLayout(columns);
-    outer->addStretch(1);
+    outer->addSpacing(8);
+    list_ = new ContractListPanel(this);
+    list_->open = [this](const QString& path) { loadContract(path); };
+    outer->addWidget(list_, 3);
 
     lblVersion_ = new QLabel(this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
@@ -112,6 +116,8 @@ frmMain::frmMain(Shell& shell) : shell_(shell) {
     connect(button(QStringLiteral("cmdBeenden")), &HoverButton::clicked, this,
             [this] { shell_.UnloadForms(); });
     connect(lblEndX_, &ClickLabel::clicked, this, [this] { shell_.UnloadForms(); });
+    // A contract saved outside vertrag/ stays in the list.
+    connect(&shell_, &Shell::contractSaved, this, [this](const QString& path) { rememberOutside(path); });
     cmdVertErst_->hide();
 }
 
@@ -135,6 +141,13 @@ void frmMain::showInstallation() {
 void frmMain::activated() {
     cmdVertErst_->hide();
     showLoadedContract();
+    list_->refresh();
+}
+
+void frmMain::rememberOutside(const QString& path) {
+    const QString folder = QFileInfo(datenPfad() + QStringLiteral("/vertrag")).absoluteFilePath();
+    if (QFileInfo(path).absolutePath() != folder)
+        rememberContract(ContractListPanel::recentListFile(), path);
 }
 
 void frmMain::showLoadedContract() {
@@ -196,7 +209,9 @@ void frmMain::loadContract(const QString& path) {
     if (loaded) {
         auslesen(shell_.contract(), shell_.fields());
         shell_.loadedContract = path;
+        shell_.markInputSaved();
         showLoadedContract();
+        rememberOutside(path);
     }
     cmdVertErst_->setVisible(loaded);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The main menu: start a new contract, load a saved one, print a loaded one, update, help, end.
-// It names the loaded contract, and a new contract asks whether to keep it.
+// The main menu: start a new contract, load a saved one, print a loaded one, update, help, end,
+// and the list of one's contracts. It names the loaded contract, and a new contract asks whether
+// to keep it.
 #include "refdata/Version.h"
 #include "ui/shell/ShellPage.h"
 
@@ -9,6 +10,7 @@ class QLabel;
 namespace lemo {
 
 class ClickLabel;
+class ContractListPanel;
 class HoverButton;
 class Shell;
 
@@ -28,6 +30,8 @@ public:
     QLabel* logo() const { return Image2_; }
     // Which contract the pages hold since it was loaded; hidden when none is.
     QLabel* loadedLabel() const { return lblGeladen_; }
+    // The contracts of vertrag/ and those opened or saved elsewhere lately.
+    ContractListPanel* contractList() const { return list_; }
 
     void cmdStart_Click();
     void cmdVertLaden_Click();
@@ -38,6 +42,8 @@ public:
 
 private:
     void showLoadedContract();
+    // Notes a contract file outside vertrag/ for the list.
+    void rememberOutside(const QString& path);
 
     Shell& shell_;
     QLabel* Image2_;
@@ -46,6 +52,7 @@ private:
     QLabel* lblGeladen_;
     HoverButton* cmdVertErst_;
     ClickLabel* lblEndX_;
+    ContractListPanel* list_;
 };
 
 } // namespace lemo

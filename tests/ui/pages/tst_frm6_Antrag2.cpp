@@ -290,8 +290,11 @@ private slots:
         QCOMPARE(wz.shell.currentPage(), PageId::Ende);
         QVERIFY(wz.sink.messages.isEmpty());
         const QStringList raw = QString::fromLatin1(readBytes(path)).split(u"\r\n"_s);
-        QCOMPARE(raw.size(), ContractRecord::kLines + 1); // every line ends with CR LF
+        // Every line ends with CR LF; after the 93 the contract's state.
+        QCOMPARE(raw.size(), ContractRecord::kLines + 3);
         QCOMPARE(raw.last(), QString());
+        QCOMPARE(raw.at(ContractRecord::kLines), u"[LEMO Zusatzangaben]"_s);
+        QCOMPARE(raw.at(ContractRecord::kLines + 1), u"Status=vollständig"_s);
         QCOMPARE(raw.at(0), u"Tischlerei Holz & Co."_s);
         QCOMPARE(raw.at(10), u"Muster|Max"_s);
         QCOMPARE(raw.at(15), u"01.02.2008"_s);

@@ -282,8 +282,9 @@ private slots:
             QVERIFY2(!visited.contains(QString()), qPrintable(where));
             const qsizetype back = visited.indexOf(QStringLiteral("cmdZurueck"));
             QVERIFY2(back > 0, qPrintable(where));
-            QCOMPARE(visited.mid(back, 3), (QStringList{"cmdZurueck", "cmdHilfe", "cmdBeenden"}));
-            QCOMPARE(visited.size(), back + 4); // the forward button ends the round
+            QCOMPARE(visited.mid(back, 4),
+                     (QStringList{"cmdZurueck", "cmdHilfe", "cmdBeenden", "cmdSpeichern"}));
+            QCOMPARE(visited.size(), back + 5); // the forward button ends the round
         }
     }
 };

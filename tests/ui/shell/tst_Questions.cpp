@@ -87,27 +87,32 @@ private slots:
     void init() { setToday(QDate(2026, 7, 1)); }
     void cleanup() { setToday({}); }
 
-    // "Trotzdem beenden?" after typing on a page: Return answers "Nein", the page stays with
-    // what was typed; Escape does the same.
-    void endQuestionDefaultsToNo_data() {
+    // The end question after typing on a page: Return and Escape answer "Abbrechen", the page
+    // stays with what was typed and nothing is written.
+    void endQuestionDefaultsToCancel_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
     }
-    void endQuestionDefaultsToNo() {
+    void endQuestionDefaultsToCancel() {
         QFETCH(int, key);
         Program program;
         program.shell().showPage(PageId::Vertrag1);
         test::type(program.box(PageId::Vertrag1, u"txtV1Ausb"_s), u"Bäcker"_s);
         QSignalSpy ended(&program.shell(), &Shell::programEnded);
+        QSignalSpy saved(&program.shell(), &Shell::contractSaved);
         SeenBox seen;
         answerNextBox(Qt::Key(key), seen);
         auto* page = static_cast<WizardPage*>(program.shell().page(PageId::Vertrag1));
         test::press(page->endButton());
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text, u"Vertrag wurde nicht gespeichert. Trotzdem beenden?"_s);
-        QCOMPARE(seen.defaultButton, u"Nein"_s);
+        QCOMPARE(seen.text, u"Vertrag wurde nicht gespeichert. Vor dem Beenden speichern?"_s);
+        QCOMPARE(seen.buttons.size(), 3);
+        for (const QString& answer : {u"Speichern"_s, u"Verwerfen"_s, u"Abbrechen"_s})
+            QVERIFY2(seen.buttons.contains(answer), qPrintable(seen.buttons.join(u", "_s)));
+        QCOMPARE(seen.defaultButton, u"Abbrechen"_s);
         QCOMPARE(ended.size(), 0);
+        QCOMPARE(saved.size(), 0);
         QCOMPARE(program.shell().currentPage(), PageId::Vertrag1);
         QCOMPARE(program.box(PageId::Vertrag1, u"txtV1Ausb"_s)->text(), u"Bäcker"_s);
         QVERIFY(program.shell().window().isVisible());

@@ -510,30 +510,23 @@ private slots:
         QVERIFY(!app.shell().window().isVisible());
     }
 
-    void endAfterAnInputPageAsks_data() {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("no") << int(MsgAnswer::No);
-        QTest::newRow("yes") << int(MsgAnswer::Yes);
-    }
-    void endAfterAnInputPageAsks() {
-        QFETCH(int, answer);
+    // Having been on an input page is no unsaved input: the main menu ends without a question
+    // once the pages hold what they held (here: nothing).
+    void endAfterAnInputPageWithoutInputAsksNothing() {
         TempFolders folders(true);
         RecordingSink sink;
         Application app;
         QVERIFY(app.start(QSize(800, 600)));
         app.showMainMenu();
+        app.shell().showPage(PageId::Vertrag1);
         app.shell().BeendenSeite = 3;
-        sink.answers = {MsgAnswer(answer)};
+        app.shell().showPage(PageId::Main);
         QSignalSpy ended(&app.shell(), &Shell::programEnded);
         test::press(app.mainMenu().button("cmdBeenden"));
-        QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(sink.messages[0].title, u"LEMO beenden"_s);
-        QCOMPARE(sink.messages[0].text, u"Vertrag wurde nicht gespeichert. Trotzdem beenden?"_s);
-        QCOMPARE(sink.messages[0].buttons, MsgButtons::YesNo);
-        QCOMPARE(sink.messages[0].icon, MsgIcon::None);
-        QCOMPARE(ended.size(), MsgAnswer(answer) == MsgAnswer::Yes ? 1 : 0);
-        QCOMPARE(app.shell().window().isVisible(), MsgAnswer(answer) == MsgAnswer::No);
-        QCOMPARE(app.shell().BeendenSeite, 3);
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(sink.choices.isEmpty());
+        QVERIFY(!app.shell().window().isVisible());
     }
 
     // The print button right after loading: the finished contract is written beside the contract
