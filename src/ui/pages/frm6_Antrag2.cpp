@@ -272,8 +272,6 @@ void frm6_Antrag2::proceed() {
     // failed save stays here; the closing page would claim a saved contract.
     if (!shell().saveContract(Shell::SaveKind::Complete, this))
         return;
-    // The finished contract goes beside its file.
-    shell().loadedContract = *path;
     shell().showPage(PageId::Ende);
 }
 
