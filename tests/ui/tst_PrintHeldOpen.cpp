@@ -23,6 +23,8 @@ const QString kContract = QStringLiteral(LEMO_TEST_DATA "/contracts/complete.lem
 struct LoadedProgram : test::ProgramSandbox {
     Application app;
     QStringList opened;
+    // A copy in the data folder: the finished contract goes beside its contract file.
+    QString contract = folders.data() + u"/vertrag/complete.lemo"_s;
     LoadedProgram() {
         app.setDocumentOpener([this](const QString& path) {
             opened.append(path);
@@ -30,11 +32,13 @@ struct LoadedProgram : test::ProgramSandbox {
         });
         if (!app.start(QSize(1024, 768)))
             return;
+        QFile::copy(kContract, contract); // vertrag/ is made by the start
         app.shell().window().show();
         app.showMainMenu();
-        app.openFile(kContract);
+        app.openFile(contract);
     }
-    QString pdf() const { return folders.data() + u"/Out_lemo07.pdf"_s; }
+    QString folder() const { return QFileInfo(contract).absolutePath(); }
+    QString pdf() { return folder() + u'/' + contractPdfName(app.shell().fields()); }
 };
 
 struct HeldOpen {
@@ -69,7 +73,12 @@ private slots:
         QFETCH(bool, named);
         LoadedProgram program;
         QVERIFY(program.sink.messages.isEmpty());
-        test::writeBytes(program.pdf(), "im Betrachter offen");
+        // The contract's own PDF from an earlier print, now open in a viewer.
+        test::press(program.app.mainMenu().button("cmdVertErst"));
+        const QByteArray earlier = test::readBytes(program.pdf());
+        QVERIFY(earlier.startsWith("%PDF"));
+        program.opened.clear();
+        program.app.printedWindow().hide();
         HeldOpen held(program.pdf());
         const QString other = program.folders.data() + u"/Vertrag Müller.pdf"_s;
         DialogAnswers dialog(named ? std::optional<QString>(other) : std::nullopt);
@@ -79,9 +88,10 @@ private slots:
         QCOMPARE(program.sink.choices.first().answers.at(1), u"Unter anderem Namen speichern"_s);
         QCOMPARE(dialog.asked.size(), 1);
         QCOMPARE(dialog.asked.first().mode, FileDialogRequest::Mode::Save);
-        QCOMPARE(dialog.asked.first().initialFolder, program.folders.data());
-        QCOMPARE(dialog.asked.first().proposedName, u"Out_lemo07 (2).pdf"_s);
-        QCOMPARE(test::readBytes(program.pdf()), QByteArray("im Betrachter offen"));
+        QCOMPARE(dialog.asked.first().initialFolder, program.folder());
+        QCOMPARE(dialog.asked.first().proposedName,
+                 QFileInfo(program.pdf()).completeBaseName() + u" (2).pdf"_s);
+        QCOMPARE(test::readBytes(program.pdf()), earlier);
         if (named) {
             QVERIFY(test::readBytes(other).startsWith("%PDF"));
             QCOMPARE(program.opened, QStringList{other});
