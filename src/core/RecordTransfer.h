@@ -25,6 +25,8 @@ enum class OptionLoad {
     SelectOrDefault, // a known state selects its option; anything else selects the default (first listed)
     EachEquals,      // every option is set to (slot == its state): unknown content clears all
     ClearThenSelect, // all cleared first, then a known state selects its option
+    SelectWhenGiven, // refines a line whose two options come first: empty clears only the other
+                     // options; else as ClearThenSelect
 };
 
 struct SlotLayout {
