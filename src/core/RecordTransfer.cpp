@@ -413,6 +413,25 @@ void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& 
     }
 }
 
+ContractAdditions additionsFromFields(const QStringList& keys, WizardFields& pages) {
+    ContractAdditions additions;
+    for (const SlotLayout& entry : recordSlots()) {
+        if (entry.table != T::Additions || !keys.contains(entry.key))
+            continue;
+        QString value;
+        storeSlot(entry, pages.page(entry.page), value);
+        additions.set(entry.key, entry.encoding == E::CheckBox && value == u"0" ? QString() : value);
+    }
+    return additions;
+}
+
+void fieldsFromAdditions(const ContractAdditions& additions, const QStringList& keys, WizardFields& pages) {
+    for (const SlotLayout* entry : loadOrder()) {
+        if (entry->table == T::Additions && keys.contains(entry->key))
+            loadSlot(*entry, additions.value(entry->key), pages.page(entry->page));
+    }
+}
+
 void leeren(WizardFields& pages) {
     for (const SlotLayout& entry : recordSlots()) {
         PageFields& page = pages.page(entry.page);

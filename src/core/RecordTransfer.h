@@ -69,6 +69,9 @@ std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record);
 // One table's slots from the pages and back, as the company template moves BetriebDaten. Loading
 // fills what it can: a missing slot reads as empty, a compound slot fills its boxes in order.
 QStringList tableFromFields(RecordTable which, WizardFields& pages);
+// The values after the 93 lines under keys, from the pages and back (a company template's part).
+ContractAdditions additionsFromFields(const QStringList& keys, WizardFields& pages);
+void fieldsFromAdditions(const ContractAdditions& additions, const QStringList& keys, WizardFields& pages);
 // With only given, just those slots are loaded.
 void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages,
                      const QList<int>& only = {});

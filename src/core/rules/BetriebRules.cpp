@@ -87,6 +87,14 @@ void BetriebRules::companyApplicationToFields(const QStringList& antrag) {
     fieldsFromTable(RecordTable::Antrag, antrag, pages(), companyApplicationSlots());
 }
 
+ContractAdditions BetriebRules::companyAdditionsFromFields() {
+    return additionsFromFields(companyAdditionKeys(), pages());
+}
+
+void BetriebRules::companyAdditionsToFields(const ContractAdditions& additions) {
+    fieldsFromAdditions(additions, companyAdditionKeys(), pages());
+}
+
 QString BetriebRules::proposedTemplateName() {
     return SoZeEntf(fields().text(kName)) + u'_' + fields().text(kSitePostcode) + QStringLiteral(".lemo");
 }
