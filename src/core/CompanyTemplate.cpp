@@ -40,8 +40,9 @@ const QList<int>& companyApplicationSlots() {
 }
 
 const QStringList& companyAdditionKeys() {
-    static const QStringList keys = {QStringLiteral("Betrieb.Betriebsnummer"), QStringLiteral("Betrieb.KammerNummer"),
-                                     QStringLiteral("Ausbilder.Geschlecht"), QStringLiteral("Ausbilder.Qualifikation")};
+    static const QStringList keys = {
+        QStringLiteral("Betrieb.Betriebsnummer"), QStringLiteral("Betrieb.KammerNummer"),
+        QStringLiteral("Ausbilder.Geschlecht"), QStringLiteral("Ausbilder.Qualifikation")};
     return keys;
 }
 
@@ -80,8 +81,8 @@ bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* an
         betrieb[i] = lines->at(i);
     }
     if (additions) {
-        const auto [found, defect] =
-            ContractAdditions::fromLines(lines->mid(ContractRecord::kBetriebSlots), ContractRecord::kBetriebSlots + 1);
+        const auto [found, defect] = ContractAdditions::fromLines(lines->mid(ContractRecord::kBetriebSlots),
+                                                                  ContractRecord::kBetriebSlots + 1);
         *additions = ContractAdditions();
         if (!defect) {
             for (const QString& key : companyAdditionKeys())

@@ -43,10 +43,11 @@ QList<QSet<QString>> buildPages() {
                 txtStaat,       chkStaatUnbek, txtBSchuleName, txtBSchuleOrt};
     pages[5] = {txtAKlasse, txtAbgschlBAb, txtAbgebrBAb, txtAbgschlBAs, txtAJ, optOeffFoeN, optOeffFoeJ};
     pages[0].unite({txtBetriebsnummer, txtKammerNr});
-    pages[1].unite({optD, optX, txtAzubiEMail, txtAzubiGVEMail, txtAzubiGV2Name, txtAzubiGV2Str, txtAzubiGV2Nr,
-                    txtAzubiGV2PLZ, txtAzubiGV2Ort, txtAzubiGV2Tel, txtAzubiGV2EMail, chkGV2Anschrift, lblGV1, lblGV2,
-                    lblGV2Nr, lblGV2Ort, lblGVEMail});
-    pages[2].unite({optFormPapier, optFormText, txtAbschluss, chkTeilzeit, txtTeilzeitProzent, txtTeilzeitBis});
+    pages[1].unite({optD, optX, txtAzubiEMail, txtAzubiGVEMail, txtAzubiGV2Name, txtAzubiGV2Str,
+                    txtAzubiGV2Nr, txtAzubiGV2PLZ, txtAzubiGV2Ort, txtAzubiGV2Tel, txtAzubiGV2EMail,
+                    chkGV2Anschrift, lblGV1, lblGV2Nr, lblGV2Ort, lblGVEMail});
+    pages[2].unite(
+        {optFormPapier, optFormText, txtAbschluss, chkTeilzeit, txtTeilzeitProzent, txtTeilzeitBis});
     pages[4].unite({optD, optX, txtAusbQuali});
     pages[5].unite({txtStudium, chkAnschluss, chkDualStudium});
     addFamily(pages[5], optSch, 5);

@@ -59,7 +59,6 @@ inline const QString txtAzubiGV2EMail = QStringLiteral("txtAzubiGV2EMail");
 inline const QString chkGV2Anschrift = QStringLiteral("chkGV2Anschrift");
 // Captions of the representatives' columns and rows that show only for a minor.
 inline const QString lblGV1 = QStringLiteral("lblGV1");
-inline const QString lblGV2 = QStringLiteral("lblGV2");
 inline const QString lblGV2Nr = QStringLiteral("lblGV2Nr");
 inline const QString lblGV2Ort = QStringLiteral("lblGV2Ort");
 inline const QString lblGVEMail = QStringLiteral("lblGVEMail");

@@ -139,14 +139,17 @@ QList<SlotLayout> buildTable() {
       << addedText("Betrieb.KammerNummer", 1, txtKammerNr);
     s << addedText("Azubi.EMail", 2, txtAzubiEMail) << addedGender("Azubi.Geschlecht", 2)
       << addedText("Vertreter1.EMail", 2, txtAzubiGVEMail) << addedText("Vertreter2.Name", 2, txtAzubiGV2Name)
-      << addedText("Vertreter2.Straße", 2, txtAzubiGV2Str) << addedText("Vertreter2.Hausnummer", 2, txtAzubiGV2Nr)
+      << addedText("Vertreter2.Straße", 2, txtAzubiGV2Str)
+      << addedText("Vertreter2.Hausnummer", 2, txtAzubiGV2Nr)
       << addedText("Vertreter2.PLZ", 2, txtAzubiGV2PLZ) << addedText("Vertreter2.Ort", 2, txtAzubiGV2Ort)
-      << addedText("Vertreter2.Telefon", 2, txtAzubiGV2Tel) << addedText("Vertreter2.EMail", 2, txtAzubiGV2EMail)
+      << addedText("Vertreter2.Telefon", 2, txtAzubiGV2Tel)
+      << addedText("Vertreter2.EMail", 2, txtAzubiGV2EMail)
       << addedCheck("Vertreter2.AnschriftWieAzubi", 2, chkGV2Anschrift);
     s << addition(QStringLiteral("Vertrag.Form"), E::Option, 3, {optFormPapier, optFormText},
                   states({"Papier", "Textform"}))
       << addedText("Vertrag.Abschluss", 3, txtAbschluss) << addedCheck("Teilzeit.Vereinbart", 3, chkTeilzeit)
-      << addedText("Teilzeit.Prozent", 3, txtTeilzeitProzent) << addedText("Teilzeit.Ende", 3, txtTeilzeitBis);
+      << addedText("Teilzeit.Prozent", 3, txtTeilzeitProzent)
+      << addedText("Teilzeit.Ende", 3, txtTeilzeitBis);
     s << addition(QStringLiteral("Nachweis.Form"), E::Option, 4, {optNachweisPapier, optNachweisElektr},
                   states({"schriftlich", "elektronisch"}))
       << addedCheck("Mobil.Vereinbart", 4, chkMobil) << addedText("Mobil.Umfang", 4, txtMobilUmfang)

@@ -243,8 +243,9 @@ void allowanceHints(const TrainingTerms& terms, const MinimumAllowanceTable& min
                             QString::number(terms.start->year())};
         if (terms.collectiveAgreement)
             hints << hintText(Hint::MinimumAllowanceAgreement,
-                              figures << (terms.agreementName.trimmed().isEmpty() ? QStringLiteral("ohne Namen")
-                                                                                  : terms.agreementName.trimmed()));
+                              figures << (terms.agreementName.trimmed().isEmpty()
+                                              ? QStringLiteral("ohne Namen")
+                                              : terms.agreementName.trimmed()));
         else
             hints << hintText(Hint::MinimumAllowance, figures);
     }

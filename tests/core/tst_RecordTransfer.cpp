@@ -120,14 +120,30 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("added");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("earlier file, female") << 2 << "genus_w" << "" << "optW";
-        QTest::newRow("earlier file, empty line is male") << 2 << "" << "" << "optM";
-        QTest::newRow("divers") << 2 << "" << "divers" << "optD";
-        QTest::newRow("ohne Angabe") << 2 << "" << "ohne Angabe" << "optX";
-        QTest::newRow("key wins over line") << 2 << "genus_m" << "weiblich" << "optW";
-        QTest::newRow("trainer, earlier file") << 5 << "Ausbild_Gen_w" << "" << "optW";
-        QTest::newRow("trainer divers") << 5 << "" << "divers" << "optD";
-        QTest::newRow("trainer ohne Angabe") << 5 << "" << "ohne Angabe" << "optX";
+        QTest::newRow("earlier file, female") << 2 << "genus_w"
+                                              << ""
+                                              << "optW";
+        QTest::newRow("earlier file, empty line is male") << 2 << ""
+                                                          << ""
+                                                          << "optM";
+        QTest::newRow("divers") << 2 << ""
+                                << "divers"
+                                << "optD";
+        QTest::newRow("ohne Angabe") << 2 << ""
+                                     << "ohne Angabe"
+                                     << "optX";
+        QTest::newRow("key wins over line") << 2 << "genus_m"
+                                            << "weiblich"
+                                            << "optW";
+        QTest::newRow("trainer, earlier file") << 5 << "Ausbild_Gen_w"
+                                               << ""
+                                               << "optW";
+        QTest::newRow("trainer divers") << 5 << ""
+                                        << "divers"
+                                        << "optD";
+        QTest::newRow("trainer ohne Angabe") << 5 << ""
+                                             << "ohne Angabe"
+                                             << "optX";
     }
     void loadsGender() {
         QFETCH(int, page);
@@ -152,13 +168,27 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("added");
-        QTest::newRow("female") << 2 << "optW" << "genus_w" << "weiblich";
-        QTest::newRow("male") << 2 << "optM" << "genus_m" << "männlich";
-        QTest::newRow("divers leaves the line empty") << 2 << "optD" << "" << "divers";
-        QTest::newRow("ohne Angabe leaves the line empty") << 2 << "optX" << "" << "ohne Angabe";
-        QTest::newRow("trainer male") << 5 << "optM" << "Ausbild_Gen_m" << "männlich";
-        QTest::newRow("trainer divers") << 5 << "optD" << "" << "divers";
-        QTest::newRow("trainer none") << 5 << "" << "" << "";
+        QTest::newRow("female") << 2 << "optW"
+                                << "genus_w"
+                                << "weiblich";
+        QTest::newRow("male") << 2 << "optM"
+                              << "genus_m"
+                              << "männlich";
+        QTest::newRow("divers leaves the line empty") << 2 << "optD"
+                                                      << ""
+                                                      << "divers";
+        QTest::newRow("ohne Angabe leaves the line empty") << 2 << "optX"
+                                                           << ""
+                                                           << "ohne Angabe";
+        QTest::newRow("trainer male") << 5 << "optM"
+                                      << "Ausbild_Gen_m"
+                                      << "männlich";
+        QTest::newRow("trainer divers") << 5 << "optD"
+                                        << ""
+                                        << "divers";
+        QTest::newRow("trainer none") << 5 << ""
+                                      << ""
+                                      << "";
     }
     void savesGender() {
         QFETCH(int, page);

@@ -51,8 +51,9 @@ void AzubiRules::followApprenticeAddress() {
 
 const QStringList& AzubiRules::optionalRepresentativeFields() {
     static const QStringList names = {
-        control::txtAzubiGVEMail, control::txtAzubiGV2Name, control::txtAzubiGV2Str, control::txtAzubiGV2Nr,
-        control::txtAzubiGV2PLZ,  control::txtAzubiGV2Ort,  control::txtAzubiGV2Tel, control::txtAzubiGV2EMail,
+        control::txtAzubiGVEMail, control::txtAzubiGV2Name,  control::txtAzubiGV2Str,
+        control::txtAzubiGV2Nr,   control::txtAzubiGV2PLZ,   control::txtAzubiGV2Ort,
+        control::txtAzubiGV2Tel,  control::txtAzubiGV2EMail,
     };
     return names;
 }
@@ -69,9 +70,9 @@ const QStringList& AzubiRules::representativeBlock() {
     static const QStringList names =
         representativeFields() + optionalRepresentativeFields() +
         QStringList{
-            control::Label8,     control::Label9, control::Label15,  control::Label10,   control::Label19,
-            control::Label18,    control::imgHinweis, control::lblGV1, control::lblGV2,  control::lblGV2Nr,
-            control::lblGV2Ort,  control::lblGVEMail, control::chkGV2Anschrift,
+            control::Label8,   control::Label9,    control::Label15,    control::Label10,
+            control::Label19,  control::Label18,   control::imgHinweis, control::lblGV1,
+            control::lblGV2Nr, control::lblGV2Ort, control::lblGVEMail, control::chkGV2Anschrift,
         };
     return names;
 }
@@ -106,10 +107,10 @@ void AzubiRules::activated() {
 }
 
 void AzubiRules::postcodeLeft(const QString& postcodeField) {
-    const QString town = postcodeField == kPostcode      ? control::txtAzubiOrt
-                         : postcodeField == kRepPostcode ? control::txtAzubiGVOrt
+    const QString town = postcodeField == kPostcode                 ? control::txtAzubiOrt
+                         : postcodeField == kRepPostcode            ? control::txtAzubiGVOrt
                          : postcodeField == control::txtAzubiGV2PLZ ? control::txtAzubiGV2Ort
-                                                         : QString();
+                                                                    : QString();
     if (!town.isEmpty())
         fields().setText(town, postcodes().OrtAusPLZ(fields().text(postcodeField)));
 }
@@ -187,7 +188,8 @@ void AzubiRules::checkRepresentativesReachable(InputErrors& errors) {
         if (f.isEmpty(name))
             missingAddress << name;
     if (!missingAddress.isEmpty())
-        errors.append({QStringLiteral("Anschrift gesetzliche(r) Vertreter/in 2 unvollständig"), missingAddress});
+        errors.append(
+            {QStringLiteral("Anschrift gesetzliche(r) Vertreter/in 2 unvollständig"), missingAddress});
     else if (!isPLZ(f.text(control::txtAzubiGV2PLZ)))
         errors.append({QStringLiteral("gesetzliche(r) Vertreter/in 2 - PLZ ungültig!\n") + kPostcodeSentence,
                        {control::txtAzubiGV2PLZ}});

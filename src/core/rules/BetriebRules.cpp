@@ -59,7 +59,8 @@ InputErrors BetriebRules::checkPage() {
                        {control::txtFirmaTelFAX, control::txtFirmaEMail}});
     const QString companyNumber = fields().text(control::txtBetriebsnummer).trimmed();
     if (!companyNumber.isEmpty() && !isCompanyNumber(companyNumber))
-        errors.append({QStringLiteral("'Betriebsnummer' muss aus 8 Ziffern bestehen"), {control::txtBetriebsnummer}});
+        errors.append(
+            {QStringLiteral("'Betriebsnummer' muss aus 8 Ziffern bestehen"), {control::txtBetriebsnummer}});
     return errors;
 }
 

@@ -1,14 +1,14 @@
 #include "core/rules/PageRules.h"
 
 #include "core/ControlNames.h"
-#include "core/TrainingLaw.h"
-#include "refdata/Dates.h"
 #include "core/rules/Antrag1Rules.h"
 #include "core/rules/Antrag2Rules.h"
 #include "core/rules/AzubiRules.h"
 #include "core/rules/BetriebRules.h"
 #include "core/rules/Vertrag1Rules.h"
 #include "core/rules/Vertrag2Rules.h"
+#include "core/TrainingLaw.h"
+#include "refdata/Dates.h"
 
 namespace lemo {
 

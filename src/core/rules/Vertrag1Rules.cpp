@@ -171,8 +171,7 @@ void Vertrag1Rules::checkCurrentTerms(InputErrors& errors) {
     }
     f.setText(control::txtTeilzeitBis, formatDate(*end));
     const int months = durationMonths();
-    if (start && months > 0 &&
-        *end > start->addMonths(int(months * kPartTimeMaxStretch)).addDays(-1))
+    if (start && months > 0 && *end > start->addMonths(int(months * kPartTimeMaxStretch)).addDays(-1))
         errors.append({QStringLiteral("Teilzeit: Die Ausbildung darf höchstens das 1,5-fache der "
                                       "Regelausbildungsdauer dauern (%1 Monate).")
                            .arg(int(months * kPartTimeMaxStretch)),

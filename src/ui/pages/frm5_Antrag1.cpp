@@ -132,12 +132,18 @@ QList<QWidget*> frm5_Antrag1::addTrainer(QVBoxLayout* column) {
     options->setSpacing(0);
     QRadioButton* female = makeOption(gender, control::optW, u"weiblich"_s);
     QRadioButton* male = makeOption(gender, control::optM, u"männlich"_s);
-    options->addWidget(female, 0, Qt::AlignLeft);
-    options->addWidget(male, 0, Qt::AlignLeft);
-    grid->addWidget(gender, 1, 2, 2, 1);
+    QRadioButton* diverse = makeOption(gender, control::optD, u"divers"_s);
+    QRadioButton* unstated = makeOption(gender, control::optX, u"ohne Angabe"_s);
+    for (QRadioButton* option : {female, male, diverse, unstated})
+        options->addWidget(option, 0, Qt::AlignLeft);
+    grid->addWidget(gender, 1, 2, 3, 1);
+    QLineEdit* qualification = makeTextBox(trainer, control::txtAusbQuali, u"Qualifikation"_s);
+    qualification->setPlaceholderText(QStringLiteral("z. B. Meisterprüfung"));
+    grid->addWidget(makeLabel(trainer, u"lblAusbQuali"_s, u"Qualifikation"_s, qualification), 3, 0);
+    grid->addWidget(qualification, 3, 1);
     grid->setColumnStretch(1, 1);
     column->addWidget(trainer);
-    return {name, birthDate_, birthName, female, male};
+    return {name, birthDate_, birthName, qualification, female, male, diverse, unstated};
 }
 
 QList<QWidget*> frm5_Antrag1::addCompanyFigures(QVBoxLayout* column) {

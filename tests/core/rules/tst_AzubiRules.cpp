@@ -206,13 +206,16 @@ void tst_AzubiRules::contactsUnderCurrentLaw_data() {
     const QString rep2Address = u"Anschrift gesetzliche(r) Vertreter/in 2 unvollständig"_s;
     const QString rep2Contact = u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 2 fehlt"_s;
     const QStringList adult = kApprentice;
-    const QStringList minor = kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s, u"txtAzubiTel=0351 1"_s};
-    const QStringList second = {u"txtAzubiGV2Name=Muster, Jan"_s, u"txtAzubiGV2Str=Nebenweg"_s,
-                                u"txtAzubiGV2Nr=2"_s, u"txtAzubiGV2PLZ=01069"_s, u"txtAzubiGV2Ort=Dresden"_s,
-                                u"txtAzubiGV2EMail=jan@example.de"_s};
-    QTest::newRow("adult without phone or e-mail") << QString() << "01.08.2026" << adult << QStringList{noContact};
+    const QStringList minor =
+        kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s, u"txtAzubiTel=0351 1"_s};
+    const QStringList second = {
+        u"txtAzubiGV2Name=Muster, Jan"_s, u"txtAzubiGV2Str=Nebenweg"_s, u"txtAzubiGV2Nr=2"_s,
+        u"txtAzubiGV2PLZ=01069"_s,        u"txtAzubiGV2Ort=Dresden"_s,  u"txtAzubiGV2EMail=jan@example.de"_s};
+    QTest::newRow("adult without phone or e-mail")
+        << QString() << "01.08.2026" << adult << QStringList{noContact};
     QTest::newRow("adult with e-mail only")
-        << QString() << "01.08.2026" << (adult + QStringList{u"txtAzubiEMail=max@example.de"_s}) << QStringList();
+        << QString() << "01.08.2026" << (adult + QStringList{u"txtAzubiEMail=max@example.de"_s})
+        << QStringList();
     QTest::newRow("adult with phone only")
         << QString() << "01.08.2026" << (adult + QStringList{u"txtAzubiTel=0351 1"_s}) << QStringList();
     QTest::newRow("started 2023: not asked") << QString() << "01.08.2023" << adult << QStringList();
@@ -232,15 +235,18 @@ void tst_AzubiRules::contactsUnderCurrentLaw_data() {
     QTest::newRow("minor, second representative complete")
         << QString() << "01.08.2026" << (minor + kRepresentative + second) << QStringList();
     QTest::newRow("minor, second representative named only")
-        << QString() << "01.08.2026" << (minor + kRepresentative + QStringList{u"txtAzubiGV2Name=Muster, Jan"_s})
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + QStringList{u"txtAzubiGV2Name=Muster, Jan"_s})
         << QStringList{rep2Address, rep2Contact};
     QTest::newRow("minor, second representative without name")
-        << QString() << "01.08.2026" << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2Name="_s})
-        << QStringList{rep2Name};
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2Name="_s}) << QStringList{rep2Name};
     QTest::newRow("minor, second representative's postcode")
-        << QString() << "01.08.2026" << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2PLZ=1069"_s})
-        << QStringList{u"gesetzliche(r) Vertreter/in 2 - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl "
-                       u"sein."_s};
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2PLZ=1069"_s})
+        << QStringList{
+               u"gesetzliche(r) Vertreter/in 2 - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl "
+               u"sein."_s};
 }
 
 void tst_AzubiRules::contactsUnderCurrentLaw() {
@@ -337,7 +343,7 @@ void tst_AzubiRules::initialVisibility() {
     QFETCH(QString, mode);
     QFETCH(bool, birthPlace);
     Fixture f(mode);
-    QCOMPARE(AzubiRules::representativeBlock().size(), 27);
+    QCOMPARE(AzubiRules::representativeBlock().size(), 26);
     for (const QString& name : AzubiRules::representativeBlock())
         QVERIFY2(!f.page().isVisible(name), qPrintable(name));
     QCOMPARE(f.page().isVisible(u"txtAzubiGebO"_s), birthPlace);

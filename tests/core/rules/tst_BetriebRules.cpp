@@ -113,22 +113,29 @@ void tst_BetriebRules::currentLawChecks_data() {
     QTest::addColumn<QStringList>("expected");
     const QString noContact = u"'Telefon / FAX' oder 'E-Mail' des Betriebs fehlt"_s;
     const QString badNumber = u"'Betriebsnummer' muss aus 8 Ziffern bestehen"_s;
-    QTest::newRow("no phone, no e-mail") << "" << "01.08.2026" << kValid << QStringList{noContact};
-    QTest::newRow("e-mail only") << "" << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s})
+    QTest::newRow("no phone, no e-mail") << ""
+                                         << "01.08.2026" << kValid << QStringList{noContact};
+    QTest::newRow("e-mail only") << ""
+                                 << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s})
                                  << QStringList();
-    QTest::newRow("phone only") << "" << "01.08.2026" << (kValid + QStringList{u"txtFirmaTelFAX=0351 1"_s})
+    QTest::newRow("phone only") << ""
+                                << "01.08.2026" << (kValid + QStringList{u"txtFirmaTelFAX=0351 1"_s})
                                 << QStringList();
-    QTest::newRow("concluded July 2024") << "31.07.2024" << "01.09.2024" << kValid << QStringList();
-    QTest::newRow("concluded 1 August 2024")
-        << "01.08.2024" << "01.09.2024" << kValid << QStringList{noContact};
+    QTest::newRow("concluded July 2024") << "31.07.2024"
+                                         << "01.09.2024" << kValid << QStringList();
+    QTest::newRow("concluded 1 August 2024") << "01.08.2024"
+                                             << "01.09.2024" << kValid << QStringList{noContact};
     QTest::newRow("company number of 8 digits")
-        << "" << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=12345678"_s})
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=12345678"_s})
         << QStringList();
     QTest::newRow("company number of 7 digits")
-        << "" << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567"_s})
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567"_s})
         << QStringList{badNumber};
     QTest::newRow("company number with a letter")
-        << "" << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567X"_s})
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567X"_s})
         << QStringList{badNumber};
 }
 

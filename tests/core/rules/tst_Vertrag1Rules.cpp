@@ -291,7 +291,8 @@ private slots:
         const QString stretch =
             u"Teilzeit: Die Ausbildung darf höchstens das 1,5-fache der Regelausbildungsdauer dauern (54 Monate)."_s;
         QTest::newRow("paper, concluded before the start")
-            << QStringList{u"optFormPapier=1"_s, u"txtAbschluss=15.06.2026"_s} << false << "" << QStringList();
+            << QStringList{u"optFormPapier=1"_s, u"txtAbschluss=15.06.2026"_s} << false << ""
+            << QStringList();
         QTest::newRow("concluded on the start day")
             << QStringList{u"txtAbschluss=01.08.2026"_s} << false << "" << QStringList();
         QTest::newRow("concluded after the start")
@@ -313,9 +314,8 @@ private slots:
         QTest::newRow("part-time a day too long")
             << QStringList{u"txtTeilzeitProzent=25"_s, u"txtTeilzeitBis=01.02.2031"_s} << true << ""
             << QStringList{stretch};
-        QTest::newRow("part-time without end")
-            << QStringList{u"txtTeilzeitProzent=25"_s} << true << ""
-            << QStringList{dateFormatError(u"Teilzeit: endet am"_s)};
+        QTest::newRow("part-time without end") << QStringList{u"txtTeilzeitProzent=25"_s} << true << ""
+                                               << QStringList{dateFormatError(u"Teilzeit: endet am"_s)};
         QTest::newRow("values without the part-time box are not checked")
             << QStringList{u"txtTeilzeitProzent=90"_s} << false << "" << QStringList();
     }
