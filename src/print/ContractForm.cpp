@@ -79,8 +79,7 @@ void parties(FormSheet& s, FormVariant variant) {
         t("nach Maßgabe der Ausbildungsordnung geschlossen. Die sachliche und zeitliche Gliederung der "
           "Ausbildung (betrieblicher Ausbildungsplan) ist Bestandteil dieses Vertrages und als Anlage "
           "beigefügt; sie beschreibt Art, Gliederung und Ziel der Berufsausbildung."));
-    // No default: a contract without the choice marks neither.
-    s.radios(t("Der Vertrag wird geschlossen (§ 11 Abs. 1 BBiG):"), t("vertragsform"), t("VFOhne"),
+    s.radios(t("Der Vertrag wird geschlossen (§ 11 Abs. 1 BBiG):"), t("vertragsform"), t("VFPapier"),
              {{t("schriftlich (Papier)"), t("VFPapier")}, {t("elektronisch in Textform"), t("VFText")}});
     s.line({words(t("Vertragsabschluss am")), field(t("vertragsabschluss"), t("VAbschluss"), 70)});
 }
@@ -213,8 +212,8 @@ void endAndSignatures(FormSheet& s) {
           "Fähigkeiten aus; auf Verlangen auch über Verhalten und Leistung. Die/Der Auszubildende führt "
           "einen Ausbildungsnachweis schriftlich oder elektronisch, wie es die Ausbildungsordnung vorsieht; "
           "der Ausbildende sieht ihn regelmäßig durch."));
-    s.radios(t("Der Ausbildungsnachweis wird geführt (§ 11 Abs. 1 Nr. 12 BBiG):"), t("nachweis"), t("NWOhne"),
-             {{t("schriftlich"), t("NWPapier")}, {t("elektronisch"), t("NWElektr")}});
+    s.radios(t("Der Ausbildungsnachweis wird geführt (§ 11 Abs. 1 Nr. 12 BBiG):"), t("nachweis"),
+             t("NWPapier"), {{t("schriftlich"), t("NWPapier")}, {t("elektronisch"), t("NWElektr")}});
 
     s.section(t("§ 11 Tarifverträge, Betriebsvereinbarungen und Streitigkeiten"));
     s.paragraph(
@@ -224,7 +223,7 @@ void endAndSignatures(FormSheet& s) {
           "von Streitigkeiten aus dem Ausbildungsverhältnis anzurufen, soweit ein solcher besteht."));
     s.checkBox(
         {t("Der Ausbildende ist tarifgebunden; es gilt der Tarifvertrag:"), t("TarifJa"), t("tarifgebunden")},
-        0, field(t("tarifvertrag"), t("TarifName")));
+        0, field(t("tarifvertrag"), t("TarifTitel")));
 
     s.section(t("§ 12 Sonstige Vereinbarungen"));
     s.row({{t("Vereinbarung"), t("vereinbarung_1"), t("SV1"), 1}});
@@ -368,7 +367,7 @@ void applicationPartTwo(FormSheet& s) {
         s.checkBox({t(funding[n - 1]), numbered("OEFOE", n), numbered("foerderung_durch_", n)}, 20);
 
     s.section(t("Studium, Anschlussvertrag"));
-    s.row({{t("vorheriges Studium (Fach, Abschluss)"), t("studium"), t("Studium"), 1}});
+    s.row({{t("vorheriges Studium (Fach, Abschluss)"), t("studium"), t("StudiumVorher"), 1}});
     s.checkBox({t("Anschlussvertrag (Fortsetzung einer Berufsausbildung)"), t("AnschlussJa"),
                 t("anschlussvertrag")});
     s.checkBox({t("Die Ausbildung ist Teil eines dualen Studiums."), t("DualJa"), t("duales_studium")});

@@ -64,8 +64,7 @@ QList<PrintRow> buildRows() {
       << state(latin("dauer42"), 3, optV1Ad3, latin("dauer24")) << text(latin("AKurz"), 3, {txtV1Ausbdauer})
       << text(latin("AGrundB"), 3, {txtV1Grund1}) << text(latin("AGrundV"), 3, {txtV1Grund2})
       << text(latin("AGrundS"), 3, {txtV1Grund3}) << text(latin("AVon"), 3, {txtV1von})
-      << text(latin("ABis"), 3, {txtV1bis}) << state(latin("VFOhne"), 3, optFormPapier, latin("VFPapier"))
-      << state(latin("VFOhne"), 3, optFormText, latin("VFText"))
+      << text(latin("ABis"), 3, {txtV1bis}) << state(latin("VFPapier"), 3, optFormText, latin("VFText"))
       << text(latin("VAbschluss"), 3, {txtAbschluss}) << text(latin("TZProzent"), 3, {txtTeilzeitProzent})
       << text(latin("TZEnde"), 3, {txtTeilzeitBis});
     // Contract page 2.
@@ -82,9 +81,8 @@ QList<PrintRow> buildRows() {
         r << text(key("UJ", n), 4, {numbered(txtuj, n)});
     r << text(latin("SV1"), 4, {txtSV1}) << text(latin("SV2"), 4, {txtSV2})
       << box(latin("MobilJa"), 4, chkMobil) << text(latin("MobilUmfang"), 4, {txtMobilUmfang})
-      << state(latin("NWOhne"), 4, optNachweisPapier, latin("NWPapier"))
-      << state(latin("NWOhne"), 4, optNachweisElektr, latin("NWElektr")) << box(latin("TarifJa"), 4, chkTarif)
-      << text(latin("TarifName"), 4, {txtTarifName});
+      << state(latin("NWPapier"), 4, optNachweisElektr, latin("NWElektr"))
+      << box(latin("TarifJa"), 4, chkTarif) << text(latin("TarifTitel"), 4, {txtTarifName});
     // The receipt names who receives the text; the dates are written by hand.
     r << text(latin("EmpfAzubi"), 2, {txtAzubiName, comma, txtAzubiVorname})
       << text(latin("EmpfGV1"), 2, {txtAzubiGVName}) << text(latin("EmpfGV2"), 2, {txtAzubiGV2Name});
@@ -115,8 +113,9 @@ QList<PrintRow> buildRows() {
       << state(latin("oeffKeine"), 6, optOeffFoeJ, latin("oeffJa"));
     for (int n = 1; n <= 3; ++n)
         r << box(key("OEFOE", n), 6, numbered(chkOeffFoe, n));
-    r << slot(latin("BSName"), 37) << slot(latin("BSOrt"), 38) << text(latin("Studium"), 6, {txtStudium})
-      << box(latin("AnschlussJa"), 6, chkAnschluss) << box(latin("DualJa"), 6, chkDualStudium);
+    r << slot(latin("BSName"), 37) << slot(latin("BSOrt"), 38)
+      << text(latin("StudiumVorher"), 6, {txtStudium}) << box(latin("AnschlussJa"), 6, chkAnschluss)
+      << box(latin("DualJa"), 6, chkDualStudium);
     return r;
 }
 QString rowValue(const PrintRow& row, PageFields* page, const ContractRecord& record) {

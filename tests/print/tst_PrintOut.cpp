@@ -486,7 +486,7 @@ private slots:
         record.AntragDaten[5].clear(); // "ohne Angabe" leaves the trainer's line empty
         const FdfValues values = printValues(pages, record);
         QCOMPARE(values.value(u"genus_m"_s), u"genus_d"_s);
-        QCOMPARE(values.value(u"VFOhne"_s), u"VFText"_s);
+        QCOMPARE(values.value(u"VFPapier"_s), u"VFText"_s);
         QCOMPARE(values.value(u"Ausbild_Gen_m"_s), u"Ausbild_Gen_x"_s);
         QVERIFY(p.print(pages, record));
         int code = -1;
@@ -577,7 +577,8 @@ private slots:
             << false
             << Marks{{u"azubi_geschlecht"_s, u"genus_m"_s}, {u"ausbildungsdauer"_s, u"dauer42"_s},
                      {u"probezeit"_s, u"4monat"_s},         {u"aerztliche_untersuchung"_s, u"arztJa"_s},
-                     {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s}};
+                     {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s},
+                     {u"vertragsform"_s, u"VFPapier"_s},    {u"nachweis"_s, u"NWPapier"_s}};
     }
     void marksOnTheFinishedContract() {
         LEMO_SKIP_WITHOUT_PDF_TOOLS();
@@ -671,8 +672,8 @@ private slots:
         MapWizardFields pages;
         QVERIFY(p.print(pages, ContractRecord()));
         const QByteArray fdf = readBytes(p.fdf());
-        for (const char* state :
-             {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine", "/VFOhne", "/NWOhne"})
+        for (const char* state : {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine",
+                                  "/VFPapier", "/NWPapier"})
             QVERIFY2(fdf.contains(state), state);
         // The empty trainer sex slot and every unchecked box become the valid off state: the
         // application's 3 + 7 + 4 + 3, mobile training, collective agreement, follow-on contract and
