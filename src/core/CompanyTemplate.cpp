@@ -11,7 +11,10 @@ namespace lemo {
 namespace {
 // The company's application slots as the file holds them: after the ten lines of a template, or
 // in the application block of a contract file of the current layout; nothing from other files.
-QList<std::pair<int, QString>> applicationLines(const QString& path, const QStringList& lines) {
+QList<std::pair<int, QString>> applicationLines(const QString& path, const QStringList& allLines) {
+    // The additions part is no application line.
+    const qsizetype marker = ContractAdditions::markerIndex(allLines);
+    const QStringList lines = marker < 0 ? allLines : allLines.mid(0, marker);
     const QList<int>& companySlots = companyApplicationSlots();
     QList<std::pair<int, QString>> found;
     if (lines.size() >= ContractRecord::kLines) {
@@ -36,7 +39,15 @@ const QList<int>& companyApplicationSlots() {
     return companySlots;
 }
 
-void BetriebVorlageSp(const QStringList& betrieb, const QString& path, const QStringList& antrag) {
+const QStringList& companyAdditionKeys() {
+    static const QStringList keys = {
+        QStringLiteral("Betrieb.Betriebsnummer"), QStringLiteral("Betrieb.KammerNummer"),
+        QStringLiteral("Ausbilder.Geschlecht"), QStringLiteral("Ausbilder.Qualifikation")};
+    return keys;
+}
+
+void BetriebVorlageSp(const QStringList& betrieb, const QString& path, const QStringList& antrag,
+                      const ContractAdditions& additions) {
     QStringList lines = betrieb.mid(0, ContractRecord::kBetriebSlots);
     while (lines.size() < ContractRecord::kBetriebSlots)
         lines.append(QString());
@@ -44,11 +55,16 @@ void BetriebVorlageSp(const QStringList& betrieb, const QString& path, const QSt
         for (const int slot : companyApplicationSlots())
             lines.append(antrag.value(slot));
     }
+    ContractAdditions company;
+    for (const QString& key : companyAdditionKeys())
+        company.set(key, additions.value(key));
+    lines.append(company.toLines());
     if (!writeLinesAtomically(path, lines, PlainBytes::Utf8WhenValid))
         showFailure(failure::BetriebVorlageSp);
 }
 
-bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* antrag) {
+bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* antrag,
+                      ContractAdditions* additions) {
     LemoFileProblem problem = LemoFileProblem::None;
     const std::optional<QStringList> lines = readLemoLines(path, ContractRecord::kBetriebSlots, &problem);
     if (!lines) {
@@ -63,6 +79,15 @@ bool BetriebVorlageLa(const QString& path, QStringList& betrieb, QStringList* an
             return false;
         }
         betrieb[i] = lines->at(i);
+    }
+    if (additions) {
+        const auto [found, defect] = ContractAdditions::fromLines(lines->mid(ContractRecord::kBetriebSlots),
+                                                                  ContractRecord::kBetriebSlots + 1);
+        *additions = ContractAdditions();
+        if (!defect) {
+            for (const QString& key : companyAdditionKeys())
+                additions->set(key, found.value(key));
+        }
     }
     if (!antrag)
         return false;

@@ -31,6 +31,7 @@ QList<QSet<QString>> buildPages() {
     pages[2] = {txtV1Ausb,   txtV1Fach,   optV1Ad1,    optV1Ad2, optV1Ad3, txtV1Ausbdauer,
                 txtV1Grund1, txtV1Grund2, txtV1Grund3, txtV1von, txtV1bis};
     pages[3] = {txttaegl, txtwoechentl, txtSV1, txtSV2};
+    pages[3].unite({optNachweisPapier, optNachweisElektr, chkMobil, txtMobilUmfang, chkTarif, txtTarifName});
     addFamily(pages[3], optprobe, 4);
     for (int year = 1; year <= 4; ++year)
         pages[3].insert(txtAJV(year));
@@ -41,6 +42,14 @@ QList<QSet<QString>> buildPages() {
                 txtAnzahlAzubi, chkBOeffentl,  optArztJa,      optArztNein,    chkStaatDeutsch,
                 txtStaat,       chkStaatUnbek, txtBSchuleName, txtBSchuleOrt};
     pages[5] = {txtAKlasse, txtAbgschlBAb, txtAbgebrBAb, txtAbgschlBAs, txtAJ, optOeffFoeN, optOeffFoeJ};
+    pages[0].unite({txtBetriebsnummer, txtKammerNr});
+    pages[1].unite({optD, optX, txtAzubiEMail, txtAzubiGVEMail, txtAzubiGV2Name, txtAzubiGV2Str,
+                    txtAzubiGV2Nr, txtAzubiGV2PLZ, txtAzubiGV2Ort, txtAzubiGV2Tel, txtAzubiGV2EMail,
+                    chkGV2Anschrift, lblGV1, lblGV2Nr, lblGV2Ort, lblGVEMail});
+    pages[2].unite(
+        {optFormPapier, optFormText, txtAbschluss, chkTeilzeit, txtTeilzeitProzent, txtTeilzeitBis});
+    pages[4].unite({optD, optX, txtAusbQuali});
+    pages[5].unite({txtStudium, chkAnschluss, chkDualStudium});
     addFamily(pages[5], optSch, 5);
     addFamily(pages[5], chkBV, 7);
     addFamily(pages[5], chkVorBA, 4);

@@ -22,6 +22,8 @@ inline const QString txtFirmaAusb = QStringLiteral("txtFirmaAusb");
 inline const QString txtAusbstStr = QStringLiteral("txtAusbstStr");
 inline const QString txtAusbstPLZ = QStringLiteral("txtAusbstPLZ");
 inline const QString txtAusbstOrt = QStringLiteral("txtAusbstOrt");
+inline const QString txtBetriebsnummer = QStringLiteral("txtBetriebsnummer");
+inline const QString txtKammerNr = QStringLiteral("txtKammerNr");
 
 // Apprentice page (2).
 inline const QString txtAzubiName = QStringLiteral("txtAzubiName");
@@ -42,6 +44,24 @@ inline const QString txtAzubiGVTel = QStringLiteral("txtAzubiGVTel");
 // The sex options: the apprentice's on page 2, the trainer's on page 5.
 inline const QString optM = QStringLiteral("optM");
 inline const QString optW = QStringLiteral("optW");
+inline const QString optD = QStringLiteral("optD");
+inline const QString optX = QStringLiteral("optX"); // "ohne Angabe"
+inline const QString txtAzubiEMail = QStringLiteral("txtAzubiEMail");
+inline const QString txtAzubiGVEMail = QStringLiteral("txtAzubiGVEMail");
+// The second legal representative; chkGV2Anschrift keeps its address the apprentice's.
+inline const QString txtAzubiGV2Name = QStringLiteral("txtAzubiGV2Name");
+inline const QString txtAzubiGV2Str = QStringLiteral("txtAzubiGV2Str");
+inline const QString txtAzubiGV2Nr = QStringLiteral("txtAzubiGV2Nr");
+inline const QString txtAzubiGV2PLZ = QStringLiteral("txtAzubiGV2PLZ");
+inline const QString txtAzubiGV2Ort = QStringLiteral("txtAzubiGV2Ort");
+inline const QString txtAzubiGV2Tel = QStringLiteral("txtAzubiGV2Tel");
+inline const QString txtAzubiGV2EMail = QStringLiteral("txtAzubiGV2EMail");
+inline const QString chkGV2Anschrift = QStringLiteral("chkGV2Anschrift");
+// Captions of the representatives' columns and rows that show only for a minor.
+inline const QString lblGV1 = QStringLiteral("lblGV1");
+inline const QString lblGV2Nr = QStringLiteral("lblGV2Nr");
+inline const QString lblGV2Ort = QStringLiteral("lblGV2Ort");
+inline const QString lblGVEMail = QStringLiteral("lblGVEMail");
 // Captions the birth-place question and the representative block show or hide.
 inline const QString Label6 = QStringLiteral("Label6");
 inline const QString Label8 = QStringLiteral("Label8");
@@ -64,6 +84,12 @@ inline const QString txtV1Grund2 = QStringLiteral("txtV1Grund2");
 inline const QString txtV1Grund3 = QStringLiteral("txtV1Grund3");
 inline const QString txtV1von = QStringLiteral("txtV1von");
 inline const QString txtV1bis = QStringLiteral("txtV1bis");
+inline const QString optFormPapier = QStringLiteral("optFormPapier");
+inline const QString optFormText = QStringLiteral("optFormText");
+inline const QString txtAbschluss = QStringLiteral("txtAbschluss");
+inline const QString chkTeilzeit = QStringLiteral("chkTeilzeit");
+inline const QString txtTeilzeitProzent = QStringLiteral("txtTeilzeitProzent");
+inline const QString txtTeilzeitBis = QStringLiteral("txtTeilzeitBis");
 
 // Contract page 2 (4): optprobe1..4, txtAJ1V..txtAJ4V, and per vacation row n (1..5)
 // txtuwn, txtuan, txtujn.
@@ -76,6 +102,12 @@ inline const QString txttaegl = QStringLiteral("txttaegl");
 inline const QString txtwoechentl = QStringLiteral("txtwoechentl");
 inline const QString txtSV1 = QStringLiteral("txtSV1");
 inline const QString txtSV2 = QStringLiteral("txtSV2");
+inline const QString optNachweisPapier = QStringLiteral("optNachweisPapier");
+inline const QString optNachweisElektr = QStringLiteral("optNachweisElektr");
+inline const QString chkMobil = QStringLiteral("chkMobil");
+inline const QString txtMobilUmfang = QStringLiteral("txtMobilUmfang");
+inline const QString chkTarif = QStringLiteral("chkTarif");
+inline const QString txtTarifName = QStringLiteral("txtTarifName");
 
 // Application page 1 (5); optM and optW as above.
 inline const QString txtHWK = QStringLiteral("txtHWK");
@@ -95,6 +127,7 @@ inline const QString txtStaat = QStringLiteral("txtStaat");
 inline const QString chkStaatUnbek = QStringLiteral("chkStaatUnbek");
 inline const QString txtBSchuleName = QStringLiteral("txtBSchuleName");
 inline const QString txtBSchuleOrt = QStringLiteral("txtBSchuleOrt");
+inline const QString txtAusbQuali = QStringLiteral("txtAusbQuali");
 
 // Application page 2 (6): optSch1..5, chkBV1..7, chkVorBA1..4, chkOeffFoe1..3.
 inline const QString optSch = QStringLiteral("optSch");
@@ -108,6 +141,9 @@ inline const QString txtAbgschlBAs = QStringLiteral("txtAbgschlBAs");
 inline const QString txtAJ = QStringLiteral("txtAJ");
 inline const QString optOeffFoeN = QStringLiteral("optOeffFoeN");
 inline const QString optOeffFoeJ = QStringLiteral("optOeffFoeJ");
+inline const QString txtStudium = QStringLiteral("txtStudium");
+inline const QString chkAnschluss = QStringLiteral("chkAnschluss");
+inline const QString chkDualStudium = QStringLiteral("chkDualStudium");
 
 // Every name above that input page 1..6 has, the numbered families spelt out.
 const QSet<QString>& pageControlNames(int page);

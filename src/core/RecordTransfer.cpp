@@ -33,18 +33,31 @@ SlotLayout option(T table, int slot, int page, QStringList controls, QStringList
 
 // A value after the 93 lines. Unlike the lines, its absence is the empty state, and a value
 // outside the option's states is refused rather than passed over.
-[[maybe_unused]] SlotLayout addition(const QString& key, SlotEncoding encoding, int page,
-                                     QStringList controls, QStringList optionStates = {}) {
-    return {T::Additions,
-            -1,
-            encoding,
-            page,
-            std::move(controls),
-            std::move(optionStates),
-            OptionLoad::ClearThenSelect,
-            {},
-            key};
+SlotLayout addition(const QString& key, SlotEncoding encoding, int page, QStringList controls,
+                    QStringList optionStates = {}, OptionLoad load = OptionLoad::ClearThenSelect) {
+    return {T::Additions, -1, encoding, page, std::move(controls), std::move(optionStates), load, {}, key};
 }
+
+SlotLayout addedText(const char* key, int page, const QString& control) {
+    return addition(QString::fromUtf8(key), E::Text, page, {control});
+}
+
+SlotLayout addedCheck(const char* key, int page, const QString& control) {
+    return addition(QString::fromUtf8(key), E::CheckBox, page, {control});
+}
+
+// The four answers to the sex; männlich and weiblich also stay in their old line, the others
+// leave it empty, so the key wins whenever it is there.
+SlotLayout addedGender(const char* key, int page) {
+    using namespace control;
+    return addition(QString::fromUtf8(key), E::Option, page, {optM, optW, optD, optX},
+                    {QStringLiteral("männlich"), QStringLiteral("weiblich"), QStringLiteral("divers"),
+                     QStringLiteral("ohne Angabe")},
+                    OptionLoad::SelectWhenGiven);
+}
+
+// A value that refines a line (SelectWhenGiven) lists the line's options first.
+constexpr qsizetype kOptionsOfTheLine = 2;
 
 // Option state names as the file stores them.
 QStringList states(std::initializer_list<const char*> list) {
@@ -121,6 +134,29 @@ QList<SlotLayout> buildTable() {
       << SlotLayout{T::Antrag, 33, E::Reserved, 6, {}, {}, OptionLoad::SelectOrKeep, {}, {}}
       << check(T::Antrag, 34, 6, numbered(chkOeffFoe, 1)) << check(T::Antrag, 35, 6, numbered(chkOeffFoe, 2))
       << check(T::Antrag, 36, 6, numbered(chkOeffFoe, 3));
+    // After the 93 lines, loaded after them so that they refine what the lines say.
+    s << addedText("Betrieb.Betriebsnummer", 1, txtBetriebsnummer)
+      << addedText("Betrieb.KammerNummer", 1, txtKammerNr);
+    s << addedText("Azubi.EMail", 2, txtAzubiEMail) << addedGender("Azubi.Geschlecht", 2)
+      << addedText("Vertreter1.EMail", 2, txtAzubiGVEMail) << addedText("Vertreter2.Name", 2, txtAzubiGV2Name)
+      << addedText("Vertreter2.Straße", 2, txtAzubiGV2Str)
+      << addedText("Vertreter2.Hausnummer", 2, txtAzubiGV2Nr)
+      << addedText("Vertreter2.PLZ", 2, txtAzubiGV2PLZ) << addedText("Vertreter2.Ort", 2, txtAzubiGV2Ort)
+      << addedText("Vertreter2.Telefon", 2, txtAzubiGV2Tel)
+      << addedText("Vertreter2.EMail", 2, txtAzubiGV2EMail)
+      << addedCheck("Vertreter2.AnschriftWieAzubi", 2, chkGV2Anschrift);
+    s << addition(QStringLiteral("Vertrag.Form"), E::Option, 3, {optFormPapier, optFormText},
+                  states({"Papier", "Textform"}))
+      << addedText("Vertrag.Abschluss", 3, txtAbschluss) << addedCheck("Teilzeit.Vereinbart", 3, chkTeilzeit)
+      << addedText("Teilzeit.Prozent", 3, txtTeilzeitProzent)
+      << addedText("Teilzeit.Ende", 3, txtTeilzeitBis);
+    s << addition(QStringLiteral("Nachweis.Form"), E::Option, 4, {optNachweisPapier, optNachweisElektr},
+                  states({"schriftlich", "elektronisch"}))
+      << addedCheck("Mobil.Vereinbart", 4, chkMobil) << addedText("Mobil.Umfang", 4, txtMobilUmfang)
+      << addedCheck("Tarif.Gebunden", 4, chkTarif) << addedText("Tarif.Name", 4, txtTarifName);
+    s << addedGender("Ausbilder.Geschlecht", 5) << addedText("Ausbilder.Qualifikation", 5, txtAusbQuali);
+    s << addedText("Antrag.Studium", 6, txtStudium) << addedCheck("Antrag.Anschlussvertrag", 6, chkAnschluss)
+      << addedCheck("Antrag.DualesStudium", 6, chkDualStudium);
     return s;
 }
 
@@ -151,6 +187,14 @@ void loadOption(const SlotLayout& entry, const QString& value, PageFields& page)
         for (qsizetype i = 0; i < entry.controls.size(); ++i)
             page.setState(entry.controls.at(i), i == match ? 1 : 0);
         return;
+    case OptionLoad::SelectWhenGiven:
+        if (value.isEmpty()) {
+            // The line has set its own options; those only the key can choose go.
+            for (const QString& control : entry.controls.mid(kOptionsOfTheLine))
+                page.setState(control, 0);
+            return;
+        }
+        [[fallthrough]];
     case OptionLoad::ClearThenSelect:
         for (const QString& control : entry.controls)
             page.setState(control, 0);
@@ -369,6 +413,25 @@ void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& 
     for (const SlotLayout* entry : loadOrder()) {
         if (entry->table == which && (only.isEmpty() || only.contains(entry->slot)))
             loadSlot(*entry, cells.value(entry->slot), pages.page(entry->page));
+    }
+}
+
+ContractAdditions additionsFromFields(const QStringList& keys, WizardFields& pages) {
+    ContractAdditions additions;
+    for (const SlotLayout& entry : recordSlots()) {
+        if (entry.table != T::Additions || !keys.contains(entry.key))
+            continue;
+        QString value;
+        storeSlot(entry, pages.page(entry.page), value);
+        additions.set(entry.key, entry.encoding == E::CheckBox && value == u"0" ? QString() : value);
+    }
+    return additions;
+}
+
+void fieldsFromAdditions(const ContractAdditions& additions, const QStringList& keys, WizardFields& pages) {
+    for (const SlotLayout* entry : loadOrder()) {
+        if (entry->table == T::Additions && keys.contains(entry->key))
+            loadSlot(*entry, additions.value(entry->key), pages.page(entry->page));
     }
 }
 

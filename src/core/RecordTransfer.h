@@ -25,6 +25,8 @@ enum class OptionLoad {
     SelectOrDefault, // a known state selects its option; anything else selects the default (first listed)
     EachEquals,      // every option is set to (slot == its state): unknown content clears all
     ClearThenSelect, // all cleared first, then a known state selects its option
+    SelectWhenGiven, // refines a line whose two options come first: empty clears only the other
+                     // options; else as ClearThenSelect
 };
 
 struct SlotLayout {
@@ -67,6 +69,9 @@ std::optional<SlotDefect> firstSlotDefect(const ContractRecord& record);
 // One table's slots from the pages and back, as the company template moves BetriebDaten. Loading
 // fills what it can: a missing slot reads as empty, a compound slot fills its boxes in order.
 QStringList tableFromFields(RecordTable which, WizardFields& pages);
+// The values after the 93 lines under keys, from the pages and back (a company template's part).
+ContractAdditions additionsFromFields(const QStringList& keys, WizardFields& pages);
+void fieldsFromAdditions(const ContractAdditions& additions, const QStringList& keys, WizardFields& pages);
 // With only given, just those slots are loaded.
 void fieldsFromTable(RecordTable which, const QStringList& cells, WizardFields& pages,
                      const QList<int>& only = {});

@@ -22,6 +22,8 @@ enum class Hint {
     ShorteningWithoutReason,
     ShorteningBelowLeast,
     MinimumAllowance,
+    MinimumAllowanceAgreement,
+    NoMinimumOnFile,
     DailyHours,
     WeeklyHours,
     YouthWerktage,
@@ -60,6 +62,14 @@ const HintText kHintTexts[] = {
      QStringLiteral("Die Ausbildungsvergütung im %1. Ausbildungsjahr von %2 € liegt unter der "
                     "Mindestvergütung nach § 17 BBiG von %3 € bei Ausbildungsbeginn im Jahr %4; nur ein "
                     "Tarifvertrag kann eine niedrigere Vergütung vorsehen.")},
+    {Hint::MinimumAllowanceAgreement,
+     QStringLiteral("Die Ausbildungsvergütung im %1. Ausbildungsjahr von %2 € liegt unter der "
+                    "Mindestvergütung nach § 17 BBiG von %3 € bei Ausbildungsbeginn im Jahr %4; prüfen Sie, "
+                    "ob der Tarifvertrag „%5“ diese Vergütung vorsieht.")},
+    {Hint::NoMinimumOnFile,
+     QStringLiteral("Für einen Ausbildungsbeginn im Jahr %1 ist keine Mindestvergütung nach § 17 BBiG "
+                    "hinterlegt (die Tabelle reicht bis %2); prüfen Sie die Vergütung anhand der "
+                    "veröffentlichten Mindestvergütung.")},
     {Hint::DailyHours, QStringLiteral("Die tägliche Ausbildungszeit von %1 Stunden überschreitet die "
                                       "Höchstgrenze von %2 Stunden für Jugendliche nach § 8 JArbSchG.")},
     {Hint::WeeklyHours, QStringLiteral("Die wöchentliche Ausbildungszeit von %1 Stunden überschreitet die "
@@ -215,15 +225,29 @@ std::optional<MinimumAllowanceRow> parseRow(const QString& line) {
 void allowanceHints(const TrainingTerms& terms, const MinimumAllowanceTable& minimums, QStringList& hints) {
     if (!terms.start)
         return;
+    // A later year than the table knows has no minimum yet: an older year's would be wrong.
+    const std::optional<int> latest = minimums.latestYear();
+    if (latest && terms.start->year() > *latest) {
+        hints << hintText(Hint::NoMinimumOnFile,
+                          {QString::number(terms.start->year()), QString::number(*latest)});
+        return;
+    }
     const std::optional<MinimumAllowanceRow> row = minimums.rowFor(terms.start->year());
     if (!row)
         return;
     for (int year = 0; year < 4; ++year) {
         const std::optional<double> amount = readGermanNumber(terms.allowances[year]);
-        if (amount && *amount < row->euros[year])
-            hints << hintText(Hint::MinimumAllowance,
-                              {QString::number(year + 1), euros(*amount), euros(row->euros[year]),
-                               QString::number(terms.start->year())});
+        if (!amount || *amount >= row->euros[year])
+            continue;
+        QStringList figures{QString::number(year + 1), euros(*amount), euros(row->euros[year]),
+                            QString::number(terms.start->year())};
+        if (terms.collectiveAgreement)
+            hints << hintText(Hint::MinimumAllowanceAgreement,
+                              figures << (terms.agreementName.trimmed().isEmpty()
+                                              ? QStringLiteral("ohne Namen")
+                                              : terms.agreementName.trimmed()));
+        else
+            hints << hintText(Hint::MinimumAllowance, figures);
     }
 }
 
@@ -309,6 +333,17 @@ MinimumAllowanceTable MinimumAllowanceTable::load(const QString& path) {
 
 MinimumAllowanceTable MinimumAllowanceTable::shipped() {
     return load(programFile(QStringLiteral("mindestverguetung.txt")));
+}
+
+std::optional<int> MinimumAllowanceTable::latestYear() const {
+    if (rows_.isEmpty())
+        return std::nullopt;
+    return rows_.constLast().startYear;
+}
+
+bool currentLawApplies(std::optional<QDate> concluded, std::optional<QDate> start, QDate today) {
+    const QDate decisive = concluded ? *concluded : start ? *start : today;
+    return decisive >= kCurrentLawSince;
 }
 
 std::optional<MinimumAllowanceRow> MinimumAllowanceTable::rowFor(int startYear) const {

@@ -18,6 +18,21 @@ class OccupationList;
 // From this age on the youth protection law no longer applies.
 inline constexpr int kAdultAge = 18;
 
+// Contracts concluded from this day on need the contact data, the form of the contract and the
+// training time that the register and the contract text ask for since then.
+inline const QDate kCurrentLawSince{2024, 8, 1};
+// The conclusion date decides; without one the start, without that today (a contract being made).
+bool currentLawApplies(std::optional<QDate> concluded, std::optional<QDate> start, QDate today);
+
+// Working time limits: a minor (JArbSchG § 8) and an adult (ArbZG § 3), in hours.
+inline constexpr double kMinorWeeklyHours = 40;
+inline constexpr double kMinorDailyHours = 8.5;
+inline constexpr double kAdultWeeklyHours = 48;
+// A part-time training (§ 7a BBiG) shortens the time by at most this share and lasts at most
+// this multiple of the standard duration.
+inline constexpr int kPartTimeMaxPercent = 50;
+inline constexpr double kPartTimeMaxStretch = 1.5;
+
 // Monthly minimum allowance in euros per training year, by the year the training starts.
 struct MinimumAllowanceRow {
     int startYear = 0;
@@ -36,6 +51,8 @@ public:
 
     // The latest row not after startYear; nullopt before the first row.
     std::optional<MinimumAllowanceRow> rowFor(int startYear) const;
+    // The latest start year with a row; nullopt for an empty table.
+    std::optional<int> latestYear() const;
     bool isEmpty() const { return rows_.isEmpty(); }
 
 private:
@@ -56,6 +73,9 @@ struct TrainingTerms {
         QString arbeitstage;
     };
     std::array<VacationRow, 5> vacation;
+    // A company bound by a collective agreement owes that agreement's allowance.
+    bool collectiveAgreement = false;
+    QString agreementName;
 };
 
 // The minimum vacation in Werktage for a calendar year, by the age at its start; an unknown age

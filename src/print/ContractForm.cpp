@@ -8,7 +8,7 @@ namespace {
 
 using S = QString;
 
-constexpr int kPages = 5;
+constexpr int kPages = 6;
 
 S t(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -19,6 +19,7 @@ S numbered(const char* prefix, int n) {
 }
 
 const S kContractRunning = t("Berufsausbildungsvertrag (§§ 10, 11 BBiG) · Teil 1: Vertrag");
+const S kReceiptRunning = t("Berufsausbildungsvertrag · Empfangsbestätigung");
 const S kApplicationRunning = t("Teil 2: Antrag auf Eintragung in die Lehrlingsrolle (§§ 28–30 HwO)");
 
 void parties(FormSheet& s, FormVariant variant) {
@@ -44,9 +45,13 @@ void parties(FormSheet& s, FormVariant variant) {
 
     s.section(t("und der/dem Auszubildenden"));
     s.radios(t("Geschlecht:"), t("azubi_geschlecht"), t("genus_m"),
-             {{t("männlich"), t("genus_m")}, {t("weiblich"), t("genus_w")}});
-    s.row({{t("Name, Vorname"), t("azubi_name"), t("AzName"), 2.2},
-           {t("Telefon"), t("azubi_telefon"), t("AzTel"), 1}});
+             {{t("männlich"), t("genus_m")},
+              {t("weiblich"), t("genus_w")},
+              {t("divers"), t("genus_d")},
+              {t("ohne Angabe"), t("genus_x")}});
+    s.row({{t("Name, Vorname"), t("azubi_name"), t("AzName"), 2},
+           {t("Telefon"), t("azubi_telefon"), t("AzTel"), 1},
+           {t("E-Mail"), t("azubi_email"), t("AzEMail"), 1.4}});
     s.row({{t("Straße, Hausnummer"), t("azubi_strasse"), t("AzStr"), 2.3},
            {t("PLZ"), t("azubi_plz"), t("AzPLZ"), 0.6},
            {t("Ort"), t("azubi_ort"), t("AzOrt"), 2}});
@@ -55,10 +60,16 @@ void parties(FormSheet& s, FormVariant variant) {
                {t("Geburtsort"), t("azubi_geburtsort"), t("AzGebO"), 2}});
     else
         s.row({{t("Geburtsdatum"), t("azubi_geburtsdatum"), t("AzGebD"), 1}, {S(), S(), S(), 2}});
-    s.lead(t("Gesetzliche Vertreter (bei Minderjährigen: Eltern, Vormund)"));
-    s.row({{t("Name(n), Vorname(n)"), t("vertreter_name"), t("AzGVName"), 1}});
+    s.lead(t("Gesetzliche Vertreterin / gesetzlicher Vertreter 1 (Elternteil, Vormund)"));
+    s.row({{t("Name, Vorname"), t("vertreter_name"), t("AzGVName"), 1},
+           {t("E-Mail"), t("vertreter_email"), t("AzGVEMail"), 1}});
     s.row({{t("Straße, Hausnummer"), t("vertreter_strasse"), t("AzGVStr"), 1},
            {t("PLZ, Ort, Telefon"), t("vertreter_plz_ort_telefon"), t("AzGVPLZ"), 1.3}});
+    s.lead(t("Gesetzliche Vertreterin / gesetzlicher Vertreter 2 (Elternteil, Vormund)"));
+    s.row({{t("Name, Vorname"), t("vertreter2_name"), t("AzGV2Name"), 1},
+           {t("E-Mail"), t("vertreter2_email"), t("AzGV2EMail"), 1}});
+    s.row({{t("Straße, Hausnummer"), t("vertreter2_strasse"), t("AzGV2Str"), 1},
+           {t("PLZ, Ort, Telefon"), t("vertreter2_plz_ort_telefon"), t("AzGV2PLZ"), 1.3}});
 
     s.space(4);
     s.paragraph(t("wird nachstehender Vertrag zur Ausbildung im Ausbildungsberuf"));
@@ -68,6 +79,9 @@ void parties(FormSheet& s, FormVariant variant) {
         t("nach Maßgabe der Ausbildungsordnung geschlossen. Die sachliche und zeitliche Gliederung der "
           "Ausbildung (betrieblicher Ausbildungsplan) ist Bestandteil dieses Vertrages und als Anlage "
           "beigefügt; sie beschreibt Art, Gliederung und Ziel der Berufsausbildung."));
+    s.radios(t("Der Vertrag wird geschlossen (§ 11 Abs. 1 BBiG):"), t("vertragsform"), t("VFPapier"),
+             {{t("schriftlich (Papier)"), t("VFPapier")}, {t("elektronisch in Textform"), t("VFText")}});
+    s.line({words(t("Vertragsabschluss am")), field(t("vertragsabschluss"), t("VAbschluss"), 70)});
 }
 
 void durationAndProbation(FormSheet& s) {
@@ -86,6 +100,9 @@ void durationAndProbation(FormSheet& s) {
     s.line({words(t("Schulabschluss")), field(t("grund_schulabschluss"), t("AGrundS"))}, 12);
     s.line({words(t("3. Das Berufsausbildungsverhältnis beginnt am")), field(t("beginn"), t("AVon"), 70),
             words(t("und endet am")), field(t("ende"), t("ABis"), 70)});
+    s.line({words(t("4. Teilzeitberufsausbildung (§ 7a BBiG): Verkürzung um")),
+            field(t("teilzeit_prozent"), t("TZProzent"), 36), words(t("%, Ende am")),
+            field(t("teilzeit_ende"), t("TZEnde"), 70)});
     s.paragraph(
         t("Besteht die/der Auszubildende vor Ablauf der Ausbildungszeit die Abschlussprüfung, endet das "
           "Ausbildungsverhältnis mit der Bekanntgabe des Ergebnisses. Besteht sie/er die Prüfung nicht, "
@@ -156,6 +173,9 @@ void payAndTime(FormSheet& s) {
         t("Für Jugendliche gilt das Jugendarbeitsschutzgesetz. Auf die Ausbildungszeit angerechnet werden "
           "die Berufsschulzeit einschließlich der Pausen, die notwendigen Wegezeiten zwischen Berufsschule "
           "und Ausbildungsstätte sowie die Freistellung für Prüfungen (§ 15 Abs. 2 BBiG)."));
+    s.checkBox({t("Digitale mobile Ausbildung ist vereinbart (§ 28 Abs. 2 BBiG, § 22 Abs. 2 HwO), Umfang:"),
+                t("MobilJa"), t("mobil_vereinbart")},
+               0, field(t("mobil_umfang"), t("MobilUmfang")));
 
     s.section(t("§ 8 Urlaub"));
     s.paragraph(t("Der Ausbildende gewährt Urlaub nach den geltenden Bestimmungen. Es besteht ein "
@@ -192,6 +212,8 @@ void endAndSignatures(FormSheet& s) {
           "Fähigkeiten aus; auf Verlangen auch über Verhalten und Leistung. Die/Der Auszubildende führt "
           "einen Ausbildungsnachweis schriftlich oder elektronisch, wie es die Ausbildungsordnung vorsieht; "
           "der Ausbildende sieht ihn regelmäßig durch."));
+    s.radios(t("Der Ausbildungsnachweis wird geführt (§ 11 Abs. 1 Nr. 12 BBiG):"), t("nachweis"),
+             t("NWPapier"), {{t("schriftlich"), t("NWPapier")}, {t("elektronisch"), t("NWElektr")}});
 
     s.section(t("§ 11 Tarifverträge, Betriebsvereinbarungen und Streitigkeiten"));
     s.paragraph(
@@ -199,6 +221,9 @@ void endAndSignatures(FormSheet& s) {
           "wird auf sie hingewiesen; sie sind Bestandteil dieses Vertrages. Vor einer Klage vor dem "
           "Arbeitsgericht ist der bei der Handwerkskammer oder Innung gebildete Ausschuss zur Schlichtung "
           "von Streitigkeiten aus dem Ausbildungsverhältnis anzurufen, soweit ein solcher besteht."));
+    s.checkBox(
+        {t("Der Ausbildende ist tarifgebunden; es gilt der Tarifvertrag:"), t("TarifJa"), t("tarifgebunden")},
+        0, field(t("tarifvertrag"), t("TarifTitel")));
 
     s.section(t("§ 12 Sonstige Vereinbarungen"));
     s.row({{t("Vereinbarung"), t("vereinbarung_1"), t("SV1"), 1}});
@@ -218,6 +243,32 @@ void endAndSignatures(FormSheet& s) {
                   t("Gesetzliche Vertreterin / gesetzlicher Vertreter 2 (Elternteil, Vormund)")});
 }
 
+// An electronic contract reaches each party as text they can store and print; the company proves
+// that it arrived.
+void receipt(FormSheet& s) {
+    s.title(t("Empfangsbestätigung"),
+            t("Nur bei einem elektronisch in Textform geschlossenen Vertrag (§ 11 Abs. 2 BBiG, § 13 Satz 2 "
+              "Nr. 8 BBiG)."));
+    s.paragraph(
+        t("Die Unterzeichnenden bestätigen, dass sie den Vertragstext des oben genannten "
+          "Berufsausbildungsvertrages in Textform so erhalten haben, dass sie ihn speichern und ausdrucken "
+          "können; das Datum neben der Unterschrift ist der Tag des Empfangs."));
+    s.row({{t("Auszubildende/r (Name, Vorname)"), t("empfang_azubi"), t("EmpfAzubi"), 1}});
+    s.row({{t("Gesetzliche Vertreterin / gesetzlicher Vertreter 1"), t("empfang_vertreter1"), t("EmpfGV1"),
+            1}});
+    s.row({{t("Gesetzliche Vertreterin / gesetzlicher Vertreter 2"), t("empfang_vertreter2"), t("EmpfGV2"),
+            1}});
+    s.space(6);
+    s.signatures({t("Die/Der Auszubildende"),
+                  t("Gesetzliche Vertreterin / gesetzlicher Vertreter 1 (Elternteil, Vormund)"),
+                  t("Gesetzliche Vertreterin / gesetzlicher Vertreter 2 (Elternteil, Vormund)")});
+    s.section(t("Hinweis für den Ausbildenden"));
+    s.paragraph(
+        t("Der Ausbildende muss den Zugang des Vertragstextes nachweisen können. Er bewahrt den Vertrag und "
+          "die Empfangsbestätigungen bis zum Ablauf von drei Jahren nach dem Ende des Jahres auf, in dem "
+          "die Ausbildung endet."));
+}
+
 void applicationPartOne(FormSheet& s) {
     s.title(t("Antrag auf Eintragung in die Lehrlingsrolle (§§ 28–30 HwO)"),
             t("Der Ausbildende beantragt die Eintragung des umseitigen Berufsausbildungsvertrages in die "
@@ -230,9 +281,16 @@ void applicationPartOne(FormSheet& s) {
            {t("ggf. Geburtsname"), t("ausbilder_geburtsname"), t("AusbilderGebname"), 1.4},
            {t("Geburtsdatum"), t("ausbilder_geburtsdatum"), t("AusbilderGebu"), 0.9}});
     s.radios(t("Geschlecht:"), t("ausbilder_geschlecht"), t("Ausbild_Gen_m"),
-             {{t("männlich"), t("Ausbild_Gen_m")}, {t("weiblich"), t("Ausbild_Gen_w")}});
+             {{t("männlich"), t("Ausbild_Gen_m")},
+              {t("weiblich"), t("Ausbild_Gen_w")},
+              {t("divers"), t("Ausbild_Gen_d")},
+              {t("ohne Angabe"), t("Ausbild_Gen_x")}});
+    s.row({{t("Qualifikation (z. B. Meisterprüfung, § 22b HwO)"), t("ausbilder_qualifikation"),
+            t("AusbQuali"), 1}});
 
     s.section(t("Betriebsdaten"));
+    s.row({{t("Betriebsnummer (Bundesagentur für Arbeit)"), t("betriebsnummer"), t("BetriebsNr"), 1},
+           {t("Nummer bei der Handwerkskammer"), t("kammernummer"), t("KammerNr"), 1}});
     const qreal labels = 330;
     s.line({words(t("Stand (Jahr)"), labels), field(t("betrieb_jahr"), t("BetriebJahr"), 60)});
     s.line({words(t("Anzahl der Beschäftigten einschließlich Inhaber und Auszubildende"), labels),
@@ -308,6 +366,12 @@ void applicationPartTwo(FormSheet& s) {
     for (int n = 1; n <= 3; ++n)
         s.checkBox({t(funding[n - 1]), numbered("OEFOE", n), numbered("foerderung_durch_", n)}, 20);
 
+    s.section(t("Studium, Anschlussvertrag"));
+    s.row({{t("vorheriges Studium (Fach, Abschluss)"), t("studium"), t("StudiumVorher"), 1}});
+    s.checkBox({t("Anschlussvertrag (Fortsetzung einer Berufsausbildung)"), t("AnschlussJa"),
+                t("anschlussvertrag")});
+    s.checkBox({t("Die Ausbildung ist Teil eines dualen Studiums."), t("DualJa"), t("duales_studium")});
+
     s.section(t("Berufsschule"));
     s.row({{t("Die/Der Auszubildende besucht künftig die Berufsschule (Name)"), t("berufsschule_name"),
             t("BSName"), 2},
@@ -345,6 +409,8 @@ void describeContractForm(FormSheet& s, FormVariant variant) {
     payAndTime(s);
     s.page(kContractRunning, kPages);
     endAndSignatures(s);
+    s.page(kReceiptRunning, kPages);
+    receipt(s);
     s.page(kApplicationRunning, kPages);
     applicationPartOne(s);
     s.page(kApplicationRunning, kPages);

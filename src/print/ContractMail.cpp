@@ -17,11 +17,13 @@
 namespace lemo {
 
 QStringList contractMailRecipients(WizardFields& pages) {
-    // The contact boxes hold a telephone number, an address or both.
+    // The e-mail fields first; the telephone boxes of contracts typed before them may hold an
+    // address too.
     static const QRegularExpression address(
         QStringLiteral("[A-Za-z0-9._%+\\-]+@[A-Za-z0-9\\-]+(\\.[A-Za-z0-9\\-]+)*\\.[A-Za-z]{2,}"));
     QStringList recipients;
-    for (const QString& box : {control::txtAzubiTel, control::txtAzubiGVTel}) {
+    for (const QString& box : {control::txtAzubiEMail, control::txtAzubiGVEMail, control::txtAzubiGV2EMail,
+                               control::txtAzubiTel, control::txtAzubiGVTel}) {
         QRegularExpressionMatchIterator found = address.globalMatch(pages.page(2).text(box));
         while (found.hasNext()) {
             const QString one = found.next().captured();

@@ -45,6 +45,12 @@ QList<PrintRow> buildRows() {
       << text(latin("FAPLZ"), 1, {txtAusbstPLZ}) << text(latin("FAOrt"), 1, {txtAusbstOrt});
     // Apprentice page.
     r << state(latin("genus_m"), 2, optW, latin("genus_w"))
+      << state(latin("genus_m"), 2, optD, latin("genus_d"))
+      << state(latin("genus_m"), 2, optX, latin("genus_x")) << text(latin("AzEMail"), 2, {txtAzubiEMail})
+      << text(latin("AzGVEMail"), 2, {txtAzubiGVEMail}) << text(latin("AzGV2Name"), 2, {txtAzubiGV2Name})
+      << text(latin("AzGV2EMail"), 2, {txtAzubiGV2EMail})
+      << text(latin("AzGV2Str"), 2, {txtAzubiGV2Str, blank, txtAzubiGV2Nr})
+      << text(latin("AzGV2PLZ"), 2, {txtAzubiGV2PLZ, blank, txtAzubiGV2Ort, comma, txtAzubiGV2Tel})
       << text(latin("AzName"), 2, {txtAzubiName, comma, txtAzubiVorname})
       << text(latin("AzStr"), 2, {txtAzubiStr, blank, txtAzubiNr}) << text(latin("AzPLZ"), 2, {txtAzubiPLZ})
       << text(latin("AzOrt"), 2, {txtAzubiOrt}) << text(latin("AzTel"), 2, {txtAzubiTel})
@@ -58,7 +64,9 @@ QList<PrintRow> buildRows() {
       << state(latin("dauer42"), 3, optV1Ad3, latin("dauer24")) << text(latin("AKurz"), 3, {txtV1Ausbdauer})
       << text(latin("AGrundB"), 3, {txtV1Grund1}) << text(latin("AGrundV"), 3, {txtV1Grund2})
       << text(latin("AGrundS"), 3, {txtV1Grund3}) << text(latin("AVon"), 3, {txtV1von})
-      << text(latin("ABis"), 3, {txtV1bis});
+      << text(latin("ABis"), 3, {txtV1bis}) << state(latin("VFPapier"), 3, optFormText, latin("VFText"))
+      << text(latin("VAbschluss"), 3, {txtAbschluss}) << text(latin("TZProzent"), 3, {txtTeilzeitProzent})
+      << text(latin("TZEnde"), 3, {txtTeilzeitBis});
     // Contract page 2.
     for (int n = 1; n <= 3; ++n)
         r << state(latin("4monat"), 4, numbered(optprobe, n), QStringLiteral("%1monat").arg(n));
@@ -71,7 +79,18 @@ QList<PrintRow> buildRows() {
         r << text(key("UA", n), 4, {numbered(txtua, n)});
     for (int n = 1; n <= 5; ++n)
         r << text(key("UJ", n), 4, {numbered(txtuj, n)});
-    r << text(latin("SV1"), 4, {txtSV1}) << text(latin("SV2"), 4, {txtSV2});
+    r << text(latin("SV1"), 4, {txtSV1}) << text(latin("SV2"), 4, {txtSV2})
+      << box(latin("MobilJa"), 4, chkMobil) << text(latin("MobilUmfang"), 4, {txtMobilUmfang})
+      << state(latin("NWPapier"), 4, optNachweisElektr, latin("NWElektr"))
+      << box(latin("TarifJa"), 4, chkTarif) << text(latin("TarifTitel"), 4, {txtTarifName});
+    // The receipt names who receives the text; the dates are written by hand.
+    r << text(latin("EmpfAzubi"), 2, {txtAzubiName, comma, txtAzubiVorname})
+      << text(latin("EmpfGV1"), 2, {txtAzubiGVName}) << text(latin("EmpfGV2"), 2, {txtAzubiGV2Name});
+    r << text(latin("BetriebsNr"), 1, {txtBetriebsnummer}) << text(latin("KammerNr"), 1, {txtKammerNr});
+    // The trainer's divers and ohne Angabe leave the old slot empty: they come first.
+    r << state(latin("Ausbild_Gen_m"), 5, optD, latin("Ausbild_Gen_d"))
+      << state(latin("Ausbild_Gen_m"), 5, optX, latin("Ausbild_Gen_x"))
+      << text(latin("AusbQuali"), 5, {txtAusbQuali});
     // Application: registration data from the record, boxes and options from the pages.
     r << slot(latin("anHWK"), 0) << slot(latin("anKH"), 1) << slot(latin("AusbilderName"), 2)
       << slot(latin("AusbilderGebname"), 3) << slot(latin("AusbilderGebu"), 4)
@@ -94,7 +113,9 @@ QList<PrintRow> buildRows() {
       << state(latin("oeffKeine"), 6, optOeffFoeJ, latin("oeffJa"));
     for (int n = 1; n <= 3; ++n)
         r << box(key("OEFOE", n), 6, numbered(chkOeffFoe, n));
-    r << slot(latin("BSName"), 37) << slot(latin("BSOrt"), 38);
+    r << slot(latin("BSName"), 37) << slot(latin("BSOrt"), 38)
+      << text(latin("StudiumVorher"), 6, {txtStudium}) << box(latin("AnschlussJa"), 6, chkAnschluss)
+      << box(latin("DualJa"), 6, chkDualStudium);
     return r;
 }
 QString rowValue(const PrintRow& row, PageFields* page, const ContractRecord& record) {

@@ -75,6 +75,16 @@ private slots:
             << QStringList{
                    damaged[0],
                    u"Zeile 96 enthält „ohne Gleichheitszeichen“, erwartet wird eine Zeile „Schlüssel=Wert“"_s};
+        QTest::newRow("additions value outside its choices")
+            << u"file"_s
+            << sampleCut(93) + "[LEMO Zusatzangaben]\r\nAzubi.EMail=a@b.de\r\nAzubi.Geschlecht=vielleicht\r\n"
+            << QStringList{damaged[0],
+                           u"Zeile 96 enthält „vielleicht“, erwartet wird eine der Angaben „männlich“, "
+                           u"„weiblich“, „divers“, „ohne Angabe“"_s};
+        QTest::newRow("contract form outside its choices")
+            << u"file"_s << sampleCut(93) + "[LEMO Zusatzangaben]\r\nVertrag.Form=Fax\r\n"
+            << QStringList{damaged[0],
+                           u"Zeile 95 enthält „Fax“, erwartet wird eine der Angaben „Papier“, „Textform“"_s};
         QTest::newRow("empty file") << u"file"_s << QByteArray()
                                     << QStringList{damaged[0], u"„%1“ ist leer."_s};
         QTest::newRow("truncated after line 60")

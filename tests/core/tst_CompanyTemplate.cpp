@@ -74,6 +74,8 @@ private slots:
     void contractFileLoadsAsTemplate();
     void linesAfterTheTenthAreNotRead();
     void savesCompanyApplicationDataAfterTheTenLines();
+    void carriesCompanyKeysAfterItsLines_data();
+    void carriesCompanyKeysAfterItsLines();
     void companyApplicationData_data();
     void companyApplicationData();
     void shortFile_data();
@@ -186,6 +188,52 @@ void tst_CompanyTemplate::savesCompanyApplicationDataAfterTheTenLines() {
     QCOMPARE(sink.messages, QList<RecordedMessage>{});
     // Still a template, not a contract.
     QCOMPARE(lemoFileKind(path), LemoFileKind::CompanyTemplate);
+}
+
+// Betriebsnummer, chamber number and the trainer travel in the additions part, from a template
+// with or without application lines and from a contract file; a contract's own keys stay behind.
+void tst_CompanyTemplate::carriesCompanyKeysAfterItsLines_data() {
+    QTest::addColumn<bool>("withApplication");
+    QTest::addColumn<bool>("contractFile");
+    QTest::newRow("template with application lines") << true << false;
+    QTest::newRow("template of ten lines") << false << false;
+    QTest::newRow("contract file") << false << true;
+}
+void tst_CompanyTemplate::carriesCompanyKeysAfterItsLines() {
+    QFETCH(bool, withApplication);
+    QFETCH(bool, contractFile);
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const QString path = dir.filePath(u"b.lemo"_s);
+    ContractAdditions saved;
+    saved.set(u"Betrieb.Betriebsnummer"_s, u"12345678"_s);
+    saved.set(u"Betrieb.KammerNummer"_s, u"HWK-4711"_s);
+    saved.set(u"Ausbilder.Geschlecht"_s, u"divers"_s);
+    saved.set(u"Azubi.EMail"_s, u"max@example.de"_s); // the contract's, not the company's
+    if (contractFile) {
+        ContractRecord record;
+        record.BetriebDaten = company();
+        record.AntragDaten[21] = u"0"_s;
+        record.additions = saved;
+        VertragSpeichern(record, path);
+    } else {
+        BetriebVorlageSp(company(), path, withApplication ? application(u"A"_s) : QStringList(), saved);
+    }
+    QStringList loaded = oldCompany();
+    QStringList antrag = application(u"alt"_s);
+    ContractAdditions additions;
+    additions.set(u"Betrieb.KammerNummer"_s, u"vorher"_s);
+    BetriebVorlageLa(path, loaded, &antrag, &additions);
+    QCOMPARE(sink.messages, QList<RecordedMessage>{});
+    QCOMPARE(loaded, company());
+    QCOMPARE(additions.value(u"Betrieb.Betriebsnummer"_s), u"12345678"_s);
+    QCOMPARE(additions.value(u"Betrieb.KammerNummer"_s), u"HWK-4711"_s);
+    QCOMPARE(additions.value(u"Ausbilder.Geschlecht"_s), u"divers"_s);
+    QVERIFY(!additions.contains(u"Azubi.EMail"_s));
+    // The part does not shift the application lines.
+    QCOMPARE(antrag.at(0), withApplication ? u"A0"_s : contractFile ? QString() : u"alt0"_s);
+    if (!contractFile)
+        QCOMPARE(lemoFileKind(path), LemoFileKind::CompanyTemplate);
 }
 
 // What a template load takes into the application pages, by the kind of file: a template of

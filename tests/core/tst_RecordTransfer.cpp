@@ -23,6 +23,9 @@ void fillAll(MapWizardFields& pages) {
                 page.setText(control, control + u" Wert ä"_s);
             break;
         case SlotEncoding::Option:
+            // One choice per group, as the real option buttons allow.
+            for (const QString& control : entry.controls)
+                page.setState(control, 0);
             page.setState(entry.controls.last(), 1);
             break;
         case SlotEncoding::CheckBox:
@@ -45,13 +48,17 @@ class tst_RecordTransfer : public QObject {
 private slots:
     void tableCoversEverySlotOnce() {
         QSet<QString> seen;
+        int lines = 0;
         for (const SlotLayout& entry : recordSlots()) {
-            const QString key = u"%1/%2"_s.arg(int(entry.table)).arg(entry.slot);
+            const bool added = entry.table == RecordTable::Additions;
+            const QString key = added ? entry.key : u"%1/%2"_s.arg(int(entry.table)).arg(entry.slot);
             QVERIFY2(!seen.contains(key), qPrintable(key));
+            QVERIFY2(!added || isAdditionKey(key), qPrintable(key));
             seen.insert(key);
+            lines += added ? 0 : 1;
             QCOMPARE(entry.states.size(), entry.encoding == SlotEncoding::Option ? entry.controls.size() : 0);
         }
-        QCOMPARE(seen.size(), ContractRecord::kLines);
+        QCOMPARE(lines, ContractRecord::kLines);
     }
 
     void savesEncodings() {
@@ -104,6 +111,122 @@ private slots:
         inVarSpeichern(loaded, again);
         QCOMPARE(again, record);
         QCOMPARE(loaded.page(2).text(u"txtAzubiGVTel"_s), u"txtAzubiGVTel Wert ä"_s);
+    }
+
+    // The sex: male and female stay in the old line, which the pages read first; the key after
+    // the 93 lines wins whenever it is there.
+    void loadsGender_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("earlier file, female") << 2 << "genus_w"
+                                              << ""
+                                              << "optW";
+        QTest::newRow("earlier file, empty line is male") << 2 << ""
+                                                          << ""
+                                                          << "optM";
+        QTest::newRow("divers") << 2 << ""
+                                << "divers"
+                                << "optD";
+        QTest::newRow("ohne Angabe") << 2 << ""
+                                     << "ohne Angabe"
+                                     << "optX";
+        QTest::newRow("key wins over line") << 2 << "genus_m"
+                                            << "weiblich"
+                                            << "optW";
+        QTest::newRow("trainer, earlier file") << 5 << "Ausbild_Gen_w"
+                                               << ""
+                                               << "optW";
+        QTest::newRow("trainer divers") << 5 << ""
+                                        << "divers"
+                                        << "optD";
+        QTest::newRow("trainer ohne Angabe") << 5 << ""
+                                             << "ohne Angabe"
+                                             << "optX";
+    }
+    void loadsGender() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        QFETCH(QString, added);
+        QFETCH(QString, chosen);
+        ContractRecord record = validRecord();
+        if (page == 2)
+            record.AzubiDaten[7] = line;
+        else
+            record.AntragDaten[5] = line;
+        record.additions.set(page == 2 ? u"Azubi.Geschlecht"_s : u"Ausbilder.Geschlecht"_s, added);
+        MapWizardFields pages;
+        pages.page(page).setState(u"optD"_s, 1); // a previous contract's choice
+        auslesen(record, pages);
+        for (const QString option : {u"optM"_s, u"optW"_s, u"optD"_s, u"optX"_s})
+            QCOMPARE(pages.page(page).isOn(option), option == chosen);
+    }
+
+    void savesGender_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("female") << 2 << "optW"
+                                << "genus_w"
+                                << "weiblich";
+        QTest::newRow("male") << 2 << "optM"
+                              << "genus_m"
+                              << "männlich";
+        QTest::newRow("divers leaves the line empty") << 2 << "optD"
+                                                      << ""
+                                                      << "divers";
+        QTest::newRow("ohne Angabe leaves the line empty") << 2 << "optX"
+                                                           << ""
+                                                           << "ohne Angabe";
+        QTest::newRow("trainer male") << 5 << "optM"
+                                      << "Ausbild_Gen_m"
+                                      << "männlich";
+        QTest::newRow("trainer divers") << 5 << "optD"
+                                        << ""
+                                        << "divers";
+        QTest::newRow("trainer none") << 5 << ""
+                                      << ""
+                                      << "";
+    }
+    void savesGender() {
+        QFETCH(int, page);
+        QFETCH(QString, option);
+        QFETCH(QString, line);
+        QFETCH(QString, added);
+        MapWizardFields pages;
+        if (!option.isEmpty())
+            pages.page(page).setState(option, 1);
+        ContractRecord record = validRecord();
+        inVarSpeichern(pages, record);
+        QCOMPARE(page == 2 ? record.AzubiDaten[7] : record.AntragDaten[5], line);
+        const QString key = page == 2 ? u"Azubi.Geschlecht"_s : u"Ausbilder.Geschlecht"_s;
+        QCOMPARE(record.additions.value(key), added);
+        QCOMPARE(record.additions.contains(key), !added.isEmpty());
+    }
+
+    // The new values live after the 93 lines under their keys; unticked boxes leave theirs out.
+    void savesNewValuesUnderKeys() {
+        MapWizardFields pages;
+        pages.page(2).setText(u"txtAzubiEMail"_s, u"azubi@example.de"_s);
+        pages.page(2).setText(u"txtAzubiGV2Name"_s, u"Muster, Erika"_s);
+        pages.page(3).setState(u"optFormText"_s, 1);
+        pages.page(3).setText(u"txtAbschluss"_s, u"15.06.2026"_s);
+        pages.page(4).setState(u"chkTarif"_s, 1);
+        pages.page(1).setText(u"txtBetriebsnummer"_s, u"12345678"_s);
+        ContractRecord record = validRecord();
+        inVarSpeichern(pages, record);
+        QCOMPARE(record.additions.value(u"Azubi.EMail"_s), u"azubi@example.de"_s);
+        QCOMPARE(record.additions.value(u"Vertreter2.Name"_s), u"Muster, Erika"_s);
+        QCOMPARE(record.additions.value(u"Vertrag.Form"_s), u"Textform"_s);
+        QCOMPARE(record.additions.value(u"Vertrag.Abschluss"_s), u"15.06.2026"_s);
+        QCOMPARE(record.additions.value(u"Tarif.Gebunden"_s), u"1"_s);
+        QCOMPARE(record.additions.value(u"Betrieb.Betriebsnummer"_s), u"12345678"_s);
+        QVERIFY(!record.additions.contains(u"Mobil.Vereinbart"_s));
+        QVERIFY(!record.additions.contains(u"Nachweis.Form"_s));
+        // The apprentice's e-mail is not squeezed into the old telephone line.
+        QCOMPARE(record.AzubiDaten[4], QString());
     }
 
     void loadsJoinedSlots_data() {
@@ -334,7 +457,7 @@ private:
     static ContractRecord validRecord() {
         ContractRecord record;
         for (const SlotLayout& entry : recordSlots()) {
-            if (entry.encoding == SlotEncoding::CheckBox)
+            if (entry.encoding == SlotEncoding::CheckBox && entry.table != RecordTable::Additions)
                 table(record, entry.table)[entry.slot] = u"0"_s;
         }
         return record;

@@ -149,7 +149,8 @@ private slots:
                 QVERIFY2(fields.value(fieldOfKey.value(row.key)).states.contains(row.state),
                          qPrintable(row.state));
         QCOMPARE(fields.value(u"ausbilder_geschlecht"_s).states,
-                 (QSet<QString>{u"Ausbild_Gen_m"_s, u"Ausbild_Gen_w"_s, u"Off"_s}));
+                 (QSet<QString>{u"Ausbild_Gen_m"_s, u"Ausbild_Gen_w"_s, u"Ausbild_Gen_d"_s,
+                                u"Ausbild_Gen_x"_s, u"Off"_s}));
     }
 };
 

@@ -35,17 +35,37 @@ const QList<QPair<int, QStringList>>& everyText() {
           s("txtfirmaNr=7b"), s("txtFirmaPLZ=01067"), s("txtFirmaOrt=Dresden"),
           s("txtFirmaTelFAX=0351 4711 / 0351 4712"), s("txtFirmaEMail=info@kruemel.de"),
           s("txtFirmaAusb=Łukasz Wójcik"), s("txtAusbstStr=Backstubenweg 3"), s("txtAusbstPLZ=01069"),
-          s("txtAusbstOrt=Freital")}},
+          s("txtAusbstOrt=Freital"), s("txtBetriebsnummer=12345678"), s("txtKammerNr=HWK-0815")}},
         {2,
-         {s("txtAzubiName=Şahin"), s("txtAzubiVorname=Yılmaz"), s("txtAzubiStr=Lindenweg"),
-          s("txtAzubiNr=12"), s("txtAzubiPLZ=01097"), s("txtAzubiOrt=Meißen"), s("txtAzubiTel=0170 123456"),
-          s("txtAzubiGebD=01.02.2010"), s("txtAzubiGebO=İzmir"), s("txtAzubiGVName=Nguyễn Thị Lan"),
-          s("txtAzubiGVStr=Elbweg"), s("txtAzubiGVNr=5"), s("txtAzubiGVPLZ=01099"), s("txtAzubiGVOrt=Pirna"),
-          s("txtAzubiGVTel=0351 999")}},
+         {s("txtAzubiName=Şahin"),
+          s("txtAzubiVorname=Yılmaz"),
+          s("txtAzubiStr=Lindenweg"),
+          s("txtAzubiNr=12"),
+          s("txtAzubiPLZ=01097"),
+          s("txtAzubiOrt=Meißen"),
+          s("txtAzubiTel=0170 123456"),
+          s("txtAzubiGebD=01.02.2010"),
+          s("txtAzubiGebO=İzmir"),
+          s("txtAzubiGVName=Nguyễn Thị Lan"),
+          s("txtAzubiGVStr=Elbweg"),
+          s("txtAzubiGVNr=5"),
+          s("txtAzubiGVPLZ=01099"),
+          s("txtAzubiGVOrt=Pirna"),
+          s("txtAzubiGVTel=0351 999"),
+          s("txtAzubiEMail=yilmaz.sahin@example.de"),
+          s("txtAzubiGVEMail=lan@example.de"),
+          s("txtAzubiGV2Name=Nguyễn Văn Minh"),
+          s("txtAzubiGV2Str=Auweg"),
+          s("txtAzubiGV2Nr=7"),
+          s("txtAzubiGV2PLZ=01796"),
+          s("txtAzubiGV2Ort=Struppen"),
+          s("txtAzubiGV2Tel=0351 888"),
+          s("txtAzubiGV2EMail=minh@example.de")}},
         {3,
          {s("txtV1Ausb=Bäcker/in"), s("txtV1Fach=Confiserie, Waffeln und Flammkuchen"), s("txtV1Ausbdauer=6"),
           s("txtV1Grund1=Konditor (abgebrochen)"), s("txtV1Grund2=Berufsfachschule Ernährung"),
-          s("txtV1Grund3=Abitur"), s("txtV1von=01.08.2026"), s("txtV1bis=31.01.2029")}},
+          s("txtV1Grund3=Abitur"), s("txtV1von=01.08.2026"), s("txtV1bis=31.01.2029"),
+          s("txtAbschluss=15.06.2026"), s("txtTeilzeitProzent=25"), s("txtTeilzeitBis=31.07.2030")}},
         {4,
          {s("txttaegl=8"),
           s("txtwoechentl=40"),
@@ -69,7 +89,11 @@ const QList<QPair<int, QStringList>>& everyText() {
           s("txtuj4=2029"),
           s("txtuj5=2030"),
           s("txtSV1=SV1 Sportverein zahlt die Fahrkarte (50 %)"),
-          s("txtSV2=AZeitT Bau-Lehrgang: 2 Wochen")}}};
+          s("txtSV2=AZeitT Bau-Lehrgang: 2 Wochen"),
+          s("txtMobilUmfang=bis zu 2 Tage im Monat"),
+          s("txtTarifName=TV Bäckerhandwerk Sachsen")}},
+        {5, {s("txtAusbQuali=Meisterprüfung im Bäckerhandwerk")}},
+        {6, {s("txtStudium=Lebensmitteltechnologie, 4 Semester")}}};
     return texts;
 }
 
@@ -108,22 +132,41 @@ const QList<QPair<int, QStringList>>& longestTexts() {
           u"txtFirmaOrt="_s + town, s("txtFirmaTelFAX=0341 12345678 / 0341 12345679"),
           s("txtFirmaEMail=ausbildung@baeckerei-konditorei-sonnenschein.de"),
           s("txtFirmaAusb=Dr. Maria-Magdalena Müller-Lüdenscheidt"), u"txtAusbstStr="_s + street + u" 123a"_s,
-          s("txtAusbstPLZ=04109"), u"txtAusbstOrt="_s + town}},
+          s("txtAusbstPLZ=04109"), u"txtAusbstOrt="_s + town, s("txtBetriebsnummer=98765432"),
+          s("txtKammerNr=HWK-FRM-2026-012345")}},
         {2,
-         {s("txtAzubiName=Müller-Lüdenscheidt"), s("txtAzubiVorname=Maximilian-Alexander"),
-          u"txtAzubiStr="_s + street, s("txtAzubiNr=123a"), s("txtAzubiPLZ=04109"), u"txtAzubiOrt="_s + town,
-          s("txtAzubiTel=0170 12345678 / 0341 1234567"), s("txtAzubiGebD=29.02.2008"),
+         {s("txtAzubiName=Müller-Lüdenscheidt"),
+          s("txtAzubiVorname=Maximilian-Alexander"),
+          u"txtAzubiStr="_s + street,
+          s("txtAzubiNr=123a"),
+          s("txtAzubiPLZ=04109"),
+          u"txtAzubiOrt="_s + town,
+          s("txtAzubiTel=0170 12345678 / 0341 1234567"),
+          s("txtAzubiGebD=29.02.2008"),
           u"txtAzubiGebO="_s + town,
           s("txtAzubiGVName=Maria-Magdalena Müller-Lüdenscheidt und Hans-Peter Müller-Lüdenscheidt"),
-          u"txtAzubiGVStr="_s + street, s("txtAzubiGVNr=123a"), s("txtAzubiGVPLZ=04109"),
-          u"txtAzubiGVOrt="_s + town, s("txtAzubiGVTel=0170 12345678")}},
+          u"txtAzubiGVStr="_s + street,
+          s("txtAzubiGVNr=123a"),
+          s("txtAzubiGVPLZ=04109"),
+          u"txtAzubiGVOrt="_s + town,
+          s("txtAzubiGVTel=0170 12345678"),
+          s("txtAzubiEMail=maximilian-alexander.mueller@example.de"),
+          s("txtAzubiGVEMail=maria-magdalena.mueller@example.de"),
+          s("txtAzubiGV2Name=Hans-Peter Müller-Lüdenscheidt"),
+          u"txtAzubiGV2Str="_s + street,
+          s("txtAzubiGV2Nr=123a"),
+          s("txtAzubiGV2PLZ=04109"),
+          u"txtAzubiGV2Ort="_s + town,
+          s("txtAzubiGV2Tel=0170 87654321"),
+          s("txtAzubiGV2EMail=hans-peter.mueller@example.de")}},
         {3,
          {s("txtV1Ausb=Elektroniker/-in für Energie- und Gebäudetechnik"),
           s("txtV1Fach=Personenkraftwagentechnik und Nutzfahrzeugtechnik"), s("txtV1Ausbdauer=12"),
           s("txtV1Grund1=abgeschlossene Ausbildung als Kaufmann/-frau im Einzelhandel"),
           s("txtV1Grund2=zweijährige Berufsfachschule für Elektrotechnik"),
           s("txtV1Grund3=Allgemeine Hochschulreife (Abitur)"), s("txtV1von=01.08.2026"),
-          s("txtV1bis=31.01.2030")}},
+          s("txtV1bis=31.01.2030"), s("txtAbschluss=15.06.2026"), s("txtTeilzeitProzent=50"),
+          s("txtTeilzeitBis=31.01.2031")}},
         {4,
          {s("txttaegl=7,75"),
           s("txtwoechentl=38,75"),
@@ -149,7 +192,11 @@ const QList<QPair<int, QStringList>>& longestTexts() {
           s("txtSV1=Übernahme der Fahrtkosten zur Berufsschule und zu überbetrieblichen Lehrgängen sowie "
             "Zuschuss zum Deutschlandticket"),
           s("txtSV2=Arbeitskleidung und Sicherheitsschuhe stellt der Betrieb; Führerschein Klasse B wird "
-            "zur Hälfte bezuschusst")}}};
+            "zur Hälfte bezuschusst"),
+          s("txtMobilUmfang=bis zu 40 % der Ausbildungszeit, an höchstens zwei Tagen je Woche"),
+          s("txtTarifName=Tarifvertrag über Ausbildungsvergütungen im Elektrohandwerk Hessen")}},
+        {5, {s("txtAusbQuali=Meisterprüfung im Elektrotechniker-Handwerk")}},
+        {6, {s("txtStudium=Elektrotechnik (B. Eng.), 6 Semester, ohne Abschluss")}}};
     return texts;
 }
 
@@ -197,6 +244,10 @@ void chooseOptions(MapWizardFields& pages) {
     pages.page(6).setState(u"optOeffFoeJ"_s, 1);
     pages.page(5).setState(u"chkBOeffentl"_s, 1);
     pages.page(5).setState(u"chkStaatUnbek"_s, 1);
+    pages.page(3).setState(u"optFormText"_s, 1);
+    pages.page(4).setState(u"optNachweisElektr"_s, 1);
+    pages.page(4).setState(u"chkMobil"_s, 1);
+    pages.page(6).setState(u"chkAnschluss"_s, 1);
     for (int i = 1; i <= 7; i += 2)
         pages.page(6).setState(n("chkBV", i), 1);
     for (int i = 1; i <= 4; i += 2)
@@ -313,7 +364,7 @@ QList<Word> wordsIn(const QList<Word>& words, int page, const QRectF& box) {
 
 // The pages (0-based) of pdf at 144 dpi, two pixels a point; the others stay null.
 QList<QImage> renderedPages(const QString& pdf, const QSet<int>& wanted) {
-    QList<QImage> pages(5);
+    QList<QImage> pages(6);
     for (const int page : wanted) {
         const QString prefix = QFileInfo(pdf).absolutePath() + u"/seite"_s + QString::number(page);
         const QString number = QString::number(page + 1);
@@ -395,7 +446,7 @@ private slots:
             const bool onForm = withBirthPlace || it.key() != u"AzGebO"_s;
             QVERIFY2(text.contains(shown(value)) == onForm, qPrintable(it.key() + u": "_s + value));
         }
-        QCOMPARE(texts, 68);
+        QCOMPARE(texts, 86);
         // Letters stay letters: no ligature glyph stands for "fi" or "fl".
         static const QRegularExpression ligature(QStringLiteral("[\\x{FB00}-\\x{FB06}]"));
         QVERIFY(!text.contains(ligature));
@@ -405,7 +456,7 @@ private slots:
         // The values are part of the pages: no form field is left to cover or change them.
         QCOMPARE(runTool(u"pdftk"_s, {p.pdf(), u"dump_data_fields_utf8"_s}, &code), QString());
         QCOMPARE(code, 0);
-        QCOMPARE(runTool(u"qpdf"_s, {u"--show-npages"_s, p.pdf()}).trimmed(), u"5"_s);
+        QCOMPARE(runTool(u"qpdf"_s, {u"--show-npages"_s, p.pdf()}).trimmed(), u"6"_s);
         QCOMPARE(runTool(u"qpdf"_s, {u"--check"_s, p.pdf()}, &code)
                      .contains(u"No syntax or stream encoding errors"_s),
                  true);
@@ -419,6 +470,38 @@ private slots:
             QVERIFY2(line.contains(u" yes "_s), qPrintable(line));
         QVERIFY2(QFileInfo(p.pdf()).size() < 150 * 1024,
                  qPrintable(QString::number(QFileInfo(p.pdf()).size())));
+    }
+
+    // A contract of today: contact data, both representatives, divers, text form and the receipt
+    // page; none of the superseded wording.
+    void currentContractText() {
+        LEMO_SKIP_WITHOUT_PDF_TOOLS();
+        Printing p;
+        MapWizardFields pages;
+        ContractRecord record;
+        fillTexts(pages, record, everyText(), everySlot());
+        pages.page(2).setState(u"optD"_s, 1);
+        pages.page(3).setState(u"optFormText"_s, 1);
+        pages.page(5).setState(u"optX"_s, 1);
+        record.AntragDaten[5].clear(); // "ohne Angabe" leaves the trainer's line empty
+        const FdfValues values = printValues(pages, record);
+        QCOMPARE(values.value(u"genus_m"_s), u"genus_d"_s);
+        QCOMPARE(values.value(u"VFPapier"_s), u"VFText"_s);
+        QCOMPARE(values.value(u"Ausbild_Gen_m"_s), u"Ausbild_Gen_x"_s);
+        QVERIFY(p.print(pages, record));
+        int code = -1;
+        const QString text =
+            collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}, &code));
+        QCOMPARE(code, 0);
+        for (const QString& shownText :
+             {u"yilmaz.sahin@example.de"_s, u"divers"_s, u"elektronisch in Textform"_s, s("Nguyễn Thị Lan"),
+              s("Nguyễn Văn Minh"), u"Empfangsbestätigung"_s,
+              u"Gesetzliche Vertreterin / gesetzlicher Vertreter 2 (Elternteil, Vormund)"_s,
+              u"Vertrag und die Empfangsbestätigungen bis zum Ablauf von drei Jahren"_s})
+            QVERIFY2(text.contains(shownText), qPrintable(shownText));
+        for (const QString& gone : {u"Vater / Vormund"_s, u"bedürfen der Schriftform"_s, u"Bundesagnetur"_s,
+                                    u"unterschriebene Ausfertigung"_s})
+            QVERIFY2(!text.contains(gone), qPrintable(gone));
     }
 
     // The longest value a real contract brings into each field stays whole inside its box (how
@@ -457,7 +540,7 @@ private slots:
                 QVERIFY2(w.box.height() >= 5, qPrintable(field.field + u": "_s + w.text));
             ++checked;
         }
-        QCOMPARE(checked, 68);
+        QCOMPARE(checked, 86);
         // The e-mail address has the width it needs: one line.
         const QString text = collapsed(runTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, p.pdf(), u"-"_s}));
         QVERIFY(text.contains(u"ausbildung@baeckerei-konditorei-sonnenschein.de"_s));
@@ -485,12 +568,17 @@ private slots:
                                          {u"vorausbildung_1"_s, u"VBA1"_s},
                                          {u"vorausbildung_3"_s, u"VBA3"_s},
                                          {u"foerderung_durch_1"_s, u"OEFOE1"_s},
-                                         {u"foerderung_durch_3"_s, u"OEFOE3"_s}};
+                                         {u"foerderung_durch_3"_s, u"OEFOE3"_s},
+                                         {u"vertragsform"_s, u"VFText"_s},
+                                         {u"nachweis"_s, u"NWElektr"_s},
+                                         {u"mobil_vereinbart"_s, u"MobilJa"_s},
+                                         {u"anschlussvertrag"_s, u"AnschlussJa"_s}};
         QTest::newRow("nothing chosen")
             << false
             << Marks{{u"azubi_geschlecht"_s, u"genus_m"_s}, {u"ausbildungsdauer"_s, u"dauer42"_s},
                      {u"probezeit"_s, u"4monat"_s},         {u"aerztliche_untersuchung"_s, u"arztJa"_s},
-                     {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s}};
+                     {u"schulabschluss"_s, u"Schulab1"_s},  {u"foerderung"_s, u"oeffKeine"_s},
+                     {u"vertragsform"_s, u"VFPapier"_s},    {u"nachweis"_s, u"NWPapier"_s}};
     }
     void marksOnTheFinishedContract() {
         LEMO_SKIP_WITHOUT_PDF_TOOLS();
@@ -535,7 +623,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(form);
         QVERIFY(QFile::copy(builtProgramFile(form), pdf));
-        const QList<QImage> pages = renderedPages(pdf, {0, 1, 2, 3, 4});
+        const QList<QImage> pages = renderedPages(pdf, {0, 1, 2, 3, 4, 5});
         for (int page = 0; page < pages.size(); ++page) {
             const QImage& image = pages.at(page);
             QVERIFY2(!image.isNull(), qPrintable(QString::number(page + 1)));
@@ -584,10 +672,13 @@ private slots:
         MapWizardFields pages;
         QVERIFY(p.print(pages, ContractRecord()));
         const QByteArray fdf = readBytes(p.fdf());
-        for (const char* state : {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine"})
+        for (const char* state : {"/genus_m", "/dauer42", "/4monat", "/arztJa", "/Schulab1", "/oeffKeine",
+                                  "/VFPapier", "/NWPapier"})
             QVERIFY2(fdf.contains(state), state);
-        // The empty trainer sex slot and every unchecked box become the valid off state.
-        QCOMPARE(fdf.count("/Off"), 1 + 3 + 7 + 4 + 3);
+        // The empty trainer sex slot and every unchecked box become the valid off state: the
+        // application's 3 + 7 + 4 + 3, mobile training, collective agreement, follow-on contract and
+        // dual study.
+        QCOMPARE(fdf.count("/Off"), 1 + 3 + 7 + 4 + 3 + 4);
         QVERIFY(!fdf.contains("/ "));
         QCOMPARE(
             runTool(u"qpdf"_s, {u"--check"_s, p.pdf()}).contains(u"No syntax or stream encoding errors"_s),

@@ -13,15 +13,20 @@ class tst_PrintTable : public QObject {
     Q_OBJECT
 
 private slots:
-    void hundredRowsInOrder() {
+    void rowsInOrder() {
         const QList<PrintRow>& rows = printRows();
-        QCOMPARE(rows.size(), 100);
+        QCOMPARE(rows.size(), 128);
         QCOMPARE(rows.first().key, u"FName"_s);
-        QCOMPARE(rows.at(23).key, u"dauer42"_s); // rows 24 and 25
-        QCOMPARE(rows.at(24).key, u"dauer42"_s);
-        QCOMPARE(rows.at(62).key, u"Ausbild_Gen_m"_s);
-        QCOMPARE(rows.at(93).key, u"oeffKeine"_s);
-        QCOMPARE(rows.last().key, u"BSOrt"_s);
+        QCOMPARE(rows.at(31).key, u"dauer42"_s); // rows 32 and 33
+        QCOMPARE(rows.at(32).key, u"dauer42"_s);
+        // The trainer's divers and ohne Angabe come before the slot that holds männlich or weiblich.
+        QCOMPARE(rows.at(79).key, u"Ausbild_Gen_m"_s);
+        QCOMPARE(rows.at(79).kind, PrintKind::State);
+        QCOMPARE(rows.at(87).key, u"Ausbild_Gen_m"_s);
+        QCOMPARE(rows.at(87).kind, PrintKind::Value);
+        QCOMPARE(rows.at(118).key, u"oeffKeine"_s);
+        QCOMPARE(rows.at(124).key, u"BSOrt"_s);
+        QCOMPARE(rows.last().key, u"DualJa"_s);
     }
 
     void texts_data() {

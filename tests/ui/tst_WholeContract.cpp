@@ -64,7 +64,7 @@ QString finishedContract(const QString& pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The saved file as the user entered it: 93 lines.
+// The saved file as the user entered it: 93 lines, then the values that have no line.
 QStringList expectedLines() {
     return {// company
             "Bäckerei Krümel & Söhne", "Hauptstraße|7b", "01067", "Dresden", "0351 4711", "info@kruemel.de",
@@ -80,8 +80,10 @@ QStringList expectedLines() {
             // application page 1 (0..14), page 2 (15..36; the reserved 33 stays empty), the school (37, 38)
             "Handwerkskammer Musterstadt", "", "Krümel, Karl", "", "03.04.1970", "Ausbild_Gen_m", "2026", "6",
             "2", "0", "0", "arztJa", "1", "", "0", "Schulab2", "9", "1", "0", "0", "0", "0", "0", "0", "1",
-            "0", "", "0", "", "0", "", "1", "oeffKeine", "", "0", "0", "0", "Berufsschule Dresden",
-            "Dresden"};
+            "0", "", "0", "", "0", "", "1", "oeffKeine", "", "0", "0", "0", "Berufsschule Dresden", "Dresden",
+            // after the 93 lines: the e-mail, and the sexes also under their keys
+            "[LEMO Zusatzangaben]", "Azubi.EMail=ayse.sahin@example.de", "Azubi.Geschlecht=weiblich",
+            "Ausbilder.Geschlecht=männlich"};
 }
 
 } // namespace
@@ -149,6 +151,7 @@ private slots:
                   {"txtAzubiStr", "Lindenweg"},
                   {"txtAzubiNr", "3"},
                   {"txtAzubiPLZ", "01069"},
+                  {"txtAzubiEMail", "ayse.sahin@example.de"},
                   {"txtAzubiGebD", "1.2.2010"}});
             QVERIFY(
                 control(app, PageId::Azubi, "txtAzubiGVName")->isVisibleTo(app.shell().page(PageId::Azubi)));

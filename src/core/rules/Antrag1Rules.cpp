@@ -61,7 +61,7 @@ InputErrors Antrag1Rules::checkPage() {
             errors.append({dateFormatError(QStringLiteral("Ausbilder: geb. am")), {control::txtAusbGeb}});
         }
     }
-    if (strict && !f.isOn(control::optW) && !f.isOn(control::optM))
+    if (strict && !isGenderChosen(f))
         errors.append({QStringLiteral("'Geschlecht' fehlt"), {control::optW, control::optM}});
     if (strict) {
         const QString year = f.text(control::txtJahr);

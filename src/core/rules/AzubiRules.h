@@ -19,6 +19,9 @@ public:
     static const QStringList& representativeFields();
     // Everything shown and hidden together: the six boxes, their labels and the hint picture.
     static const QStringList& representativeBlock();
+    // E-mail of the first and everything of the second representative: asked for a minor, none
+    // of it marked mandatory.
+    static const QStringList& optionalRepresentativeFields();
 
     void activated() override;
     InputErrors checkPage() override;
@@ -37,6 +40,9 @@ public:
     void setBirthDateListener(std::function<void(const QDate&)> listener) { listener_ = std::move(listener); }
 
 private:
+    static const QList<std::pair<QString, QString>>& addressPairs();
+    void followApprenticeAddress();
+    void checkRepresentativesReachable(InputErrors& errors);
     std::function<void(const QDate&)> listener_;
 };
 

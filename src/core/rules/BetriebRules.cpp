@@ -6,6 +6,8 @@
 #include "refdata/PostcodeDirectory.h"
 #include "refdata/TextUtils.h"
 
+#include <algorithm>
+
 namespace lemo {
 
 namespace {
@@ -21,6 +23,13 @@ const QString kSiteTown = control::txtAusbstOrt;
 } // namespace
 
 BetriebRules::BetriebRules(const RulesContext& context) : PageRules(context, 1) {}
+
+namespace {
+// The Bundesagentur für Arbeit's number of an establishment: eight digits.
+bool isCompanyNumber(const QString& text) {
+    return text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
 
 InputErrors BetriebRules::checkPage() {
     PageFields& f = fields();
@@ -45,6 +54,13 @@ InputErrors BetriebRules::checkPage() {
         errors.append(
             {QStringLiteral("PLZ ungültig!\nPostleitzahl Ausbildungsstätte muss eine 5-stellige Zahl sein."),
              {kSitePostcode}});
+    if (currentLaw() && fields().isEmpty(control::txtFirmaTelFAX) && fields().isEmpty(control::txtFirmaEMail))
+        errors.append({QStringLiteral("'Telefon / FAX' oder 'E-Mail' des Betriebs fehlt"),
+                       {control::txtFirmaTelFAX, control::txtFirmaEMail}});
+    const QString companyNumber = fields().text(control::txtBetriebsnummer).trimmed();
+    if (!companyNumber.isEmpty() && !isCompanyNumber(companyNumber))
+        errors.append(
+            {QStringLiteral("'Betriebsnummer' muss aus 8 Ziffern bestehen"), {control::txtBetriebsnummer}});
     return errors;
 }
 
@@ -70,6 +86,14 @@ QStringList BetriebRules::applicationFromFields() {
 
 void BetriebRules::companyApplicationToFields(const QStringList& antrag) {
     fieldsFromTable(RecordTable::Antrag, antrag, pages(), companyApplicationSlots());
+}
+
+ContractAdditions BetriebRules::companyAdditionsFromFields() {
+    return additionsFromFields(companyAdditionKeys(), pages());
+}
+
+void BetriebRules::companyAdditionsToFields(const ContractAdditions& additions) {
+    fieldsFromAdditions(additions, companyAdditionKeys(), pages());
 }
 
 QString BetriebRules::proposedTemplateName() {

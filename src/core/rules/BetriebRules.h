@@ -1,6 +1,7 @@
 #pragma once
 // The company page: its forward checks, the town lookup of its postcode fields and the transfer
 // between its boxes and the company template slots.
+#include "core/ContractAdditions.h"
 #include "core/rules/PageRules.h"
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
     // slots of it), and those company slots back into the pages.
     QStringList applicationFromFields();
     void companyApplicationToFields(const QStringList& antrag);
+    // The company's values after the lines (Betriebsnummer, chamber number, trainer).
+    ContractAdditions companyAdditionsFromFields();
+    void companyAdditionsToFields(const ContractAdditions& additions);
     // File name proposed when saving a template: company name without special characters,
     // "_", training-site postcode, ".lemo".
     QString proposedTemplateName();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QDate>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ using InputErrors = QList<InputError>;
 
 // The entry for a date field whose text is no date; caption: the field's caption.
 QString dateFormatError(const QString& caption);
+
+// One of the sex options (männlich, weiblich, divers, ohne Angabe) of the page is chosen.
+bool isGenderChosen(const PageFields& page);
 
 struct RulesContext {
     WizardFields& pages;
@@ -62,6 +66,12 @@ protected:
     const Settings& settings() const { return context_.settings; }
     const PostcodeDirectory& postcodes() const { return context_.postcodes; }
     QDate today() const { return context_.today(); }
+    // The contract is concluded under the law in force since August 2024 (by its conclusion
+    // date, else its start, else today).
+    bool currentLaw();
+    // Whether the apprentice is under 18 at the start (today without a start); nullopt without
+    // a readable birth date.
+    std::optional<bool> minorAtTrainingStart();
 
 private:
     RulesContext context_;

@@ -133,7 +133,49 @@ InputErrors Vertrag1Rules::checkPage() {
                 {QStringLiteral("'Verkürzung' zu hoch: Die Ausbildung würde nicht nach ihrem Beginn enden."),
                  {kVerkuerzung}});
     }
+    checkCurrentTerms(errors);
     return errors;
+}
+
+// How and when the contract is made, and the part-time limits.
+void Vertrag1Rules::checkCurrentTerms(InputErrors& errors) {
+    PageFields& f = fields();
+    const std::optional<QDate> start = parseDate(f.text(kVon));
+    std::optional<QDate> concluded;
+    if (!f.isEmpty(control::txtAbschluss)) {
+        concluded = parseDate(f.text(control::txtAbschluss));
+        if (!concluded)
+            errors.append({dateFormatError(QStringLiteral("Vertragsabschluss am")), {control::txtAbschluss}});
+        else
+            f.setText(control::txtAbschluss, formatDate(*concluded));
+    }
+    if (concluded && start && *concluded > *start)
+        errors.append({QStringLiteral("'Vertragsabschluss' liegt nach dem Ausbildungsbeginn"),
+                       {control::txtAbschluss}});
+    if (currentLaw() && f.isOn(control::optFormText) && page(2).isEmpty(control::txtAzubiEMail))
+        errors.append({QStringLiteral("Vertrag in Textform: 'E-Mail' des Auszubildenden fehlt (Seite 2)"),
+                       {control::optFormText}});
+    if (!f.isOn(control::chkTeilzeit))
+        return;
+    const QString percentText = f.text(control::txtTeilzeitProzent).trimmed();
+    bool ok = false;
+    const int percent = percentText.toInt(&ok);
+    if (!ok || percent <= 0 || percent > kPartTimeMaxPercent)
+        errors.append({QStringLiteral("Teilzeit: Verkürzung der Ausbildungszeit um 1 bis %1 Prozent angeben")
+                           .arg(kPartTimeMaxPercent),
+                       {control::txtTeilzeitProzent}});
+    const std::optional<QDate> end = parseDate(f.text(control::txtTeilzeitBis));
+    if (!end) {
+        errors.append({dateFormatError(QStringLiteral("Teilzeit: endet am")), {control::txtTeilzeitBis}});
+        return;
+    }
+    f.setText(control::txtTeilzeitBis, formatDate(*end));
+    const int months = durationMonths();
+    if (start && months > 0 && *end > start->addMonths(int(months * kPartTimeMaxStretch)).addDays(-1))
+        errors.append({QStringLiteral("Teilzeit: Die Ausbildung darf höchstens das 1,5-fache der "
+                                      "Regelausbildungsdauer dauern (%1 Monate).")
+                           .arg(int(months * kPartTimeMaxStretch)),
+                       {control::txtTeilzeitBis}});
 }
 
 QStringList Vertrag1Rules::forwardHints() {

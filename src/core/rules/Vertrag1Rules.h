@@ -36,6 +36,7 @@ public:
 
     // 42, 36 or 24 from the selected duration option, 0 without one.
     int durationMonths();
+    void checkCurrentTerms(InputErrors& errors);
     // Whole months of the shortening text: its leading number, fraction dropped.
     static long long shorteningMonths(const QString& text);
 

@@ -110,7 +110,32 @@ InputErrors Vertrag2Rules::checkPage() {
     if (germanNumber(fields().text(kWoechentlich)) > 50)
         errors.append({QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' zu hoch!"), {kWoechentlich}});
     checkAllowances(errors);
+    if (currentLaw())
+        checkWorkingTime(errors);
     return errors;
+}
+
+// The training time is part of every contract; its limits are those of working time.
+void Vertrag2Rules::checkWorkingTime(InputErrors& errors) {
+    if (fields().isEmpty(kTaeglich))
+        errors.append({QStringLiteral("'regelmäßige tägl. Ausbildungszeit' fehlt"), {kTaeglich}});
+    const std::optional<bool> minor = minorAtTrainingStart();
+    const std::optional<double> daily = readGermanNumber(fields().text(kTaeglich));
+    const std::optional<double> weekly = readGermanNumber(fields().text(kWoechentlich));
+    if (minor && *minor) {
+        if (daily && *daily > kMinorDailyHours)
+            errors.append({QStringLiteral("'regelmäßige tägl. Ausbildungszeit' über 8,5 Stunden: für "
+                                          "Jugendliche unzulässig (§ 8 JArbSchG)"),
+                           {kTaeglich}});
+        if (weekly && *weekly > kMinorWeeklyHours)
+            errors.append({QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' über 40 Stunden: für "
+                                          "Jugendliche unzulässig (§ 8 JArbSchG)"),
+                           {kWoechentlich}});
+    } else if (minor && weekly && *weekly > kAdultWeeklyHours) {
+        errors.append({QStringLiteral("'regelmäßige wöchentl. Ausbildungszeit' über 48 Stunden: unzulässig "
+                                      "(§ 3 ArbZG)"),
+                       {kWoechentlich}});
+    }
 }
 
 void Vertrag2Rules::checkAllowances(InputErrors& errors) {
@@ -160,6 +185,8 @@ QStringList Vertrag2Rules::forwardHints() {
     for (int n = 1; n <= 5; ++n)
         terms.vacation[n - 1] = {fields().text(row(control::txtuj, n)), fields().text(row(control::txtuw, n)),
                                  fields().text(row(control::txtua, n))};
+    terms.collectiveAgreement = fields().isOn(control::chkTarif);
+    terms.agreementName = fields().text(control::txtTarifName);
     return lawHints(terms, MinimumAllowanceTable::shipped());
 }
 

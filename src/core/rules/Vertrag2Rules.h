@@ -31,6 +31,7 @@ public:
 
 private:
     void checkAllowances(InputErrors& errors);
+    void checkWorkingTime(InputErrors& errors);
 };
 
 std::unique_ptr<PageRules> makeVertrag2Rules(const RulesContext& context);

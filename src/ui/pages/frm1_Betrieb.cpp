@@ -26,6 +26,7 @@ namespace {
 constexpr int kCaptionWidth = 220;
 constexpr int kPostcodeWidth = 70;
 constexpr int kNumberWidth = 90;
+constexpr int kCompanyNumberWidth = 100;
 } // namespace
 
 frm1_Betrieb::frm1_Betrieb(Shell& shell)
@@ -37,8 +38,8 @@ frm1_Betrieb::frm1_Betrieb(Shell& shell)
     layOutTrainingSite(rows);
     rows.grid()->setRowStretch(rows.takeRow(), 1);
     buildTemplateButtons(rows);
-    setTabSequence({name_, trainer_, street_, number_, postcode_, town_, phone_, mail_, siteStreet_,
-                    sitePostcode_, siteTown_});
+    setTabSequence({name_, trainer_, street_, number_, postcode_, town_, phone_, mail_, companyNumber_,
+                    chamberNumber_, siteStreet_, sitePostcode_, siteTown_});
 
     connect(load_, &HoverButton::clicked, this, &frm1_Betrieb::loadTemplate);
     connect(save_, &HoverButton::clicked, this, &frm1_Betrieb::saveTemplate);
@@ -58,6 +59,10 @@ void frm1_Betrieb::buildBoxes() {
         {&frm1_Betrieb::town_, {control::txtFirmaOrt, u"Ort"_s, Mandatory::Yes}},
         {&frm1_Betrieb::phone_, {control::txtFirmaTelFAX, u"Telefon / FAX"_s}},
         {&frm1_Betrieb::mail_, {control::txtFirmaEMail, u"E-Mail"_s}},
+        {&frm1_Betrieb::companyNumber_,
+         {control::txtBetriebsnummer, u"Betriebsnummer (Bundesagentur für Arbeit)"_s, Mandatory::No, 8,
+          kCompanyNumberWidth}},
+        {&frm1_Betrieb::chamberNumber_, {control::txtKammerNr, u"Betriebsnummer bei der Kammer"_s}},
         {&frm1_Betrieb::siteStreet_, {control::txtAusbstStr, u"Ausbildungsstätte: Straße, Hausnr."_s}},
         {&frm1_Betrieb::sitePostcode_,
          {control::txtAusbstPLZ, u"Ausbildungsstätte: PLZ"_s, Mandatory::No, 5, kPostcodeWidth}},
@@ -73,6 +78,8 @@ void frm1_Betrieb::layOutCompany(CaptionedRows& rows) {
     rows.addRow(u"lblFirmaPLZ"_s, u"PLZ"_s, {{postcode_, 0}, {u"lblFirmaOrt"_s, u"Ort"_s, town_, 1}});
     rows.addRow(u"lblFirmaTelFAX"_s, u"Telefon / FAX"_s,
                 {{phone_, 1}, {u"lblFirmaEMail"_s, u"E-Mail"_s, mail_, 1}});
+    rows.addRow(u"lblBetriebsnummer"_s, u"Betriebsnummer (Bundesagentur für Arbeit)"_s,
+                {{companyNumber_, 0}, {u"lblKammerNr"_s, u"Nr. bei der Kammer"_s, chamberNumber_, 1}});
 }
 
 void frm1_Betrieb::layOutTrainingSite(CaptionedRows& rows) {
@@ -131,10 +138,13 @@ void frm1_Betrieb::loadTemplateFrom(const QString& path) {
     // others keep what the boxes show.
     QStringList betrieb = betriebRules().templateFromFields();
     QStringList antrag = betriebRules().applicationFromFields();
-    const bool withApplication = BetriebVorlageLa(path, betrieb, &antrag);
+    ContractAdditions additions;
+    const bool withApplication = BetriebVorlageLa(path, betrieb, &antrag, &additions);
     betriebRules().fieldsFromTemplate(betrieb);
     if (withApplication)
         betriebRules().companyApplicationToFields(antrag);
+    if (!additions.isEmpty())
+        betriebRules().companyAdditionsToFields(additions);
 }
 
 void frm1_Betrieb::saveTemplate() {
@@ -146,7 +156,8 @@ void frm1_Betrieb::saveTemplate() {
     const std::optional<QString> path = runFileDialog(this, request);
     if (!path)
         return;
-    BetriebVorlageSp(betriebRules().templateFromFields(), *path, betriebRules().applicationFromFields());
+    BetriebVorlageSp(betriebRules().templateFromFields(), *path, betriebRules().applicationFromFields(),
+                     betriebRules().companyAdditionsFromFields());
 }
 
 } // namespace lemo

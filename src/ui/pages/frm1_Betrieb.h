@@ -50,6 +50,8 @@ private:
     QLineEdit* town_;
     QLineEdit* phone_;
     QLineEdit* mail_;
+    QLineEdit* companyNumber_;
+    QLineEdit* chamberNumber_;
     QLineEdit* siteStreet_;
     QLineEdit* sitePostcode_;
     QLineEdit* siteTown_;

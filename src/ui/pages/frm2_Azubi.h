@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -46,15 +48,27 @@ private:
     QLineEdit* birthDate_;
     QLineEdit* birthPlace_;
     QLineEdit* phone_;
+    QLineEdit* email_;
     QGroupBox* gender_;
     QRadioButton* male_;
     QRadioButton* female_;
+    QRadioButton* diverse_;
+    QRadioButton* unstated_;
     QLineEdit* repName_;
     QLineEdit* repStreet_;
     QLineEdit* repNumber_;
     QLineEdit* repPostcode_;
     QLineEdit* repTown_;
     QLineEdit* repPhone_;
+    QLineEdit* repEMail_;
+    QLineEdit* rep2Name_;
+    QLineEdit* rep2Street_;
+    QLineEdit* rep2Number_;
+    QLineEdit* rep2Postcode_;
+    QLineEdit* rep2Town_;
+    QLineEdit* rep2Phone_;
+    QLineEdit* rep2EMail_;
+    QCheckBox* rep2SameAddress_;
     ClickLabel* calendarPicture_;
     ClickLabel* hint_;
     CalendarPicker* calendar_;

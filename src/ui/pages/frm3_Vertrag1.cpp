@@ -13,6 +13,7 @@
 #include "ui/windows/frmHinweis.h"
 #include "ui/windows/frmMeld1.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ frm3_Vertrag1::frm3_Vertrag1(Shell& shell)
     keyboardOrder << buildDurationRow(grid);
     keyboardOrder << buildShorteningRows(grid);
     keyboardOrder << buildPeriodRow(grid);
-    grid->setRowStretch(9, 1);
+    keyboardOrder << buildFormRows(grid);
+    grid->setRowStretch(12, 1);
 
     buildCalendar();
     setTabSequence(keyboardOrder);
@@ -125,6 +127,44 @@ QList<QWidget*> frm3_Vertrag1::buildPeriodRow(QGridLayout* grid) {
     period->addStretch(1);
     grid->addLayout(period, 8, 1);
     return {start_, end};
+}
+
+// How and when the contract is made, and a part-time training with the end it leads to.
+QList<QWidget*> frm3_Vertrag1::buildFormRows(QGridLayout* grid) {
+    QGroupBox* frame = makeFrame(body(), u"frameVertragsform"_s, u"Vertragsform"_s);
+    const QList<QWidget*> options =
+        addOptionRow(frame, {{control::optFormPapier, u"schriftlich (Papier)"_s},
+                             {control::optFormText, u"elektronisch in Textform"_s}});
+    grid->addWidget(makeLabel(body(), u"lblVertragsform"_s, u"Vertragsform"_s), 9, 0, Qt::AlignVCenter);
+    grid->addWidget(frame, 9, 1);
+
+    QLineEdit* concluded =
+        makeTextBox(body(), {control::txtAbschluss, u"Vertragsabschluss am"_s, Mandatory::No, 10, 110});
+    concluded->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
+    grid->addWidget(makeLabel(body(), u"lblAbschluss"_s, u"Vertragsabschluss am"_s, concluded), 10, 0);
+    auto* concludedRow = new QHBoxLayout;
+    concludedRow->addWidget(concluded);
+    concludedRow->addStretch(1);
+    grid->addLayout(concludedRow, 10, 1);
+
+    QCheckBox* partTime = makeCheckBox(body(), control::chkTeilzeit, u"Teilzeitberufsausbildung"_s);
+    QLineEdit* percent =
+        makeTextBox(body(), {control::txtTeilzeitProzent,
+                             u"Teilzeit: Verkürzung der Ausbildungszeit in Prozent"_s, Mandatory::No, 3, 50});
+    QLineEdit* partTimeEnd = makeTextBox(
+        body(), {control::txtTeilzeitBis, u"Teilzeit: Ausbildung endet am"_s, Mandatory::No, 10, 110});
+    partTimeEnd->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
+    grid->addWidget(makeLabel(body(), u"lblTeilzeit"_s, u"Teilzeit (§ 7a BBiG)"_s), 11, 0);
+    auto* partTimeRow = new QHBoxLayout;
+    partTimeRow->addWidget(partTime);
+    partTimeRow->addSpacing(10);
+    partTimeRow->addWidget(makeLabel(body(), u"lblTeilzeitProzent"_s, u"Verkürzung um"_s, percent));
+    partTimeRow->addWidget(percent);
+    partTimeRow->addWidget(makeLabel(body(), u"lblProzent"_s, u"%, endet am"_s, partTimeEnd));
+    partTimeRow->addWidget(partTimeEnd);
+    partTimeRow->addStretch(1);
+    grid->addLayout(partTimeRow, 11, 1);
+    return QList<QWidget*>(options) << concluded << partTime << percent << partTimeEnd;
 }
 
 // Above the page's controls, beside the start date.

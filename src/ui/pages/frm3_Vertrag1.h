@@ -43,6 +43,7 @@ private:
     QLineEdit* shortening_ = nullptr;
     QLineEdit* reasons_[3] = {};
     QLineEdit* start_ = nullptr;
+    QList<QWidget*> buildFormRows(QGridLayout* grid);
     ClickLabel* shorteningHint_ = nullptr;
     ClickLabel* calendarPicture_ = nullptr;
     CalendarPicker* calendar_ = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/windows/frmHinweis.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -184,6 +185,29 @@ HintedFields addOtherAgreements(QWidget* b, QGridLayout* page) {
     }
     return others;
 }
+// The training record's form, mobile training and the collective agreement, below everything.
+QList<QWidget*> addTerms(QWidget* b, QGridLayout* page) {
+    auto* terms = new QGridLayout;
+    terms->setHorizontalSpacing(8);
+    terms->setVerticalSpacing(4);
+    QGroupBox* record = makeFrame(b, u"frameNachweis"_s, u"Ausbildungsnachweis"_s);
+    QList<QWidget*> order = addOptionRow(record, {{control::optNachweisPapier, u"schriftlich"_s},
+                                                  {control::optNachweisElektr, u"elektronisch"_s}});
+    terms->addWidget(caption(b, u"lblNachweis"_s, u"Ausbildungsnachweis"_s), 0, 0);
+    terms->addWidget(record, 0, 1);
+    QCheckBox* mobile = makeCheckBox(b, control::chkMobil, u"digitale mobile Ausbildung vereinbart"_s);
+    QLineEdit* extent = makeTextBox(b, control::txtMobilUmfang, u"Umfang der mobilen Ausbildung"_s);
+    terms->addWidget(mobile, 1, 0);
+    terms->addWidget(extent, 1, 1);
+    QCheckBox* bound = makeCheckBox(b, control::chkTarif, u"tarifgebunden"_s);
+    QLineEdit* agreement = makeTextBox(b, control::txtTarifName, u"Tarifvertrag (Name)"_s);
+    agreement->setPlaceholderText(QStringLiteral("Tarifvertrag"));
+    terms->addWidget(bound, 2, 0);
+    terms->addWidget(agreement, 2, 1);
+    terms->setColumnStretch(1, 1);
+    page->addLayout(terms, 5, 0, 1, 2);
+    return order << mobile << extent << bound << agreement;
+}
 } // namespace
 
 frm4_Vertrag2::frm4_Vertrag2(Shell& shell)
@@ -202,11 +226,12 @@ frm4_Vertrag2::frm4_Vertrag2(Shell& shell)
     page->addLayout(left, 1, 0);
     const HintedFields vacation = addVacation(b, page);
     const HintedFields others = addOtherAgreements(b, page);
-    page->setRowStretch(5, 1);
+    const QList<QWidget*> terms = addTerms(b, page);
+    page->setRowStretch(6, 1);
     page->setColumnStretch(0, 1);
     page->setColumnStretch(1, 1);
 
-    keyboardOrder << allowances.fields << hours << vacation.fields << others.fields;
+    keyboardOrder << allowances.fields << hours << vacation.fields << others.fields << terms;
     setTabSequence(keyboardOrder);
     connectHint(vacation.hint, FieldHint::Urlaubsdauer, vacation.fields);
     connectHint(others.hint, FieldHint::SonstigeVereinbarungen, others.fields);

@@ -110,7 +110,7 @@ QList<QWidget*> frm5_Antrag1::addTrainer(QVBoxLayout* column) {
     QGridLayout* grid = tightGrid(trainer);
     QLineEdit* name = makeTextBox(trainer, control::txtAusbNam, u"Name, Vorname"_s, Mandatory::Yes);
     grid->addWidget(makeLabel(trainer, u"lblAusbNam"_s, u"Name, Vorname"_s, name), 0, 0);
-    grid->addWidget(name, 0, 1, 1, 2);
+    grid->addWidget(name, 0, 1);
     birthDate_ = makeTextBox(trainer, {control::txtAusbGeb, u"geb. am"_s, Mandatory::Yes, 0, 96});
     birthDate_->setPlaceholderText(QStringLiteral("tt.mm.jjjj"));
     calendarPicture_ = makeCalendarPicture(trainer, u"imgKalender"_s);
@@ -125,19 +125,31 @@ QList<QWidget*> frm5_Antrag1::addTrainer(QVBoxLayout* column) {
     QLabel* birthNameLabel = makeLabel(trainer, u"lblAusbGebName"_s, u"ggf. Geburtsname"_s, birthName);
     birthNameLabel->setWordWrap(false);
     grid->addWidget(birthNameLabel, 2, 0);
-    grid->addWidget(birthName, 2, 1);
+    // Beside the birth name, without a caption of its own: the placeholder and accessible name say it.
+    QLineEdit* qualification =
+        makeTextBox(trainer, control::txtAusbQuali, u"Qualifikation (z. B. Meisterprüfung)"_s);
+    qualification->setPlaceholderText(QStringLiteral("Qualifikation, z. B. Meisterprüfung"));
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(4);
+    nameRow->addWidget(birthName, 1);
+    nameRow->addWidget(qualification, 1);
+    grid->addLayout(nameRow, 2, 1);
     QGroupBox* gender = makeFrame(trainer, u"frameGenus"_s, u"Geschlecht"_s, Mandatory::Yes);
     auto* options = new QVBoxLayout(gender);
     options->setContentsMargins(8, 0, 8, 2);
     options->setSpacing(0);
     QRadioButton* female = makeOption(gender, control::optW, u"weiblich"_s);
     QRadioButton* male = makeOption(gender, control::optM, u"männlich"_s);
-    options->addWidget(female, 0, Qt::AlignLeft);
-    options->addWidget(male, 0, Qt::AlignLeft);
-    grid->addWidget(gender, 1, 2, 2, 1);
+    QRadioButton* diverse = makeOption(gender, control::optD, u"divers"_s);
+    QRadioButton* unstated = makeOption(gender, control::optX, u"ohne Angabe"_s);
+    // One below the other beside the three rows, as narrow as the longest answer.
+    options->setContentsMargins(6, 0, 6, 0);
+    for (QRadioButton* option : {female, male, diverse, unstated})
+        options->addWidget(option, 0, Qt::AlignLeft);
+    grid->addWidget(gender, 0, 2, 3, 1);
     grid->setColumnStretch(1, 1);
     column->addWidget(trainer);
-    return {name, birthDate_, birthName, female, male};
+    return {name, birthDate_, birthName, qualification, female, male, diverse, unstated};
 }
 
 QList<QWidget*> frm5_Antrag1::addCompanyFigures(QVBoxLayout* column) {

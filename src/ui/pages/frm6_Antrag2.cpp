@@ -236,6 +236,24 @@ QList<QWidget*> addPublicFunding(QWidget* b, QVBoxLayout* column) {
     column->addWidget(Frame4);
     return fields;
 }
+// Studies before the training, a follow-on contract and a dual study programme.
+QList<QWidget*> addStudies(QWidget* b, QVBoxLayout* column) {
+    QGroupBox* frame = makeFrame(b, u"fraStudium"_s, u"Studium und Anschlussvertrag"_s);
+    auto* sg = new QGridLayout(frame);
+    sg->setContentsMargins(8, 2, 8, 4);
+    sg->setVerticalSpacing(2);
+    QLineEdit* studies = makeTextBox(frame, control::txtStudium, u"vorheriges Studium (Fach, Abschluss)"_s);
+    sg->addWidget(makeLabel(frame, u"lblStudium"_s, u"vorheriges Studium:"_s, studies), 0, 0);
+    sg->addWidget(studies, 0, 1);
+    QCheckBox* followOn =
+        makeCheckBox(frame, control::chkAnschluss, u"Anschlussvertrag (Fortsetzung einer Ausbildung)"_s);
+    QCheckBox* dual = makeCheckBox(frame, control::chkDualStudium, u"Teil eines dualen Studiums"_s);
+    sg->addWidget(followOn, 1, 0, 1, 2);
+    sg->addWidget(dual, 2, 0, 1, 2);
+    sg->setColumnStretch(1, 1);
+    column->addWidget(frame);
+    return {studies, followOn, dual};
+}
 } // namespace
 
 frm6_Antrag2::frm6_Antrag2(Shell& shell)
@@ -261,6 +279,7 @@ frm6_Antrag2::frm6_Antrag2(Shell& shell)
     keyboardOrder << addEntryYear(b, left);
     left->addStretch(1);
     keyboardOrder << addPublicFunding(b, right);
+    keyboardOrder << addStudies(b, right);
     right->addStretch(1);
     setTabSequence(keyboardOrder);
 

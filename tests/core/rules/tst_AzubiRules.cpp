@@ -58,6 +58,9 @@ class tst_AzubiRules : public QObject {
 private slots:
     void forwardChecks_data();
     void forwardChecks();
+    void contactsUnderCurrentLaw_data();
+    void contactsUnderCurrentLaw();
+    void secondRepresentativeFollowsApprenticeAddress();
     void dateRewrite_data();
     void dateRewrite();
     void forwardAcceptedEmptiesAdultsRepresentative_data();
@@ -185,9 +188,95 @@ void tst_AzubiRules::forwardChecks() {
     Fixture f(mode);
     f.today = today;
     QVERIFY(f.rules);
+    // A contract that started before August 2024 keeps the checks it had.
+    f.pages.page(3).setText(u"txtV1von"_s, u"01.08.2023"_s);
     f.set(assignments);
     QCOMPARE(f.rules->forwardChecks(), expected);
     QCOMPARE(f.rules->forwardChecks(), expected);
+}
+
+void tst_AzubiRules::contactsUnderCurrentLaw_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<QStringList>("expected");
+    const QString noContact = u"'Telefon' oder 'E-Mail' des Auszubildenden fehlt"_s;
+    const QString rep1 = u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 1 fehlt"_s;
+    const QString rep2Name = u"'Name, Vorname' gesetzliche(r) Vertreter/in 2 fehlt"_s;
+    const QString rep2Address = u"Anschrift gesetzliche(r) Vertreter/in 2 unvollständig"_s;
+    const QString rep2Contact = u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 2 fehlt"_s;
+    const QStringList adult = kApprentice;
+    const QStringList minor =
+        kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s, u"txtAzubiTel=0351 1"_s};
+    const QStringList second = {
+        u"txtAzubiGV2Name=Muster, Jan"_s, u"txtAzubiGV2Str=Nebenweg"_s, u"txtAzubiGV2Nr=2"_s,
+        u"txtAzubiGV2PLZ=01069"_s,        u"txtAzubiGV2Ort=Dresden"_s,  u"txtAzubiGV2EMail=jan@example.de"_s};
+    QTest::newRow("adult without phone or e-mail")
+        << QString() << "01.08.2026" << adult << QStringList{noContact};
+    QTest::newRow("adult with e-mail only")
+        << QString() << "01.08.2026" << (adult + QStringList{u"txtAzubiEMail=max@example.de"_s})
+        << QStringList();
+    QTest::newRow("adult with phone only")
+        << QString() << "01.08.2026" << (adult + QStringList{u"txtAzubiTel=0351 1"_s}) << QStringList();
+    QTest::newRow("started 2023: not asked") << QString() << "01.08.2023" << adult << QStringList();
+    QTest::newRow("no start: a contract made today") << QString() << "" << adult << QStringList{noContact};
+    QTest::newRow("minor, representative with phone")
+        << QString() << "01.08.2026" << (minor + kRepresentative) << QStringList();
+    QTest::newRow("minor, representative with e-mail instead of phone")
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + QStringList{u"txtAzubiGVTel="_s, u"txtAzubiGVEMail=eva@example.de"_s})
+        << QStringList();
+    QTest::newRow("minor, representative unreachable")
+        << QString() << "01.08.2026" << (minor + kRepresentative + QStringList{u"txtAzubiGVTel="_s})
+        << QStringList{rep1};
+    QTest::newRow("minor, representative unreachable, intern mode")
+        << u"intern"_s << "01.08.2026" << (minor + kRepresentative + QStringList{u"txtAzubiGVTel="_s})
+        << QStringList{rep1};
+    QTest::newRow("minor, second representative complete")
+        << QString() << "01.08.2026" << (minor + kRepresentative + second) << QStringList();
+    QTest::newRow("minor, second representative named only")
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + QStringList{u"txtAzubiGV2Name=Muster, Jan"_s})
+        << QStringList{rep2Address, rep2Contact};
+    QTest::newRow("minor, second representative without name")
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2Name="_s}) << QStringList{rep2Name};
+    QTest::newRow("minor, second representative's postcode")
+        << QString() << "01.08.2026"
+        << (minor + kRepresentative + second + QStringList{u"txtAzubiGV2PLZ=1069"_s})
+        << QStringList{
+               u"gesetzliche(r) Vertreter/in 2 - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl "
+               u"sein."_s};
+}
+
+void tst_AzubiRules::contactsUnderCurrentLaw() {
+    QFETCH(QString, mode);
+    QFETCH(QString, start);
+    QFETCH(QStringList, assignments);
+    QFETCH(QStringList, expected);
+    Fixture f(mode);
+    f.pages.page(3).setText(u"txtV1von"_s, start);
+    f.set(assignments);
+    QCOMPARE(f.rules->forwardChecks(), expected);
+}
+
+// Ticked, the second representative's address is the apprentice's and follows it.
+void tst_AzubiRules::secondRepresentativeFollowsApprenticeAddress() {
+    Fixture f;
+    f.set(kApprentice);
+    f.page().setText(u"txtAzubiGV2Str"_s, u"Alt"_s);
+    f.page().setState(u"chkGV2Anschrift"_s, 1);
+    QCOMPARE(f.page().text(u"txtAzubiGV2Str"_s), u"Hauptstraße"_s);
+    QCOMPARE(f.page().text(u"txtAzubiGV2Nr"_s), u"5"_s);
+    QCOMPARE(f.page().text(u"txtAzubiGV2PLZ"_s), u"01067"_s);
+    QCOMPARE(f.page().text(u"txtAzubiGV2Ort"_s), u"Dresden"_s);
+    QVERIFY(!f.page().isEnabled(u"txtAzubiGV2Str"_s));
+    f.page().setText(u"txtAzubiOrt"_s, u"Pirna"_s);
+    QCOMPARE(f.page().text(u"txtAzubiGV2Ort"_s), u"Pirna"_s);
+    f.page().setState(u"chkGV2Anschrift"_s, 0);
+    QVERIFY(f.page().isEnabled(u"txtAzubiGV2Str"_s));
+    f.page().setText(u"txtAzubiOrt"_s, u"Meißen"_s);
+    QCOMPARE(f.page().text(u"txtAzubiGV2Ort"_s), u"Pirna"_s); // no longer in step
 }
 
 void tst_AzubiRules::dateRewrite_data() {
@@ -224,14 +313,18 @@ void tst_AzubiRules::forwardAcceptedEmptiesAdultsRepresentative() {
     QFETCH(QString, birthDate);
     QFETCH(bool, kept);
     Fixture f;
-    f.set(kApprentice + kRepresentative);
+    f.set(kApprentice + kRepresentative + QStringList{u"txtAzubiEMail=max@example.de"_s});
     f.page().setText(u"txtAzubiGebD"_s, birthDate);
     QCOMPARE(f.rules->forwardChecks(), QStringList());
+    f.page().setText(u"txtAzubiGVEMail"_s, u"eva@example.de"_s);
+    f.page().setText(u"txtAzubiGV2Tel"_s, u"0351 2"_s);
     f.rules->forwardAccepted();
     for (const QString& a : kRepresentative) {
         const auto [name, value] = splitAssignment(a);
         QCOMPARE(f.page().text(name), kept ? value : QString());
     }
+    QCOMPARE(f.page().text(u"txtAzubiGVEMail"_s), kept ? u"eva@example.de"_s : QString());
+    QCOMPARE(f.page().text(u"txtAzubiGV2Tel"_s), kept ? u"0351 2"_s : QString());
     // The apprentice's own fields stay.
     QCOMPARE(f.page().text(u"txtAzubiName"_s), u"Muster"_s);
     QCOMPARE(f.page().text(u"txtAzubiStr"_s), u"Hauptstraße"_s);
@@ -250,7 +343,7 @@ void tst_AzubiRules::initialVisibility() {
     QFETCH(QString, mode);
     QFETCH(bool, birthPlace);
     Fixture f(mode);
-    QCOMPARE(AzubiRules::representativeBlock().size(), 13);
+    QCOMPARE(AzubiRules::representativeBlock().size(), 26);
     for (const QString& name : AzubiRules::representativeBlock())
         QVERIFY2(!f.page().isVisible(name), qPrintable(name));
     QCOMPARE(f.page().isVisible(u"txtAzubiGebO"_s), birthPlace);

@@ -37,6 +37,8 @@ class tst_BetriebRules : public QObject {
 private slots:
     void forwardChecks_data();
     void forwardChecks();
+    void currentLawChecks_data();
+    void currentLawChecks();
     void checksChangeNothing();
     void postcodeLeft_data();
     void postcodeLeft();
@@ -97,9 +99,55 @@ void tst_BetriebRules::forwardChecks() {
     QFETCH(QStringList, expected);
     Fixture f(mode);
     QVERIFY(f.rules);
+    f.pages.page(3).setText(u"txtV1von"_s, u"01.08.2023"_s); // the checks before August 2024
     f.set(assignments);
     QCOMPARE(f.rules->forwardChecks(), expected);
     // The checks run again from scratch: nothing accumulates inside the rules.
+    QCOMPARE(f.rules->forwardChecks(), expected);
+}
+
+void tst_BetriebRules::currentLawChecks_data() {
+    QTest::addColumn<QString>("concluded");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<QStringList>("expected");
+    const QString noContact = u"'Telefon / FAX' oder 'E-Mail' des Betriebs fehlt"_s;
+    const QString badNumber = u"'Betriebsnummer' muss aus 8 Ziffern bestehen"_s;
+    QTest::newRow("no phone, no e-mail") << ""
+                                         << "01.08.2026" << kValid << QStringList{noContact};
+    QTest::newRow("e-mail only") << ""
+                                 << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s})
+                                 << QStringList();
+    QTest::newRow("phone only") << ""
+                                << "01.08.2026" << (kValid + QStringList{u"txtFirmaTelFAX=0351 1"_s})
+                                << QStringList();
+    QTest::newRow("concluded July 2024") << "31.07.2024"
+                                         << "01.09.2024" << kValid << QStringList();
+    QTest::newRow("concluded 1 August 2024") << "01.08.2024"
+                                             << "01.09.2024" << kValid << QStringList{noContact};
+    QTest::newRow("company number of 8 digits")
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=12345678"_s})
+        << QStringList();
+    QTest::newRow("company number of 7 digits")
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567"_s})
+        << QStringList{badNumber};
+    QTest::newRow("company number with a letter")
+        << ""
+        << "01.08.2026" << (kValid + QStringList{u"txtFirmaEMail=a@b.de"_s, u"txtBetriebsnummer=1234567X"_s})
+        << QStringList{badNumber};
+}
+
+void tst_BetriebRules::currentLawChecks() {
+    QFETCH(QString, concluded);
+    QFETCH(QString, start);
+    QFETCH(QStringList, assignments);
+    QFETCH(QStringList, expected);
+    Fixture f;
+    f.pages.page(3).setText(u"txtAbschluss"_s, concluded);
+    f.pages.page(3).setText(u"txtV1von"_s, start);
+    f.set(assignments);
     QCOMPARE(f.rules->forwardChecks(), expected);
 }
 

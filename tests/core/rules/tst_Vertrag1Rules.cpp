@@ -278,6 +278,62 @@ private slots:
         QCOMPARE(fx->rules->forwardChecks(), errors);
     }
 
+    // How and when the contract was made, and a part-time training's limits (a 36-month
+    // training from 01.08.2026 may last 54 months part-time, up to 31.01.2031).
+    void contractTerms_data() {
+        QTest::addColumn<QStringList>("assignments");
+        QTest::addColumn<bool>("partTime");
+        QTest::addColumn<QString>("apprenticeMail");
+        QTest::addColumn<QStringList>("errors");
+        const QString after = u"'Vertragsabschluss' liegt nach dem Ausbildungsbeginn"_s;
+        const QString noMail = u"Vertrag in Textform: 'E-Mail' des Auszubildenden fehlt (Seite 2)"_s;
+        const QString percent = u"Teilzeit: Verkürzung der Ausbildungszeit um 1 bis 50 Prozent angeben"_s;
+        const QString stretch =
+            u"Teilzeit: Die Ausbildung darf höchstens das 1,5-fache der Regelausbildungsdauer dauern (54 Monate)."_s;
+        QTest::newRow("paper, concluded before the start")
+            << QStringList{u"optFormPapier=1"_s, u"txtAbschluss=15.06.2026"_s} << false << ""
+            << QStringList();
+        QTest::newRow("concluded on the start day")
+            << QStringList{u"txtAbschluss=01.08.2026"_s} << false << "" << QStringList();
+        QTest::newRow("concluded after the start")
+            << QStringList{u"txtAbschluss=02.08.2026"_s} << false << "" << QStringList{after};
+        QTest::newRow("conclusion no date") << QStringList{u"txtAbschluss=15.6."_s} << false << ""
+                                            << QStringList{dateFormatError(u"Vertragsabschluss am"_s)};
+        QTest::newRow("text form without the apprentice's e-mail")
+            << QStringList{u"optFormText=1"_s} << false << "" << QStringList{noMail};
+        QTest::newRow("text form with e-mail")
+            << QStringList{u"optFormText=1"_s} << false << "max@example.de" << QStringList();
+        QTest::newRow("part-time 50 %, longest end")
+            << QStringList{u"txtTeilzeitProzent=50"_s, u"txtTeilzeitBis=31.01.2031"_s} << true << ""
+            << QStringList();
+        QTest::newRow("part-time 51 %")
+            << QStringList{u"txtTeilzeitProzent=51"_s, u"txtTeilzeitBis=31.01.2030"_s} << true << ""
+            << QStringList{percent};
+        QTest::newRow("part-time without percent")
+            << QStringList{u"txtTeilzeitBis=31.01.2030"_s} << true << "" << QStringList{percent};
+        QTest::newRow("part-time a day too long")
+            << QStringList{u"txtTeilzeitProzent=25"_s, u"txtTeilzeitBis=01.02.2031"_s} << true << ""
+            << QStringList{stretch};
+        QTest::newRow("part-time without end") << QStringList{u"txtTeilzeitProzent=25"_s} << true << ""
+                                               << QStringList{dateFormatError(u"Teilzeit: endet am"_s)};
+        QTest::newRow("values without the part-time box are not checked")
+            << QStringList{u"txtTeilzeitProzent=90"_s} << false << "" << QStringList();
+    }
+    void contractTerms() {
+        QFETCH(QStringList, assignments);
+        QFETCH(bool, partTime);
+        QFETCH(QString, apprenticeMail);
+        QFETCH(QStringList, errors);
+        fx->today = QDate(2026, 6, 15);
+        p().setText(kBeruf, u"Tischler"_s);
+        p().setState(u"optV1Ad2"_s, 1);
+        p().setText(kVon, u"01.08.2026"_s);
+        fx->set(assignments);
+        p().setState(u"chkTeilzeit"_s, partTime ? 1 : 0);
+        fx->pages.page(2).setText(u"txtAzubiEMail"_s, apprenticeMail);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
+    }
+
     // Calendar years only: day and month of either date play no part.
     void yearCheck_data() {
         QTest::addColumn<QDate>("today");

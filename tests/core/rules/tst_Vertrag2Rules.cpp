@@ -196,9 +196,129 @@ private slots:
         QFETCH(QString, weekly);
         QFETCH(QStringList, errors);
         fillValid();
+        p3().setText(u"txtV1von"_s, u"01.08.2023"_s); // concluded before August 2024
         p().setText(u"txttaegl"_s, daily);
         p().setText(u"txtwoechentl"_s, weekly);
         QCOMPARE(fx->rules->forwardChecks(), errors);
+    }
+
+    // Since August 2024 the training time is an error beyond the working-time limits: a minor's
+    // (under 18 at the start) and an adult's; the conclusion date decides, else the start.
+    void hoursUnderCurrentLaw_data() {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("concluded");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("daily");
+        QTest::addColumn<QString>("weekly");
+        QTest::addColumn<QStringList>("errors");
+        const QString minorDaily =
+            u"'regelmäßige tägl. Ausbildungszeit' über 8,5 Stunden: für Jugendliche unzulässig (§ 8 JArbSchG)"_s;
+        const QString minorWeekly =
+            u"'regelmäßige wöchentl. Ausbildungszeit' über 40 Stunden: für Jugendliche "
+            u"unzulässig (§ 8 JArbSchG)"_s;
+        const QString adultWeekly =
+            u"'regelmäßige wöchentl. Ausbildungszeit' über 48 Stunden: unzulässig (§ 3 ArbZG)"_s;
+        const QString dailyMissing = u"'regelmäßige tägl. Ausbildungszeit' fehlt"_s;
+        const QString sixteen = u"14.03.2010"_s;
+        const QString adult = u"14.03.1990"_s;
+        QTest::newRow("16, 40 h") << sixteen << ""
+                                  << "01.08.2026"
+                                  << "8"
+                                  << "40" << QStringList();
+        QTest::newRow("16, 42 h") << sixteen << ""
+                                  << "01.08.2026"
+                                  << "8"
+                                  << "42" << QStringList{minorWeekly};
+        QTest::newRow("16, 40,5 h") << sixteen << ""
+                                    << "01.08.2026"
+                                    << "8"
+                                    << "40,5" << QStringList{minorWeekly};
+        QTest::newRow("16, 8,5 h a day") << sixteen << ""
+                                         << "01.08.2026"
+                                         << "8,5"
+                                         << "40" << QStringList();
+        QTest::newRow("16, 9 h a day") << sixteen << ""
+                                       << "01.08.2026"
+                                       << "9"
+                                       << "40" << QStringList{minorDaily};
+        QTest::newRow("17 at the start, 18 today") << u"01.09.2008"_s << ""
+                                                   << "01.08.2026"
+                                                   << "8"
+                                                   << "42" << QStringList{minorWeekly};
+        QTest::newRow("adult, 45 h") << adult << ""
+                                     << "01.08.2026"
+                                     << "9"
+                                     << "45" << QStringList();
+        QTest::newRow("adult, 48 h") << adult << ""
+                                     << "01.08.2026"
+                                     << "9,6"
+                                     << "48" << QStringList();
+        QTest::newRow("adult, 49 h") << adult << ""
+                                     << "01.08.2026"
+                                     << "9,8"
+                                     << "49" << QStringList{adultWeekly};
+        QTest::newRow("no daily time") << adult << ""
+                                       << "01.08.2026"
+                                       << ""
+                                       << "40" << QStringList{dailyMissing};
+        QTest::newRow("started 2023: earlier rules") << sixteen << ""
+                                                     << "01.08.2023"
+                                                     << ""
+                                                     << "42" << QStringList();
+        QTest::newRow("concluded July 2024, started September") << sixteen << "15.07.2024"
+                                                                << "01.09.2024"
+                                                                << "8"
+                                                                << "42" << QStringList();
+        QTest::newRow("concluded 1 August 2024") << sixteen << "01.08.2024"
+                                                 << "01.09.2024"
+                                                 << "8"
+                                                 << "42" << QStringList{minorWeekly};
+    }
+    void hoursUnderCurrentLaw() {
+        QFETCH(QString, birth);
+        QFETCH(QString, concluded);
+        QFETCH(QString, start);
+        QFETCH(QString, daily);
+        QFETCH(QString, weekly);
+        QFETCH(QStringList, errors);
+        fillValid();
+        fx->pages.page(2).setText(u"txtAzubiGebD"_s, birth);
+        p3().setText(u"txtAbschluss"_s, concluded);
+        p3().setText(u"txtV1von"_s, start);
+        p().setText(u"txttaegl"_s, daily);
+        p().setText(u"txtwoechentl"_s, weekly);
+        QCOMPARE(fx->rules->forwardChecks(), errors);
+    }
+
+    // A start year after the table's last row gets no older year's minimum, but says so.
+    void startYearWithoutMinimumOnFile() {
+        fillLawful();
+        p3().setText(u"txtV1von"_s, u"01.08.2027"_s);
+        p3().setText(u"txtV1bis"_s, u"31.07.2030"_s);
+        p().setText(u"txtAJ1V"_s, u"700"_s); // below 2026's 724 €
+        const QStringList found = hints();
+        QVERIFY2(
+            found.contains(u"Für einen Ausbildungsbeginn im Jahr 2027 ist keine Mindestvergütung nach § 17 "
+                           u"BBiG hinterlegt (die Tabelle reicht bis 2026); prüfen Sie die Vergütung anhand "
+                           u"der veröffentlichten Mindestvergütung."_s),
+            qPrintable(found.join(u'\n')));
+        for (const QString& hint : found)
+            QVERIFY2(!hint.contains(u"liegt unter der Mindestvergütung"_s), qPrintable(hint));
+    }
+
+    // Bound by a collective agreement, the hint points to it instead of the statutory table.
+    void collectiveAgreementNamedInMinimumHint() {
+        fillLawful();
+        p().setText(u"txtAJ1V"_s, u"700"_s);
+        p().setState(u"chkTarif"_s, 1);
+        p().setText(u"txtTarifName"_s, u"TV Elektrohandwerk"_s);
+        QCOMPARE(
+            hints().filter(u"Ausbildungsjahr"_s),
+            QStringList{u"Die Ausbildungsvergütung im 1. Ausbildungsjahr von 700 € liegt unter der "
+                        u"Mindestvergütung nach § 17 BBiG von 724 € bei Ausbildungsbeginn im Jahr 2026; "
+                        u"prüfen Sie, ob der Tarifvertrag „TV Elektrohandwerk“ diese Vergütung vorsieht."_s});
+        p().setState(u"chkTarif"_s, 0);
+        QCOMPARE(hints().filter(u"Ausbildungsjahr"_s), QStringList{minimumHint(1, u"700"_s, u"724"_s, 2026)});
     }
 
     void allowance_data() {
@@ -309,7 +429,7 @@ private slots:
         QCOMPARE(hints(), QStringList{minimumHint(1, u"700"_s, u"724"_s, 2026)});
     }
 
-    // The row of the start year; the latest row for later years, none before the first.
+    // The row of the start year; none before the first, and none for a year after the last.
     void minimumAllowance_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("amounts");
@@ -318,8 +438,12 @@ private slots:
         QTest::newRow("31.12.2025: 2025 row") << u"31.12.2025"_s << lowFirst << QStringList();
         QTest::newRow("01.01.2026: 2026 row")
             << u"01.01.2026"_s << lowFirst << QStringList{minimumHint(1, u"700"_s, u"724"_s, 2026)};
-        QTest::newRow("2031 uses the latest row")
-            << u"01.08.2031"_s << lowFirst << QStringList{minimumHint(1, u"700"_s, u"724"_s, 2031)};
+        QTest::newRow("2031: no minimum on file")
+            << u"01.08.2031"_s << lowFirst
+            << QStringList{
+                   u"Für einen Ausbildungsbeginn im Jahr 2031 ist keine Mindestvergütung nach § 17 BBiG "
+                   u"hinterlegt (die Tabelle reicht bis 2026); prüfen Sie die Vergütung anhand der "
+                   u"veröffentlichten Mindestvergütung."_s};
         QTest::newRow("31.12.2019: no table")
             << u"31.12.2019"_s << QStringList{u"200"_s, u"300"_s, u"400"_s, u"500"_s} << QStringList();
         QTest::newRow("01.01.2020: first row")
@@ -469,7 +593,8 @@ private slots:
         for (int row = 1; row <= 5; ++row)
             p().setText(u"txtuw"_s + QString::number(row), p().isEmpty(year(row)) ? QString() : u"10"_s);
         QStringList found;
-        for (const QString& hint : hints())
+        // A 2027 start also hears that no minimum allowance is on file; only vacation counts here.
+        for (const QString& hint : hints().filter(QRegularExpression(u"^Der Urlaub im Jahr "_s)))
             found << hint.mid(u"Der Urlaub im Jahr "_s.size(), 4);
         QCOMPARE(found, hintYears);
     }

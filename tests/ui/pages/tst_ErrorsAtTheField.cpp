@@ -74,6 +74,7 @@ private slots:
 
     void forwardMarksEveryNamedField() {
         Fixture f;
+        type(f.edit(u"txtAzubiEMail"_s), u"max@example.de"_s); // reachable: the telephone is not named
         QVERIFY(f.forwardFails());
         const QString alertText = description(&f.errors());
         for (const auto& [field, message] : kEmptyPage) {
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(f.edit(u"txtAzubiVorname"_s)->property("invalid").toBool());
         // The next press marks what is still wrong, and only that.
         f.enter({u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Weg"_s, u"txtAzubiNr=1"_s, u"txtAzubiPLZ=01067"_s,
-                 u"txtAzubiOrt=Dresden"_s, u"txtAzubiGebD=01.01.2000"_s});
+                 u"txtAzubiOrt=Dresden"_s, u"txtAzubiGebD=01.01.2000"_s, u"txtAzubiTel=0351 1"_s});
         QVERIFY(f.forwardFails());
         QCOMPARE(f.errors().entries(), QStringList{u"'Geschlecht' fehlt"_s});
         QVERIFY(!f.edit(u"txtAzubiOrt"_s)->property("invalid").toBool());

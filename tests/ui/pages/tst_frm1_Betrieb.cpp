@@ -37,9 +37,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kFieldOrder = {
-    u"txtFirmaName"_s, u"txtFirmaAusb"_s, u"txtFirmaStr"_s,    u"txtfirmaNr"_s,
-    u"txtFirmaPLZ"_s,  u"txtFirmaOrt"_s,  u"txtFirmaTelFAX"_s, u"txtFirmaEMail"_s,
-    u"txtAusbstStr"_s, u"txtAusbstPLZ"_s, u"txtAusbstOrt"_s,
+    u"txtFirmaName"_s, u"txtFirmaAusb"_s,   u"txtFirmaStr"_s,   u"txtfirmaNr"_s,        u"txtFirmaPLZ"_s,
+    u"txtFirmaOrt"_s,  u"txtFirmaTelFAX"_s, u"txtFirmaEMail"_s, u"txtBetriebsnummer"_s, u"txtKammerNr"_s,
+    u"txtAusbstStr"_s, u"txtAusbstPLZ"_s,   u"txtAusbstOrt"_s,
 };
 
 struct Fixture : PageFixture<frm1_Betrieb> {
@@ -55,10 +55,16 @@ struct Fixture : PageFixture<frm1_Betrieb> {
 };
 
 const QStringList kValid = {
-    u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaAusb=Groß, Anna"_s,
-    u"txtFirmaStr=Hauptstraße"_s,    u"txtfirmaNr=5"_s,
-    u"txtFirmaPLZ=01067"_s,          u"txtFirmaOrt=Dresden"_s,
+    u"txtFirmaName=Bäckerei Groß"_s,
+    u"txtFirmaAusb=Groß, Anna"_s,
+    u"txtFirmaStr=Hauptstraße"_s,
+    u"txtfirmaNr=5"_s,
+    u"txtFirmaPLZ=01067"_s,
+    u"txtFirmaOrt=Dresden"_s,
+    u"txtFirmaEMail=info@baeckerei-gross.de"_s,
 };
+// A contract made today needs a way to reach the company.
+const QString kNoContact = u"'Telefon / FAX' oder 'E-Mail' des Betriebs fehlt\n"_s;
 
 } // namespace
 
@@ -102,7 +108,7 @@ void tst_frm1_Betrieb::design() {
         QCOMPARE(e->property("mandatory").toBool(), mandatory.contains(name));
         QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(name));
         const bool postcode = name.endsWith(u"PLZ"_s);
-        QCOMPARE(e->maxLength(), postcode ? 5 : 32767);
+        QCOMPARE(e->maxLength(), postcode ? 5 : name == u"txtBetriebsnummer"_s ? 8 : 32767);
     }
     // The mandatory colour really reaches the field.
     QCOMPARE(f.edit("txtFirmaName")->palette().color(QPalette::Base),
@@ -127,10 +133,12 @@ void tst_frm1_Betrieb::forwardListsErrors_data() {
     QTest::newRow("nothing typed")
         << QString() << QStringList()
         << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n'Ort' fehlt\n"
-           "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n"_s;
+           "'verantwortlicher Ausbilder: Name, Vorname' fehlt\n"_s +
+               kNoContact;
     QTest::newRow("nothing typed, intern") << u"intern"_s << QStringList()
                                            << u"'Firma / Betrieb' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n"
-                                              "'PLZ' fehlt\n'Ort' fehlt\n"_s;
+                                              "'PLZ' fehlt\n'Ort' fehlt\n"_s +
+                                                  kNoContact;
     QTest::newRow("four-digit postcodes")
         << QString() << (kValid + QStringList{u"txtFirmaPLZ=0106"_s, u"txtAusbstPLZ=8033"_s})
         << u"PLZ ungültig!\nPostleitzahl Firma / Betrieb muss eine 5-stellige Zahl sein.\n"
@@ -253,9 +261,14 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     QDir().mkpath(datenPfad() + u"/betrieb"_s);
     RecordingSink sink;
     Fixture f;
-    const QStringList boxes = kValid + QStringList{u"txtfirmaNr=12a"_s,       u"txtFirmaTelFAX=0351 1"_s,
-                                                   u"txtFirmaEMail=a@b.de"_s, u"txtAusbstStr=Werkweg 2"_s,
-                                                   u"txtAusbstPLZ=01069"_s,   u"txtAusbstOrt=Dresden"_s};
+    const QStringList boxes = kValid + QStringList{u"txtfirmaNr=12a"_s,
+                                                   u"txtFirmaTelFAX=0351 1"_s,
+                                                   u"txtFirmaEMail=a@b.de"_s,
+                                                   u"txtAusbstStr=Werkweg 2"_s,
+                                                   u"txtAusbstPLZ=01069"_s,
+                                                   u"txtAusbstOrt=Dresden"_s,
+                                                   u"txtBetriebsnummer=12345678"_s,
+                                                   u"txtKammerNr=HWK-4711"_s};
     f.enter(boxes);
 
     const QString file = datenPfad() + u"/betrieb/vorlage.lemo"_s;
@@ -273,8 +286,10 @@ void tst_frm1_Betrieb::templateRoundTrip() {
     QVERIFY(requests[0].overwritePrompt);
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.texts().join(u'\n')));
     const QByteArray bytes = readBytes(file);
-    // The ten company lines, then the company's application data (here: pages not built).
-    QCOMPARE(bytes.count("\r\n"), 10 + 9);
+    // The ten company lines, the company's application data (here: pages not built), then the
+    // marker and the two company numbers.
+    QCOMPARE(bytes.count("\r\n"), 10 + 9 + 3);
+    QVERIFY(bytes.contains("Betrieb.Betriebsnummer=12345678\r\n"));
     QVERIFY(bytes.contains("Hauptstra\xdf"
                            "e|12a\r\n"));
 

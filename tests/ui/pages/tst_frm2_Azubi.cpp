@@ -18,6 +18,7 @@
 #include "ui/windows/frmMeld1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,13 +62,8 @@ struct Fixture : PageFixture<frm2_Azubi> {
 };
 
 const QStringList kApprentice = {
-    u"txtAzubiName=Muster"_s,
-    u"txtAzubiVorname=Max"_s,
-    u"txtAzubiStr=Hauptstraße"_s,
-    u"txtAzubiNr=5"_s,
-    u"txtAzubiPLZ=01067"_s,
-    u"txtAzubiOrt=Dresden"_s,
-    u"optM"_s,
+    u"txtAzubiName=Muster"_s, u"txtAzubiVorname=Max"_s, u"txtAzubiStr=Hauptstraße"_s, u"txtAzubiNr=5"_s,
+    u"txtAzubiPLZ=01067"_s,   u"txtAzubiOrt=Dresden"_s, u"txtAzubiTel=0351 1"_s,      u"optM"_s,
 };
 const QStringList kRepresentative = {
     u"txtAzubiGVName=Muster, Eva"_s, u"txtAzubiGVStr=Hauptstraße"_s, u"txtAzubiGVNr=5"_s,
@@ -76,8 +72,10 @@ const QStringList kRepresentative = {
 const QString kRepLines =
     u"'Name, Vorname gesetzlicher Vertreter' fehlt\n'Straße gesetzlicher Vertreter' fehlt\n"
     "'Hausnr. gesetzlicher Vertreter' fehlt\n'PLZ' gesetzlicher Vertreter fehlt\n"
-    "'Ort' gesetzlicher Vertreter fehlt\n'Telefon' gesetzlicher Vertreter fehlt\n"
-    "gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"_s;
+    "'Ort' gesetzlicher Vertreter fehlt\n"
+    "gesetzlicher Vertreter - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"
+    "'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 1 fehlt\n"_s;
+const QString kNoContact = u"'Telefon' oder 'E-Mail' des Auszubildenden fehlt\n"_s;
 
 // Clicks the day of the calendar's shown month.
 void clickDay(CalendarPicker* calendar, int day) {
@@ -115,6 +113,8 @@ private slots:
     void forwardAgainListsTheCurrentErrors();
     void adultForwardEmptiesRepresentative();
     void minorForwardKeepsRepresentative();
+    void secondRepresentativeTakesApprenticeAddress();
+    void diversIsAGender();
     void blockFollowsTyping();
     void blockOnActivation();
     void birthPlace_data();
@@ -157,7 +157,8 @@ void tst_frm2_Azubi::design() {
     QCOMPARE(f.option("optM")->parentWidget(), frame);
 
     const std::pair<const char*, const char*> labels[] = {
-        {"Label8", "gesetzliche(r) Vertreter (Eltern / Betreuer): Name, Vorname *"},
+        {"Label8", "Name, Vorname *"},
+        {"lblGV1", "Gesetzliche Vertreterin / gesetzlicher Vertreter 1 / 2 (Elternteil, Vormund)"},
         {"Label9", "Straße *"},
         {"Label15", "Hausnr. *"},
         {"Label10", "PLZ *"},
@@ -185,19 +186,21 @@ void tst_frm2_Azubi::forwardListsErrors_data() {
         << QString() << QStringList()
         << u"'Name' fehlt\n'Vorname' fehlt\n'Straße' fehlt\n'Hausnr.' fehlt\n'PLZ' fehlt\n"
            "Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n'Ort' fehlt\n"
-           "'Geburtsdatum' fehlt\n'Geschlecht' fehlt\n"_s;
+           "'Geburtsdatum' fehlt\n'Geschlecht' fehlt\n"_s +
+               kNoContact;
     QTest::newRow("17, nothing of the representative")
         << QString() << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s}) << kRepLines;
     QTest::newRow("12 years") << QString() << (kApprentice + QStringList{u"txtAzubiGebD=15.03.2014"_s})
                               << kRepLines + u"'Geburtsdatum' Jahr korrekt?\n"_s;
-    QTest::newRow("17, intern, no telephone") << u"intern"_s
-                                              << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} +
-                                                  kRepresentative + QStringList{u"txtAzubiGVTel="_s})
-                                              << QString();
+    QTest::newRow("17, intern, no telephone")
+        << u"intern"_s
+        << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} + kRepresentative +
+            QStringList{u"txtAzubiGVTel="_s})
+        << u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 1 fehlt\n"_s;
     QTest::newRow("17, no telephone") << QString()
                                       << (kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} +
                                           kRepresentative + QStringList{u"txtAzubiGVTel="_s})
-                                      << u"'Telefon' gesetzlicher Vertreter fehlt\n"_s;
+                                      << u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 1 fehlt\n"_s;
     QTest::newRow("31.02.1990")
         << QString() << (kApprentice + QStringList{u"txtAzubiGebD=31.02.1990"_s})
         << u"'Geburtsdatum': Datumsformat ungültig!\nDas Feld muss im Format tt.mm.jjjj ausgefüllt werden.\n"_s;
@@ -206,7 +209,8 @@ void tst_frm2_Azubi::forwardListsErrors_data() {
                                     u"txtAzubiNr=1"_s,         u"txtAzubiPLZ=0106"_s,  u"txtAzubiOrt=D"_s,
                                     u"txtAzubiGebD=1.1.1990"_s}
         << u"Auszubildender - PLZ ungültig!\nPostleitzahl muss eine 5-stellige Zahl sein.\n"
-           "'Geschlecht' fehlt\n"_s;
+           "'Geschlecht' fehlt\n"_s +
+               kNoContact;
 }
 
 void tst_frm2_Azubi::forwardListsErrors() {
@@ -261,6 +265,45 @@ void tst_frm2_Azubi::minorForwardKeepsRepresentative() {
     QCOMPARE(f.edit("txtAzubiGebD")->text(), u"16.03.2008"_s);
     QCOMPARE(f.edit("txtAzubiGVName")->text(), u"Muster, Eva"_s);
     QCOMPARE(f.edit("txtAzubiGVTel")->text(), u"0351 123"_s);
+}
+
+void tst_frm2_Azubi::secondRepresentativeTakesApprenticeAddress() {
+    Fixture f;
+    f.enter(kApprentice + QStringList{u"txtAzubiGebD=16.03.2008"_s} + kRepresentative);
+    QVERIFY(f.blockShown());
+    auto* same = f.find<QCheckBox>(u"chkGV2Anschrift"_s);
+    QVERIFY(same);
+    QCOMPARE(same->text(), u"Anschrift wie Auszubildende/r"_s);
+    type(f.edit("txtAzubiGV2Name"), u"Muster, Jan"_s);
+    QTest::mouseClick(same, Qt::LeftButton, {}, same->rect().center());
+    QVERIFY(same->isChecked());
+    QCOMPARE(f.edit("txtAzubiGV2Str")->text(), u"Hauptstraße"_s);
+    QCOMPARE(f.edit("txtAzubiGV2PLZ")->text(), u"01067"_s);
+    QVERIFY(!f.edit("txtAzubiGV2Ort")->isEnabled());
+    retype(f.edit("txtAzubiOrt"), u"Pirna"_s);
+    QCOMPARE(f.edit("txtAzubiGV2Ort")->text(), u"Pirna"_s);
+    // A named second representative needs a way to be reached.
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), u"'Telefon' oder 'E-Mail' gesetzliche(r) Vertreter/in 2 fehlt\n"_s);
+    type(f.edit("txtAzubiGV2EMail"), u"jan@example.de"_s);
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), QString());
+    QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
+}
+
+void tst_frm2_Azubi::diversIsAGender() {
+    Fixture f;
+    QStringList typed = kApprentice + QStringList{u"txtAzubiGebD=1.1.1990"_s};
+    typed.removeAll(u"optM"_s);
+    f.enter(typed);
+    QCOMPARE(f.option("optD")->text(), u"divers"_s);
+    QCOMPARE(f.option("optX")->text(), u"ohne Angabe"_s);
+    QTest::mouseClick(f.option("optD"), Qt::LeftButton, {}, QPoint(4, f.option("optD")->height() / 2));
+    QVERIFY(f.option("optD")->isChecked());
+    QVERIFY(!f.option("optM")->isChecked());
+    press(f.page.forwardButton());
+    QCOMPARE(f.shell.errors().message(), QString());
+    QCOMPARE(f.shell.currentPage(), PageId::Vertrag1);
 }
 
 void tst_frm2_Azubi::blockFollowsTyping() {
@@ -476,10 +519,19 @@ void tst_frm2_Azubi::tabOrder() {
     QVERIFY(f.activate());
     retype(f.edit("txtAzubiGebD"), u"1.1.2010"_s);
     // The gender options form one tab stop, as option groups do.
-    const QStringList order = {
-        u"txtAzubiName"_s,  u"txtAzubiVorname"_s, u"txtAzubiStr"_s,   u"txtAzubiNr"_s,    u"txtAzubiPLZ"_s,
-        u"txtAzubiOrt"_s,   u"txtAzubiGebD"_s,    u"txtAzubiTel"_s,   u"optM"_s,          u"txtAzubiGVName"_s,
-        u"txtAzubiGVStr"_s, u"txtAzubiGVNr"_s,    u"txtAzubiGVPLZ"_s, u"txtAzubiGVOrt"_s, u"txtAzubiGVTel"_s};
+    const QStringList order = {u"txtAzubiName"_s,    u"txtAzubiVorname"_s,
+                               u"txtAzubiStr"_s,     u"txtAzubiNr"_s,
+                               u"txtAzubiPLZ"_s,     u"txtAzubiOrt"_s,
+                               u"txtAzubiGebD"_s,    u"txtAzubiTel"_s,
+                               u"txtAzubiEMail"_s,   u"optM"_s,
+                               u"txtAzubiGVName"_s,  u"txtAzubiGVStr"_s,
+                               u"txtAzubiGVNr"_s,    u"txtAzubiGVPLZ"_s,
+                               u"txtAzubiGVOrt"_s,   u"txtAzubiGVTel"_s,
+                               u"txtAzubiGVEMail"_s, u"txtAzubiGV2Name"_s,
+                               u"chkGV2Anschrift"_s, u"txtAzubiGV2Str"_s,
+                               u"txtAzubiGV2Nr"_s,   u"txtAzubiGV2PLZ"_s,
+                               u"txtAzubiGV2Ort"_s,  u"txtAzubiGV2Tel"_s,
+                               u"txtAzubiGV2EMail"_s};
     f.edit("txtAzubiName")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f.edit("txtAzubiName"));
     for (int i = 1; i < order.size(); ++i) {
@@ -492,7 +544,7 @@ void tst_frm2_Azubi::tabOrder() {
     QCOMPARE(QApplication::focusWidget(), f.option("optW"));
     // An option chosen without the keyboard (a loaded contract): Tab and Shift+Tab land on it.
     f.option("optM")->setChecked(true);
-    f.edit("txtAzubiTel")->setFocus(Qt::TabFocusReason);
+    f.edit("txtAzubiEMail")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.option("optM"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -501,7 +553,7 @@ void tst_frm2_Azubi::tabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.option("optW"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiTel"));
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtAzubiEMail"));
 }
 
 void tst_frm2_Azubi::filledPageNeedsNoScrolling() {

@@ -93,11 +93,11 @@ private slots:
         Wizard wz;
         // A group of options is one stop (its first option while none is chosen); the arrow keys
         // reach the others.
-        const char* names[] = {"txtHWK",         "txtKH",          "txtAusbNam",   "txtAusbGeb",
-                               "txtAusbGebName", "optW",           "txtJahr",      "txtAnzahlB",
-                               "txtAnzahlFach",  "txtAnzahlAzubi", "chkBOeffentl", "chkStaatDeutsch",
-                               "chkStaatUnbek",  "txtStaat",       "optArztJa",    "txtBSchuleName",
-                               "txtBSchuleOrt"};
+        const char* names[] = {"txtHWK",          "txtKH",         "txtAusbNam",     "txtAusbGeb",
+                               "txtAusbGebName",  "txtAusbQuali",  "optW",           "txtJahr",
+                               "txtAnzahlB",      "txtAnzahlFach", "txtAnzahlAzubi", "chkBOeffentl",
+                               "chkStaatDeutsch", "chkStaatUnbek", "txtStaat",       "optArztJa",
+                               "txtBSchuleName",  "txtBSchuleOrt"};
         for (size_t i = 1; i < std::size(names); ++i)
             QCOMPARE(nextTabStop(wz.w<QWidget>(names[i - 1]))->objectName(), s(names[i]));
     }
