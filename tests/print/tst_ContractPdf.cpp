@@ -276,8 +276,14 @@ private slots:
         RecordingSink sink;
         QTemporaryDir dir;
         const QString file = dir.filePath(u"lena.lemo"_s);
-        const QByteArray saved = readBytes(QStringLiteral(LEMO_TEST_DATA) + u"/contracts/complete.lemo"_s) +
-                                 "Gedruckt=2026-07-01\r\n";
+        // The sample as this version saves it (the sexes also under their keys), and a state.
+        ContractRecord sample;
+        QVERIFY(VertragLaden(QStringLiteral(LEMO_TEST_DATA) + u"/contracts/complete.lemo"_s, sample));
+        MapWizardFields samplePages;
+        auslesen(sample, samplePages);
+        inVarSpeichern(samplePages, sample);
+        sample.additions.set(u"Gedruckt"_s, u"2026-07-01"_s);
+        const QByteArray saved = encodeLines(sample.toLines(), PlainBytes::Utf8WhenValid);
         writeFile(file, saved);
         ContractRecord record;
         QVERIFY(VertragLaden(file, record));

@@ -165,7 +165,7 @@ private slots:
         test::enter(wizardPage(program.shell(), PageId::Betrieb),
                     {u"txtFirmaName=Bäckerei Groß"_s, u"txtFirmaAusb=Groß, Anna"_s,
                      u"txtFirmaStr=Hauptstraße"_s, u"txtfirmaNr=5"_s, u"txtFirmaPLZ=01067"_s,
-                     u"txtFirmaOrt=Dresden"_s});
+                     u"txtFirmaOrt=Dresden"_s, u"txtFirmaTelFAX=0351 123456"_s});
         QCOMPARE(written.size(), 0); // the typing has not rested for an hour
         QVERIFY(!QFile::exists(recoveryCopyPath()));
         goForward(program.shell());
@@ -291,7 +291,8 @@ private slots:
         ContractRecord shown;
         inVarSpeichern(program.shell().fields(), shown);
         shown.AntragDaten[33] = program.shell().contract().AntragDaten[33]; // shown on no page
-        QCOMPARE(shown.toLines(), record.toLines());
+        // The 93 lines as they were; the pages add the sexes under their keys.
+        QCOMPARE(shown.toLines().mid(0, ContractRecord::kLines), record.toLines());
         // Restored typing is still unsaved: ending asks, and the copy stays until then.
         QVERIFY(QFile::exists(recoveryCopyPath()));
     }

@@ -241,8 +241,8 @@ private slots:
         // After the 93 lines the contract's state: saved on the last page it is complete, and the
         // print on the closing page has added the day it printed.
         const QStringList expected =
-            expectedLines() + QStringList{ContractAdditions::kMarker, u"Status=vollständig"_s,
-                                          u"Gedruckt="_s + today().toString(Qt::ISODate)};
+            expectedLines() +
+            QStringList{u"Status=vollständig"_s, u"Gedruckt="_s + today().toString(Qt::ISODate)};
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(

@@ -121,15 +121,16 @@ private slots:
         shell.addPage(PageId::Vertrag1, &vertrag);
         ContractRecord record;
         for (const SlotLayout& entry : recordSlots()) {
-            if (entry.encoding == SlotEncoding::CheckBox)
+            if (entry.encoding == SlotEncoding::CheckBox && entry.table != RecordTable::Additions)
                 table(record, entry.table)[entry.slot] = u"0"_s;
         }
-        record.BetriebDaten = QStringList{u"Firma"_s, u"Weg|1"_s,     u"010678"_s, u"Dresden"_s, {},
+        record.BetriebDaten = QStringList{u"Firma"_s, u"Weg|1"_s,     u"010678"_s, u"Dresden"_s, u"0351 1"_s,
                                           {},         u"Ausbilder"_s, {},          {},           {}};
         record.AzubiDaten[0] = u"Muster|Max"_s;
         record.AzubiDaten[1] = u"Weg|2"_s;
         record.AzubiDaten[2] = u"01067"_s;
         record.AzubiDaten[3] = u"Dresden"_s;
+        record.AzubiDaten[4] = u"0170 1"_s;
         record.AzubiDaten[5] = u"01.01.19900"_s;
         record.AzubiDaten[7] = u"genus_m"_s;
         auslesen(record, shell.fields());
