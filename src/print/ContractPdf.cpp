@@ -66,9 +66,9 @@ void describeDocument(QPDF& pdf, const DocumentInfo& info, const std::optional<E
         pdf, std::string(contract->bytes.constData(), size_t(contract->bytes.size())));
     const std::string now = pdfDate(QDateTime::currentDateTimeUtc());
     stream.setSubtype(kContractMediaType).setCreationDate(now).setModDate(now);
-    QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, stream);
-    spec.setDescription("Vertragsdatei");
-    QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(name, spec);
+    QPDFFileSpecObjectHelper attachment = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, stream);
+    attachment.setDescription("Vertragsdatei");
+    QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(name, attachment);
 }
 
 std::optional<EmbeddedContract> embeddedContract(const QByteArray& bytes, qint64 maxBytes) {
@@ -81,8 +81,8 @@ std::optional<EmbeddedContract> embeddedContract(const QByteArray& bytes, qint64
         QPDFEmbeddedFileDocumentHelper files(pdf);
         if (!files.hasEmbeddedFiles())
             return std::nullopt;
-        for (const auto& [key, spec] : files.getEmbeddedFiles()) {
-            Obj streamObject = spec->getEmbeddedFileStream();
+        for (const auto& [key, attachment] : files.getEmbeddedFiles()) {
+            Obj streamObject = attachment->getEmbeddedFileStream();
             if (!streamObject.isStream())
                 continue;
             QPDFEFStreamObjectHelper stream(streamObject);
@@ -91,7 +91,7 @@ std::optional<EmbeddedContract> embeddedContract(const QByteArray& bytes, qint64
             LimitedBuffer buffer(maxBytes);
             if (!streamObject.pipeStreamData(&buffer, nullptr, 0, qpdf_dl_generalized, true))
                 return std::nullopt;
-            const std::string fileName = spec->getFilename();
+            const std::string fileName = attachment->getFilename();
             return EmbeddedContract{QString::fromStdString(fileName.empty() ? key : fileName), buffer.bytes};
         }
     } catch (const std::exception&) {
